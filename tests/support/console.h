@@ -1,0 +1,89 @@
+#ifndef PUPITRE_TESTS_SUPPORT_CONSOLE_H
+#define PUPITRE_TESTS_SUPPORT_CONSOLE_H
+
+// In-process stand-ins for the console: a string behind std::cin that can or
+// cannot seek, and a capture of std::cout.
+
+#include <cstddef>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace test {
+
+// A redirected file can seek; a terminal or a pipe cannot.
+enum class Seek { refused, allowed };
+
+inline const char* to_string(Seek seek) { return seek == Seek::allowed ? "seekable" : "unseekable"; }
+
+// Input read from a string. With Seek::refused every seek fails, as it does
+// on a terminal or a pipe.
+class TestInput : public std::stringbuf {
+public:
+    TestInput(const std::string& text, Seek seek) : std::stringbuf(text, std::ios::in), seek_(seek) {}
+
+    // What has not been read yet.
+    std::string rest() const { return std::string(gptr(), egptr()); }
+
+    std::size_t consumed() const { return static_cast<std::size_t>(gptr() - eback()); }
+
+protected:
+    pos_type seekoff(off_type off, std::ios::seekdir dir, std::ios::openmode which) override {
+        if (seek_ == Seek::refused) return pos_type(off_type(-1));
+        return std::stringbuf::seekoff(off, dir, which);
+    }
+
+    pos_type seekpos(pos_type pos, std::ios::openmode which) override {
+        if (seek_ == Seek::refused) return pos_type(off_type(-1));
+        return std::stringbuf::seekpos(pos, which);
+    }
+
+private:
+    Seek seek_;
+};
+
+// Puts a buffer behind std::cin for the object's lifetime, with a clean state
+// on the way in and on the way out.
+class StdinFrom {
+public:
+    explicit StdinFrom(std::streambuf& input) : saved_(std::cin.rdbuf(&input)) { std::cin.clear(); }
+    ~StdinFrom() {
+        std::cin.rdbuf(saved_);
+        std::cin.clear();
+    }
+    StdinFrom(const StdinFrom&) = delete;
+    StdinFrom& operator=(const StdinFrom&) = delete;
+
+private:
+    std::streambuf* saved_;
+};
+
+// Collects everything written to std::cout for the object's lifetime.
+class StdoutCapture {
+public:
+    StdoutCapture() : saved_(std::cout.rdbuf(&text_)) {}
+    ~StdoutCapture() {
+        std::cout.rdbuf(saved_);
+        std::cout.clear();
+    }
+    StdoutCapture(const StdoutCapture&) = delete;
+    StdoutCapture& operator=(const StdoutCapture&) = delete;
+
+    std::string str() const { return text_.str(); }
+
+private:
+    std::stringbuf text_;
+    std::streambuf* saved_;
+};
+
+// How many times `needle` stands in `haystack`, without overlap.
+inline std::size_t count(const std::string& haystack, const std::string& needle) {
+    if (needle.empty()) return 0;
+    std::size_t n = 0;
+    for (auto at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + needle.size())) ++n;
+    return n;
+}
+
+}  // namespace test
+
+#endif
