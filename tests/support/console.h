@@ -76,6 +76,32 @@ private:
     std::streambuf* saved_;
 };
 
+// What one asking of a prompt gave: its answer, what it wrote, and the input
+// it left unread.
+template <typename T>
+struct Asked {
+    T answer;
+    std::string shown;
+    std::string rest;
+};
+
+// Asks `prompt` once with `text` behind std::cin.
+template <typename Prompt>
+auto ask(Prompt& prompt, const std::string& text, Seek seek = Seek::refused) {
+    TestInput input(text, seek);
+    StdinFrom in(input);
+    StdoutCapture out;
+    auto answer = prompt.demander();
+    return Asked<decltype(answer)>{answer, out.str(), input.rest()};
+}
+
+// `text` written `times` times.
+inline std::string repeat(const std::string& text, std::size_t times) {
+    std::string all;
+    for (std::size_t i = 0; i < times; ++i) all += text;
+    return all;
+}
+
 // How many times `needle` stands in `haystack`, without overlap.
 inline std::size_t count(const std::string& haystack, const std::string& needle) {
     if (needle.empty()) return 0;
