@@ -1,0 +1,17 @@
+#include "console/ecran.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console.h"
+
+namespace {
+
+TEST(EffacerEcran, WritesExactlyTwentyFiveNewlines) {
+    test::StdoutCapture out;
+    pupitre::effacerEcran();
+    EXPECT_EQ(out.str(), std::string(25, '\n'));
+}
+
+}  // namespace

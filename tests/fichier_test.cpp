@@ -1,0 +1,259 @@
+// The text-file reader on small files written into a temporary folder: the
+// exact messages and error lines on standard output, and the neutral values.
+
+#include "textfile/fichier.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "cas.h"
+#include "console.h"
+#include "dossier.h"
+
+namespace {
+
+using pupitre::fichier;
+using test::StdoutCapture;
+using test::TempDir;
+
+const std::string kInt = "erreur 1 attendu entier\n";
+const std::string kFloat = "erreur 1 attendu naturel\n";
+const std::string kChar = "erreur 1 attendu charactere\n";
+const std::string kWord = "erreur 1 attendu serie de charactere\n";
+
+std::string absent(const std::string& path) { return "le fichier \"" + path + "\" est absent\n"; }
+std::string vide(const std::string& path) { return "le fichier \"" + path + "\" est vide\n"; }
+
+enum class Kind { absent, directory, file };
+
+struct OpenCase {
+    const char* name;
+    Kind kind;
+    std::string content;
+    bool opened;
+    std::string (*message)(const std::string&);
+};
+
+class Opening : public testing::TestWithParam<OpenCase> {};
+
+TEST_P(Opening, ReportsAbsentAndEmptyFiles) {
+    TempDir dir;
+    const auto& row = GetParam();
+    std::string path = dir.path("f");
+    if (row.kind == Kind::file) dir.write("f", row.content);
+    if (row.kind == Kind::directory) std::filesystem::create_directory(path);
+
+    StdoutCapture out;
+    fichier f(path);
+    EXPECT_EQ(out.str(), row.message ? row.message(path) : "");
+    EXPECT_EQ(static_cast<bool>(f), row.opened);
+    f.fermer();
+    EXPECT_EQ(f.ouvrir(path), row.opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichier, Opening,
+    testing::Values(OpenCase{"an_absent_file_is_absent", Kind::absent, "", false, absent},
+                    OpenCase{"an_empty_file_is_empty", Kind::file, "", false, vide},
+                    OpenCase{"a_directory_is_absent_not_empty", Kind::directory, "", false, absent},
+                    OpenCase{"a_file_of_one_space_opens", Kind::file, " ", true, nullptr},
+                    OpenCase{"a_file_without_final_newline_opens", Kind::file, "5", true, nullptr}),
+    test::CaseName());
+
+// One file per test, read while standard output is captured.
+class Reading : public testing::Test {
+protected:
+    fichier& open(const std::string& content) {
+        path_ = dir_.write("data", content);
+        reader_.emplace(path_);
+        return *reader_;
+    }
+    std::string shown() const { return out_.str(); }
+
+    TempDir dir_;
+    StdoutCapture out_;
+    std::string path_;
+    std::optional<fichier> reader_;
+};
+
+TEST_F(Reading, AFailureSticksAndEveryLaterExtractionReportsIt) {
+    auto& f = open("12 abc");
+    int a = -1, b = -1;
+    std::string s = "x";
+    char c = 'x';
+    float x = 1.0f;
+    f >> a;
+    EXPECT_EQ(a, 12);
+    EXPECT_TRUE(f);
+    f >> b >> s >> c >> x;
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(s, "");
+    EXPECT_EQ(c, '\0');
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_FALSE(f);
+    EXPECT_EQ(shown(), kInt + kWord + kChar + kFloat);
+    EXPECT_TRUE(f.sauterBlancs()) << "a failed stream never reaches its end";
+}
+
+TEST_F(Reading, ACharacterExtractionReturnsTheNewlineThenFailsAtTheEnd) {
+    auto& f = open("12\n");
+    int n = 0;
+    char c = 'x', d = 'x';
+    f >> n >> c;
+    EXPECT_EQ(n, 12);
+    EXPECT_EQ(c, '\n');
+    EXPECT_EQ(shown(), "");
+    f >> d;
+    EXPECT_EQ(d, '\0');
+    EXPECT_EQ(shown(), kChar);
+}
+
+TEST_F(Reading, ReadsFloatsAndRefusesWhatIsNotOne) {
+    auto& f = open("3.5 -2e3 1e999 ");
+    float a = 0, b = 0, c = 1;
+    f >> a >> b;
+    EXPECT_EQ(a, 3.5f);
+    EXPECT_EQ(b, -2000.0f);
+    EXPECT_EQ(shown(), "");
+    f >> c;
+    EXPECT_EQ(c, 0.0f);
+    EXPECT_EQ(shown(), kFloat);
+}
+
+TEST_F(Reading, RefusesANumberTooLargeForAnInt) {
+    auto& f = open("99999999999\n");
+    int n = 7;
+    f >> n;
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(shown(), kInt);
+}
+
+TEST_F(Reading, ReadsToTheEndOfAFileWithoutFinalNewlineWithoutFailing) {
+    auto& f = open("1 2");
+    int a = 0, b = 0;
+    f >> a;
+    ASSERT_TRUE(f.sauterBlancs());
+    f >> b;
+    EXPECT_EQ(b, 2);
+    EXPECT_FALSE(f.sauterBlancs());
+    EXPECT_TRUE(f);
+    EXPECT_EQ(shown(), "");
+}
+
+struct BlankCase {
+    const char* name;
+    std::string content;
+    bool result;
+    char next;  // what a character extraction then gives
+};
+
+class Blanks : public testing::TestWithParam<BlankCase> {};
+
+TEST_P(Blanks, SkipsOnlySpacesAndNewlines) {
+    TempDir dir;
+    StdoutCapture out;
+    fichier f(dir.write("b", GetParam().content));
+    EXPECT_EQ(f.sauterBlancs(), GetParam().result);
+    char c = 'x';
+    f >> c;
+    EXPECT_EQ(c, GetParam().next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fichier, Blanks,
+                         testing::Values(BlankCase{"spaces_and_newlines_up_to_the_end_give_false", "  \n\n", false,
+                                                   '\0'},
+                                         BlankCase{"a_tab_is_not_skipped", "\t5", true, '\t'},
+                                         BlankCase{"a_carriage_return_is_not_skipped", " \r\n5", true, '\r'},
+                                         BlankCase{"blanks_before_a_value_are_consumed", " \n 5", true, '5'}),
+                         test::CaseName());
+
+TEST_F(Reading, SkippingBlanksOnAFailedReaderConsumesNothingAndGivesTrue) {
+    std::string missing = dir_.path("missing");
+    fichier f(missing);
+    EXPECT_TRUE(f.sauterBlancs());
+    EXPECT_FALSE(f);
+    int n = 5;
+    f >> n;
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(shown(), absent(missing) + kInt);
+}
+
+TEST_F(Reading, ASecondOpeningFailsAndCloseThenOpenRecovers) {
+    auto& f = open("7 8");
+    EXPECT_FALSE(f.ouvrir(path_));
+    EXPECT_FALSE(f);
+    EXPECT_EQ(shown(), absent(path_));
+    f.fermer();
+    EXPECT_TRUE(f.ouvrir(path_));
+    EXPECT_TRUE(f);
+    int n = 0;
+    f >> n;
+    EXPECT_EQ(n, 7);
+}
+
+TEST_F(Reading, AWordLongerThanTheBufferContinuesInTheNextExtraction) {
+    auto& f = open("abcdefgh ij");
+    char a[4], b[4], c[4], d[4];
+    f >> a >> b >> c >> d;
+    EXPECT_STREQ(a, "abc");
+    EXPECT_STREQ(b, "def");
+    EXPECT_STREQ(c, "gh");
+    EXPECT_STREQ(d, "ij");
+    EXPECT_EQ(shown(), "");
+    f >> a;
+    EXPECT_STREQ(a, "");
+    EXPECT_EQ(shown(), kWord);
+}
+
+TEST_F(Reading, GuardBytesAroundTheBufferSurviveAnEndlessWord) {
+    const std::string word(5000, 'w');
+    auto& f = open(word);
+    struct {
+        char before[16];
+        char buffer[8];
+        char after[16];
+    } zone;
+    std::memset(&zone, 0x5A, sizeof zone);
+    std::string read;
+    while (f.sauterBlancs() && f) {
+        f >> zone.buffer;
+        ASSERT_LT(std::strlen(zone.buffer), sizeof zone.buffer);
+        read += zone.buffer;
+    }
+    EXPECT_EQ(read, word);
+    for (char g : zone.before) ASSERT_EQ(g, 0x5A);
+    for (char g : zone.after) ASSERT_EQ(g, 0x5A);
+    EXPECT_EQ(shown(), "");
+}
+
+TEST_F(Reading, AZeroCharacterEndsAWordInABufferButNotInAString) {
+    const std::string content("ab\0cd ef\0gh", 11);
+    {
+        auto& f = open(content);
+        char mot[16], suite[16];
+        f >> mot;
+        EXPECT_STREQ(mot, "ab");
+        f >> suite;
+        EXPECT_STREQ(suite, "") << "the zero stays and ends the next word at once";
+        EXPECT_EQ(shown(), kWord);
+    }
+    auto& g = open(content);
+    std::string a, b;
+    g >> a >> b;
+    EXPECT_EQ(a, std::string("ab\0cd", 5));
+    EXPECT_EQ(b, std::string("ef\0gh", 5));
+}
+
+TEST_F(Reading, AOneCharacterBufferHoldsOnlyItsTerminatingZero) {
+    auto& f = open("abc");
+    char un[1] = {'x'};
+    f >> un;
+    EXPECT_EQ(un[0], '\0');
+    EXPECT_EQ(shown(), kWord);
+}
+
+}  // namespace

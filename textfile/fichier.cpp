@@ -1,0 +1,118 @@
+#include "textfile/fichier.h"
+
+#include <iostream>
+#include <locale>
+#include <utility>
+
+namespace pupitre {
+
+fichier::fichier(std::string nom) { ouvrir(std::move(nom)); }
+
+// A directory opens like a file and only fails at its first read: a
+// look-ahead that fails for that reason reports the file as absent, not as
+// empty. Either way the reader is left failed, so that it tests false.
+bool fichier::ouvrir(std::string nom) {
+    flux.open(nom);
+    if (flux.fail()) {
+        std::cout << "le fichier \"" << nom << "\" est absent\n";
+        return false;
+    }
+    if (flux.peek() == std::ifstream::traits_type::eof()) {
+        if (flux.bad()) {
+            std::cout << "le fichier \"" << nom << "\" est absent\n";
+        } else {
+            std::cout << "le fichier \"" << nom << "\" est vide\n";
+            flux.setstate(std::ios::failbit);
+        }
+        return false;
+    }
+    return true;
+}
+
+void fichier::fermer() { flux.close(); }
+
+// Reads the stream buffer directly while the stream is good: a peek and a
+// get per character would each build a sentry. The effect is the same,
+// end of file included. A stream that is not good has nothing to skip; its
+// flags are left as they are, so that a file read to its end does not look
+// failed.
+bool fichier::sauterBlancs() {
+    if (flux.good()) {
+        try {
+            auto* tampon = flux.rdbuf();
+            auto c = tampon->sgetc();
+            while (c == ' ' || c == '\n') c = tampon->snextc();
+            if (c == std::ifstream::traits_type::eof()) flux.setstate(std::ios::eofbit);
+        } catch (...) {
+            flux.setstate(std::ios::badbit);  // a read error, as the stream itself records it
+        }
+    }
+    return !flux.eof();
+}
+
+void fichier::signaler(const char* attendu) { std::cout << "erreur " << 1 << attendu << std::endl; }
+
+fichier& fichier::operator>>(int& cible) {
+    flux >> cible;
+    if (flux.fail()) {
+        cible = 0;
+        signaler(" attendu entier");
+    }
+    return *this;
+}
+
+fichier& fichier::operator>>(float& cible) {
+    flux >> cible;
+    if (flux.fail()) {
+        cible = 0.0f;
+        signaler(" attendu naturel");
+    }
+    return *this;
+}
+
+fichier& fichier::operator>>(char& cible) {
+    flux.get(cible);
+    if (flux.fail()) {
+        cible = '\0';
+        signaler(" attendu charactere");
+    }
+    return *this;
+}
+
+fichier& fichier::operator>>(std::string& cible) {
+    flux >> cible;
+    if (flux.fail()) {
+        cible.clear();
+        signaler(" attendu serie de charactere");
+    }
+    return *this;
+}
+
+// A formatted read of one word, as the stream's own, that also ends at a
+// zero character (left in the stream) and never stores more than
+// capacite - 1 characters before the terminating zero.
+fichier& fichier::lireMot(char* tampon, std::size_t capacite) {
+    std::size_t lus = 0;
+    std::istream::sentry garde(flux);
+    if (garde) {
+        try {
+            const auto& types = std::use_facet<std::ctype<char>>(flux.getloc());
+            auto* source = flux.rdbuf();
+            auto c = source->sgetc();
+            while (lus + 1 < capacite && c != std::ifstream::traits_type::eof() && c != 0 &&
+                   !types.is(std::ctype_base::space, static_cast<char>(c))) {
+                tampon[lus++] = static_cast<char>(c);
+                c = source->snextc();
+            }
+            if (c == std::ifstream::traits_type::eof()) flux.setstate(std::ios::eofbit);
+        } catch (...) {
+            flux.setstate(std::ios::badbit);
+        }
+        if (lus == 0) flux.setstate(std::ios::failbit);
+    }
+    tampon[flux.fail() ? 0 : lus] = '\0';
+    if (flux.fail()) signaler(" attendu serie de charactere");
+    return *this;
+}
+
+}  // namespace pupitre
