@@ -1,0 +1,38 @@
+# Install rules: headers under include/pupitre, the two libraries, the
+# demonstration, a CMake package and a pkg-config file.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(PUPITRE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/pupitre)
+set(PUPITRE_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+install(FILES
+  console/clavier.h console/ecran.h console/entree.h console/saisie.h
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pupitre/console)
+install(FILES textfile/fichier.h
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pupitre/textfile)
+
+install(TARGETS pupitre-console pupitre-textfile EXPORT pupitre-targets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+if (TARGET pupitre-demo)
+  install(TARGETS pupitre-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif ()
+
+install(EXPORT pupitre-targets NAMESPACE pupitre:: DESTINATION ${PUPITRE_CMAKE_DIR})
+configure_package_config_file(cmake/pupitre-config.cmake.in
+  ${PROJECT_BINARY_DIR}/pupitre-config.cmake
+  INSTALL_DESTINATION ${PUPITRE_CMAKE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/pupitre-config-version.cmake
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES
+  ${PROJECT_BINARY_DIR}/pupitre-config.cmake
+  ${PROJECT_BINARY_DIR}/pupitre-config-version.cmake
+  DESTINATION ${PUPITRE_CMAKE_DIR})
+
+# The .pc file finds its prefix from its own place, so that an install
+# moved with --prefix stays right.
+file(RELATIVE_PATH PUPITRE_PC_TO_PREFIX
+  /prefix/${PUPITRE_PKGCONFIG_DIR} /prefix)
+string(REGEX REPLACE "/$" "" PUPITRE_PC_TO_PREFIX "${PUPITRE_PC_TO_PREFIX}")
+configure_file(cmake/pupitre.pc.in ${PROJECT_BINARY_DIR}/pupitre.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/pupitre.pc DESTINATION ${PUPITRE_PKGCONFIG_DIR})

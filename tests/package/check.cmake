@@ -1,0 +1,50 @@
+# Builds and runs the consumer project against pupitre in one of three ways:
+#   cmake -DMODE=find_package|add_subdirectory|pkg-config -DSOURCE=... -DPREFIX=...
+#         -DWORK=... -DCXX=... -P check.cmake
+# find_package and pkg-config use the install in PREFIX; add_subdirectory
+# uses the source folder SOURCE.
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if (NOT rc EQUAL 0)
+    message(FATAL_ERROR "failed (${rc}): ${ARGN}\n${out}\n${err}")
+  endif ()
+  set(run_output "${out}" PARENT_SCOPE)
+endfunction()
+
+set(consumer ${CMAKE_CURRENT_LIST_DIR}/consumer)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/valeurs.txt "4 5\n6\n")
+
+if (MODE STREQUAL "pkg-config")
+  set(ENV{PKG_CONFIG_PATH} ${PREFIX}/lib/pkgconfig)
+  run(pkg-config --cflags --libs pupitre)
+  string(STRIP "${run_output}" flags)
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  run(${CXX} -std=c++17 ${consumer}/main.cpp ${flags} -o ${WORK}/consumer)
+  set(program ${WORK}/consumer)
+else ()
+  set(configure ${CMAKE_COMMAND} -S ${consumer} -B ${WORK}/build -DCMAKE_CXX_COMPILER=${CXX})
+  if (MODE STREQUAL "add_subdirectory")
+    list(APPEND configure -DPUPITRE_SOURCE=${SOURCE})
+  else ()
+    list(APPEND configure -DCMAKE_PREFIX_PATH=${PREFIX})
+  endif ()
+  run(${configure})
+  run(${CMAKE_COMMAND} --build ${WORK}/build --target help)
+  if (MODE STREQUAL "add_subdirectory" AND run_output MATCHES "pupitre-(demo|tests|questionnaire|lecture)")
+    message(FATAL_ERROR "as a subproject, pupitre must build its libraries only:\n${run_output}")
+  endif ()
+  run(${CMAKE_COMMAND} --build ${WORK}/build)
+  set(program ${WORK}/build/consumer)
+endif ()
+
+# Through a pipe, as typed: the prompt cannot drop a pipe's content.
+execute_process(COMMAND ${CMAKE_COMMAND} -E echo 2 COMMAND ${program} ${WORK}/valeurs.txt
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+string(REPEAT "\n" 25 blank)
+if (NOT rc EQUAL 0 OR NOT out STREQUAL "combien ? ${blank}somme 9\n")
+  message(FATAL_ERROR "unexpected run of the consumer (${rc}):\n[${out}]")
+endif ()
+message(STATUS "${MODE}: consumer built and ran")
