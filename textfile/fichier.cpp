@@ -31,59 +31,13 @@ bool fichier::ouvrir(std::string nom) {
 
 void fichier::fermer() { flux.close(); }
 
-// Reads the stream buffer directly while the stream is good: a peek and a
-// get per character would each build a sentry. The effect is the same,
-// end of file included. A stream that is not good has nothing to skip; its
-// flags are left as they are, so that a file read to its end does not look
-// failed.
-bool fichier::sauterBlancs() {
-    if (flux.good()) {
-        try {
-            auto* tampon = flux.rdbuf();
-            auto c = tampon->sgetc();
-            while (c == ' ' || c == '\n') c = tampon->snextc();
-            if (c == std::ifstream::traits_type::eof()) flux.setstate(std::ios::eofbit);
-        } catch (...) {
-            flux.setstate(std::ios::badbit);  // a read error, as the stream itself records it
-        }
-    }
-    return !flux.eof();
-}
-
 void fichier::signaler(const char* attendu) { std::cout << "erreur " << 1 << attendu << std::endl; }
-
-fichier& fichier::operator>>(int& cible) {
-    flux >> cible;
-    if (flux.fail()) {
-        cible = 0;
-        signaler(" attendu entier");
-    }
-    return *this;
-}
-
-fichier& fichier::operator>>(float& cible) {
-    flux >> cible;
-    if (flux.fail()) {
-        cible = 0.0f;
-        signaler(" attendu naturel");
-    }
-    return *this;
-}
 
 fichier& fichier::operator>>(char& cible) {
     flux.get(cible);
     if (flux.fail()) {
         cible = '\0';
         signaler(" attendu charactere");
-    }
-    return *this;
-}
-
-fichier& fichier::operator>>(std::string& cible) {
-    flux >> cible;
-    if (flux.fail()) {
-        cible.clear();
-        signaler(" attendu serie de charactere");
     }
     return *this;
 }

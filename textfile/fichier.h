@@ -25,16 +25,36 @@ public:
 
     // Passes over spaces and newlines; false exactly when the end of the file
     // has been reached.
-    bool sauterBlancs();
+    //
+    // It reads the stream buffer directly while the stream is good: a peek
+    // and a get per character would each build a sentry, and this runs before
+    // every value. The effect is the same, end of file included. A stream
+    // that is not good has nothing to skip; its flags are left as they are,
+    // so that a file read to its end does not look failed.
+    bool sauterBlancs() {
+        if (flux.good()) {
+            try {
+                auto* tampon = flux.rdbuf();
+                auto c = tampon->sgetc();
+                while (c == ' ' || c == '\n') c = tampon->snextc();
+                if (c == std::ifstream::traits_type::eof()) flux.setstate(std::ios::eofbit);
+            } catch (...) {
+                flux.setstate(std::ios::badbit);  // a read error, recorded as the stream itself does
+            }
+        }
+        return !flux.eof();
+    }
 
     // False once an opening (absent, unreadable or empty file) or an
     // extraction has failed.
     explicit operator bool() const { return !flux.fail(); }
 
-    fichier& operator>>(int& cible);
-    fichier& operator>>(float& cible);
+    fichier& operator>>(int& cible) { return extraire(cible, " attendu entier"); }
+    fichier& operator>>(float& cible) { return extraire(cible, " attendu naturel"); }
+    fichier& operator>>(std::string& cible) { return extraire(cible, " attendu serie de charactere"); }
+
+    // The very next character, a space or a newline included.
     fichier& operator>>(char& cible);
-    fichier& operator>>(std::string& cible);
 
     // One word into a character array: at most N - 1 characters and a
     // terminating zero; the rest of a longer word stays for the next read.
@@ -44,6 +64,19 @@ public:
     }
 
 private:
+    // One formatted extraction; on failure the target gets its neutral value
+    // (0, 0.0, "") and the error line is printed. Kept in the header: it runs
+    // for every value.
+    template <typename T>
+    fichier& extraire(T& cible, const char* attendu) {
+        flux >> cible;
+        if (flux.fail()) {
+            cible = T();
+            signaler(attendu);
+        }
+        return *this;
+    }
+
     fichier& lireMot(char* tampon, std::size_t capacite);
     void signaler(const char* attendu);
 

@@ -1,0 +1,62 @@
+// One reading loop over one file, for instruction counts (callgrind) and
+// peak memory; or the making of a data file.
+//
+//   pupitre-bench-lecture generer entiers|mots|naturels COUNT FILE
+//   pupitre-bench-lecture fichier|ifstream|peek entiers|mots|naturels FILE
+
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "donnees.h"
+
+namespace {
+
+bench::Sorte sorte(const std::string& nom) {
+    if (nom == "entiers") return bench::Sorte::entiers;
+    if (nom == "mots") return bench::Sorte::mots;
+    if (nom == "naturels") return bench::Sorte::naturels;
+    std::cerr << "sorte inconnue : " << nom << "\n";
+    std::exit(2);
+}
+
+template <typename T>
+std::size_t lire(const std::string& boucle, const std::string& path) {
+    T valeur{};
+    if (boucle == "fichier") return bench::lireFichier(path, valeur);
+    if (boucle == "ifstream") return bench::lireFlux(path, valeur);
+    if (boucle == "peek") return bench::lirePeekGet(path, valeur);
+    std::cerr << "boucle inconnue : " << boucle << "\n";
+    std::exit(2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "generer") {
+        bench::generer(sorte(argv[2]), std::stoul(argv[3]), argv[4]);
+        return 0;
+    }
+    if (argc != 4) {
+        std::cerr << "usage: " << argv[0] << " generer SORTE COUNT FILE | BOUCLE SORTE FILE\n";
+        return 2;
+    }
+    std::size_t n = 0;
+    switch (sorte(argv[2])) {
+        case bench::Sorte::entiers:
+            n = lire<int>(argv[1], argv[3]);
+            break;
+        case bench::Sorte::mots:
+            n = lire<std::string>(argv[1], argv[3]);
+            break;
+        case bench::Sorte::naturels:
+            n = lire<float>(argv[1], argv[3]);
+            break;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::cout << n << " valeurs, memoire max " << usage.ru_maxrss << " Kio\n";
+    return 0;
+}

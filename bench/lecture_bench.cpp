@@ -1,0 +1,100 @@
+// Reading speed of the text-file reader against a bare stream loop, and the
+// cost of the pause on a huge seekable input against an empty one.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "console/saisie.h"
+#include "donnees.h"
+
+namespace {
+
+// The data files, made once per run in a folder of their own.
+struct Donnees {
+    Donnees() {
+        const char* base = std::getenv("TMPDIR");
+        dossier = std::filesystem::path(base && *base ? base : "/tmp") / ("pupitre-bench-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dossier);
+        entiers = (dossier / "entiers").string();
+        mots = (dossier / "mots").string();
+        naturels = (dossier / "naturels").string();
+        vide = (dossier / "vide").string();
+        creux = (dossier / "creux").string();
+        bench::generer(bench::Sorte::entiers, 2000000, entiers);
+        bench::generer(bench::Sorte::mots, 2000000, mots);
+        bench::generer(bench::Sorte::naturels, 2000000, naturels);
+        std::ofstream{vide};
+        int fd = ::open(creux.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || ::ftruncate(fd, off_t(8) << 30) != 0) std::abort();
+        ::close(fd);
+    }
+    ~Donnees() { std::filesystem::remove_all(dossier); }
+
+    std::filesystem::path dossier;
+    std::string entiers, mots, naturels, vide, creux;
+};
+
+const Donnees& donnees() {
+    static Donnees d;
+    return d;
+}
+
+template <typename T, std::size_t (*Lire)(const std::string&, T&)>
+void lecture(benchmark::State& state, const std::string& path) {
+    T valeur{};
+    std::size_t n = 0;
+    for (auto _ : state) {
+        n = Lire(path, valeur);
+        benchmark::DoNotOptimize(valeur);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
+}
+
+void entiers_fichier(benchmark::State& s) { lecture<int, bench::lireFichier<int>>(s, donnees().entiers); }
+void entiers_ifstream(benchmark::State& s) { lecture<int, bench::lireFlux<int>>(s, donnees().entiers); }
+void entiers_peek_get(benchmark::State& s) { lecture<int, bench::lirePeekGet<int>>(s, donnees().entiers); }
+void mots_fichier(benchmark::State& s) { lecture<std::string, bench::lireFichier<std::string>>(s, donnees().mots); }
+void mots_ifstream(benchmark::State& s) { lecture<std::string, bench::lireFlux<std::string>>(s, donnees().mots); }
+void naturels_fichier(benchmark::State& s) { lecture<float, bench::lireFichier<float>>(s, donnees().naturels); }
+void naturels_ifstream(benchmark::State& s) { lecture<float, bench::lireFlux<float>>(s, donnees().naturels); }
+
+// Standard input is reopened on the file; each pause starts from its
+// beginning, so the flush must pass over all of it.
+void pause(benchmark::State& state, const std::string& path) {
+    if (!std::freopen(path.c_str(), "r", stdin)) std::abort();
+    std::ostringstream jete;
+    auto* sortie = std::cout.rdbuf(jete.rdbuf());
+    pupitre::saisie<void> p(std::string("pause\n"));
+    for (auto _ : state) {
+        std::fseek(stdin, 0, SEEK_SET);
+        std::cin.clear();
+        benchmark::DoNotOptimize(p.saisir());
+        jete.str("");
+    }
+    std::cout.rdbuf(sortie);
+}
+
+void pause_vide(benchmark::State& s) { pause(s, donnees().vide); }
+void pause_creux_8_gio(benchmark::State& s) { pause(s, donnees().creux); }
+
+}  // namespace
+
+BENCHMARK(entiers_ifstream)->Unit(benchmark::kMillisecond);
+BENCHMARK(entiers_fichier)->Unit(benchmark::kMillisecond);
+BENCHMARK(entiers_peek_get)->Unit(benchmark::kMillisecond);
+BENCHMARK(mots_ifstream)->Unit(benchmark::kMillisecond);
+BENCHMARK(mots_fichier)->Unit(benchmark::kMillisecond);
+BENCHMARK(naturels_ifstream)->Unit(benchmark::kMillisecond);
+BENCHMARK(naturels_fichier)->Unit(benchmark::kMillisecond);
+BENCHMARK(pause_vide);
+BENCHMARK(pause_creux_8_gio);
+
+BENCHMARK_MAIN();

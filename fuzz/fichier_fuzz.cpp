@@ -1,0 +1,127 @@
+// Arbitrary file bytes read through an arbitrary chain of extractions. The
+// first byte gives the number of operations and the next ones choose them;
+// the rest is the file. A failed extraction must print its error line and
+// store its neutral value; a buffer must stay within its guard bytes.
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "console.h"
+#include "textfile/fichier.h"
+
+namespace {
+
+void require(bool ok) {
+    if (!ok) std::abort();
+}
+
+// The file lives in memory; the reader opens it by its /proc name.
+const std::string& file_for(const std::uint8_t* data, std::size_t size) {
+    static int fd = memfd_create("pupitre-fuzz", 0);
+    static const std::string name = "/proc/self/fd/" + std::to_string(fd);
+    require(fd >= 0 && ftruncate(fd, 0) == 0);
+    std::size_t done = 0;
+    while (done < size) {
+        auto n = pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+        require(n > 0);
+        done += static_cast<std::size_t>(n);
+    }
+    return name;
+}
+
+// Extracts into a buffer of N characters surrounded by guard bytes.
+template <std::size_t N>
+bool into_buffer(pupitre::fichier& f) {
+    struct {
+        char before[8];
+        char buffer[N];
+        char after[8];
+    } zone;
+    std::memset(&zone, 0x5A, sizeof zone);
+    f >> zone.buffer;
+    for (char g : zone.before) require(g == 0x5A);
+    for (char g : zone.after) require(g == 0x5A);
+    require(std::memchr(zone.buffer, 0, N) != nullptr);
+    return zone.buffer[0] == '\0';
+}
+
+// Runs `extract` and checks that a failure is reported exactly when the
+// reader fails, with the line of its type and a neutral target.
+template <typename Extract>
+void check(pupitre::fichier& f, test::StdoutCapture& out, std::size_t& seen, const std::string& line, Extract extract) {
+    bool neutral = extract();
+    std::string text = out.str();
+    bool reported = text.size() > seen;
+    if (reported) require(text.compare(seen, std::string::npos, line) == 0);
+    require(reported == !f);
+    if (reported) require(neutral);
+    seen = text.size();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::size_t ops = size ? data[0] % 24 : 0;
+    std::size_t header = size ? 1 + std::min(ops, size - 1) : 0;
+    const std::string& name = file_for(data + header, size - header);
+
+    test::StdoutCapture out;
+    pupitre::fichier f(name);
+    std::size_t seen = out.str().size();
+    for (std::size_t i = 1; i < header; ++i) {
+        switch (data[i] % 9) {
+            case 0:
+                check(f, out, seen, "erreur 1 attendu entier\n", [&] {
+                    int v = -1;
+                    f >> v;
+                    return v == 0;
+                });
+                break;
+            case 1:
+                check(f, out, seen, "erreur 1 attendu naturel\n", [&] {
+                    float v = -1.0f;
+                    f >> v;
+                    return v == 0.0f;
+                });
+                break;
+            case 2:
+                check(f, out, seen, "erreur 1 attendu charactere\n", [&] {
+                    char v = 'x';
+                    f >> v;
+                    return v == '\0';
+                });
+                break;
+            case 3:
+                check(f, out, seen, "erreur 1 attendu serie de charactere\n", [&] {
+                    std::string v = "x";
+                    f >> v;
+                    return v.empty();
+                });
+                break;
+            case 4:
+                check(f, out, seen, "erreur 1 attendu serie de charactere\n", [&] { return into_buffer<1>(f); });
+                break;
+            case 5:
+                check(f, out, seen, "erreur 1 attendu serie de charactere\n", [&] { return into_buffer<2>(f); });
+                break;
+            case 6:
+                check(f, out, seen, "erreur 1 attendu serie de charactere\n", [&] { return into_buffer<7>(f); });
+                break;
+            case 7:
+                check(f, out, seen, "erreur 1 attendu serie de charactere\n", [&] { return into_buffer<64>(f); });
+                break;
+            default: {
+                bool failed = !f;
+                f.sauterBlancs();
+                require(out.str().size() == seen);
+                require(failed == !f);
+            }
+        }
+    }
+    return 0;
+}
