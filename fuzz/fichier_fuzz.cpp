@@ -34,6 +34,15 @@ const std::string& file_for(const std::uint8_t* data, std::size_t size) {
     return name;
 }
 
+// Extracts into a target that starts as `start`; tells whether it now holds
+// its type's neutral value.
+template <typename T>
+bool neutral_after(pupitre::fichier& f, T start) {
+    T v = start;
+    f >> v;
+    return v == T();
+}
+
 // Extracts into a buffer of N characters surrounded by guard bytes.
 template <std::size_t N>
 bool into_buffer(pupitre::fichier& f) {
@@ -76,32 +85,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 1; i < header; ++i) {
         switch (data[i] % 9) {
             case 0:
-                check(f, out, seen, "erreur 1 attendu entier\n", [&] {
-                    int v = -1;
-                    f >> v;
-                    return v == 0;
-                });
+                check(f, out, seen, "erreur 1 attendu entier\n", [&] { return neutral_after<int>(f, -1); });
                 break;
             case 1:
-                check(f, out, seen, "erreur 1 attendu naturel\n", [&] {
-                    float v = -1.0f;
-                    f >> v;
-                    return v == 0.0f;
-                });
+                check(f, out, seen, "erreur 1 attendu naturel\n", [&] { return neutral_after<float>(f, -1.0f); });
                 break;
             case 2:
-                check(f, out, seen, "erreur 1 attendu charactere\n", [&] {
-                    char v = 'x';
-                    f >> v;
-                    return v == '\0';
-                });
+                check(f, out, seen, "erreur 1 attendu charactere\n", [&] { return neutral_after<char>(f, 'x'); });
                 break;
             case 3:
-                check(f, out, seen, "erreur 1 attendu serie de charactere\n", [&] {
-                    std::string v = "x";
-                    f >> v;
-                    return v.empty();
-                });
+                check(f, out, seen, "erreur 1 attendu serie de charactere\n",
+                      [&] { return neutral_after<std::string>(f, "x"); });
                 break;
             case 4:
                 check(f, out, seen, "erreur 1 attendu serie de charactere\n", [&] { return into_buffer<1>(f); });
