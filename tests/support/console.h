@@ -25,8 +25,6 @@ public:
     // What has not been read yet.
     std::string rest() const { return std::string(gptr(), egptr()); }
 
-    std::size_t consumed() const { return static_cast<std::size_t>(gptr() - eback()); }
-
 protected:
     pos_type seekoff(off_type off, std::ios::seekdir dir, std::ios::openmode which) override {
         if (seek_ == Seek::refused) return pos_type(off_type(-1));

@@ -106,7 +106,6 @@ Exit Process::wait(std::chrono::milliseconds timeout) {
     if (!reap(false)) {
         kill_and_reap();
         exit_.exited = false;
-        exit_.timed_out = true;
     }
     return exit_;
 }

@@ -15,9 +15,8 @@ namespace test {
 using namespace std::chrono_literals;
 
 struct Exit {
-    bool exited = false;     // ended by itself (not killed, not timed out)
-    int status = -1;         // its exit status when it did
-    bool timed_out = false;  // still running at the deadline, then killed
+    bool exited = false;  // ended by itself, not killed at the deadline
+    int status = -1;      // its exit status when it did
 };
 
 enum class StdinKind { file, pipe, closed };
