@@ -88,22 +88,17 @@ public:
         message = std::move(texte);
     }
 
-    // A refused character's line is dropped before asking again, unless that
+    // With an empty set the first character read is the answer. Otherwise a
+    // refused character's line is dropped before asking again, unless that
     // character was the newline itself: the next line is then a new answer.
     char saisir() override {
-        if (valides.empty()) {
-            viderClavier();
-            std::cout << message;
-            auto lu = std::cin.get();
-            return lu == std::char_traits<char>::eof() ? '\0' : static_cast<char>(lu);
-        }
         for (;;) {
             viderClavier();
             std::cout << message;
             auto lu = std::cin.get();
             if (lu == std::char_traits<char>::eof()) return '\0';
             char c = static_cast<char>(lu);
-            if (estValide(c)) return c;
+            if (valides.empty() || estValide(c)) return c;
             if (c != '\n' && !clavier::sauterLigne()) return '\0';
         }
     }
