@@ -59,6 +59,22 @@ bool into_buffer(pupitre::fichier& f) {
     return zone.buffer[0] == '\0';
 }
 
+// A buffer of 1, 2, 7 or 64 characters, chosen by `which`.
+bool into_some_buffer(pupitre::fichier& f, unsigned which) {
+    switch (which % 4) {
+        case 0:
+            return into_buffer<1>(f);
+        case 1:
+            return into_buffer<2>(f);
+        case 2:
+            return into_buffer<7>(f);
+        default:
+            return into_buffer<64>(f);
+    }
+}
+
+const std::string kWord = "erreur 1 attendu serie de charactere\n";
+
 // Runs `extract` and checks that a failure is reported exactly when the
 // reader fails, with the line of its type and a neutral target.
 template <typename Extract>
@@ -83,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pupitre::fichier f(name);
     std::size_t seen = out.str().size();
     for (std::size_t i = 1; i < header; ++i) {
-        switch (data[i] % 9) {
+        switch (data[i] % 6) {
             case 0:
                 check(f, out, seen, "erreur 1 attendu entier\n", [&] { return neutral_after<int>(f, -1); });
                 break;
@@ -94,20 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 check(f, out, seen, "erreur 1 attendu charactere\n", [&] { return neutral_after<char>(f, 'x'); });
                 break;
             case 3:
-                check(f, out, seen, "erreur 1 attendu serie de charactere\n",
-                      [&] { return neutral_after<std::string>(f, "x"); });
+                check(f, out, seen, kWord, [&] { return neutral_after<std::string>(f, "x"); });
                 break;
             case 4:
-                check(f, out, seen, "erreur 1 attendu serie de charactere\n", [&] { return into_buffer<1>(f); });
-                break;
-            case 5:
-                check(f, out, seen, "erreur 1 attendu serie de charactere\n", [&] { return into_buffer<2>(f); });
-                break;
-            case 6:
-                check(f, out, seen, "erreur 1 attendu serie de charactere\n", [&] { return into_buffer<7>(f); });
-                break;
-            case 7:
-                check(f, out, seen, "erreur 1 attendu serie de charactere\n", [&] { return into_buffer<64>(f); });
+                check(f, out, seen, kWord, [&] { return into_some_buffer(f, data[i] / 6); });
                 break;
             default: {
                 bool failed = !f;
