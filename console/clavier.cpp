@@ -1,36 +1,82 @@
 #include "console/clavier.h"
 
+#include <cstdio>
 #include <iostream>
 #include <limits>
+
+#include "console/systeme.h"
 
 namespace pupitre {
 namespace clavier {
 
 namespace {
+
 // The largest int, not the stream library's "unlimited" count: every
 // discard below is bounded.
 constexpr std::streamsize borne = std::numeric_limits<int>::max();
+constexpr auto eof = std::char_traits<char>::eof();
+
+// The buffer std::cin reads the process's standard input through, taken
+// before main so that a buffer a caller puts there later is told apart.
+std::streambuf* const tamponInitial = std::cin.rdbuf();
+
+bool litLEntreeStandard() {
+    auto* tampon = std::cin.rdbuf();
+    return tampon == tamponInitial || systeme::tamponDeLEntree(tampon);
+}
+
+// Moves std::cin to the end of what it reads. Some standard libraries
+// cannot seek their std::cin at all, even on a file; the stdio stream
+// below it then seeks, which drops what std::cin holds as well.
+bool allerALaFin(bool entreeStandard) {
+    std::cin.seekg(0, std::ios::end);
+    if (!std::cin.fail()) return true;
+    std::cin.clear();
+    return entreeStandard && std::fseek(stdin, 0, SEEK_END) == 0;
+}
+
 }  // namespace
 
-// A redirected file can seek: going to its end drops everything at once,
+// A redirected file is dropped whole: going to its end takes no time,
 // whatever its size, and the ignore that follows only sets end of input.
-// A terminal or a pipe cannot seek; the failed seek is forgotten and
-// nothing typed ahead is lost.
+// The process's standard input is never seeked unless it is a regular file:
+// on a terminal or a pipe a seek fails, and some runtimes empty their
+// buffer before failing, losing what was typed ahead. A buffer a caller put
+// behind std::cin decides by its own seek.
 void vider() {
     std::cin.clear();
-    std::cin.seekg(0, std::ios::end);
-    if (std::cin.fail()) {
+    bool entreeStandard = litLEntreeStandard();
+    if (entreeStandard && !systeme::entreeEstFichier()) return;
+    if (!allerALaFin(entreeStandard)) {
         std::cin.clear();
         return;
     }
-    std::cin.ignore(borne, std::char_traits<char>::eof());
+    std::cin.ignore(borne, eof);
+}
+
+// The tie between std::cin and std::cout flushes the message before any
+// read; a program that untied them would otherwise wait on a blank screen.
+void montrer(const std::string& message) {
+    std::cout << message;
+    if (std::cin.tie() != &std::cout) std::cout.flush();
+}
+
+// The peek waits for nothing that a line's end would not bring: a lone
+// carriage return is followed by the rest of its line.
+int lireCaractere() {
+    int lu = std::cin.get();
+    if (lu == '\r' && std::cin.peek() == '\n') lu = std::cin.get();
+    return lu;
 }
 
 bool sauterLigne() {
+    if (finie()) return false;
     std::cin.clear();
     std::cin.ignore(borne, '\n');
-    return !std::cin.eof();
+    return !finie();
 }
+
+bool finie() { return std::cin.eof() || std::cin.bad(); }
 
 }  // namespace clavier
 }  // namespace pupitre

@@ -1,17 +1,31 @@
 #ifndef PUPITRE_CONSOLE_CLAVIER_H
 #define PUPITRE_CONSOLE_CLAVIER_H
 
+#include <string>
+
 // Standard input handling shared by every prompt.
 namespace pupitre {
 namespace clavier {
 
 // Clears the error state of std::cin and throws away what is left of a
-// seekable input; leaves a terminal or a pipe as it is.
+// redirected file; leaves a terminal or a pipe as it is.
 void vider();
 
+// Writes a prompt's message so that it is on screen before the next read.
+void montrer(const std::string& message);
+
+// The next character of std::cin, a carriage return just before a newline
+// being part of that newline: "\r\n" reads as '\n'. The end-of-file value
+// once the input has ended or failed.
+int lireCaractere();
+
 // Drops the rest of the current line of std::cin, its newline included.
-// Returns false when that reached the end of input.
+// Returns false when the input has ended or failed, before or during the
+// drop; an input in that state is not read again.
 bool sauterLigne();
+
+// True once std::cin has reached its end or failed to read (the bad flag).
+bool finie();
 
 }  // namespace clavier
 }  // namespace pupitre

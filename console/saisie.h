@@ -24,7 +24,7 @@ public:
     // The message goes out before the flush, unlike the other prompts, so
     // that it is on screen while the program waits.
     bool saisir() override {
-        std::cout << message;
+        clavier::montrer(message);
         viderClavier();
         std::cin.ignore(std::numeric_limits<int>::max(), '\n');
         return true;
@@ -37,30 +37,37 @@ namespace detail {
 inline char majuscule(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 }  // namespace detail
 
-// A number greater than 0. Returns 0, never a valid answer, once standard
-// input has ended.
+// One answer, one line: at a terminal or on a pipe the flush keeps what was
+// typed, so every prompt below reads its answer's whole line, newline
+// included, whether it accepts the answer or not. Otherwise the rest of the
+// line would answer the next prompt ("oui" would leave "ui"), and a word
+// refused by the number prompt would be refused forever. Once standard input
+// has ended or failed, a prompt stops asking and gives its neutral answer.
+
+// A number greater than 0. Its neutral answer is 0, never a valid one.
 template <>
 class saisie<std::int32_t> : public entree<std::int32_t> {
 public:
     explicit saisie(std::string texte) : entree<std::int32_t>(std::move(texte)) {}
 
-    // A refused answer's line is dropped before asking again: on a terminal
-    // or a pipe the flush keeps what was typed, and a word like "abc" would
-    // otherwise be refused forever without anything new being read.
     std::int32_t saisir() override {
         for (;;) {
             viderClavier();
-            std::cout << message;
+            clavier::montrer(message);
             std::int32_t entierPositif = 0;
             std::cin >> entierPositif;
-            if (!std::cin.fail() && entierPositif > 0) return entierPositif;
-            if (std::cin.eof() || !clavier::sauterLigne()) return 0;
+            if (!std::cin.fail() && entierPositif > 0) {
+                clavier::sauterLigne();
+                return entierPositif;
+            }
+            if (!clavier::sauterLigne()) return 0;
         }
     }
 };
 
-// A non-empty line; a line of spaces is accepted. Returns "" once standard
-// input has ended. A last line without its newline still counts.
+// A non-empty line; a line of spaces is accepted, and a carriage return
+// before the newline is not part of the line. Its neutral answer is "". A
+// last line without its newline still counts.
 template <>
 class saisie<std::string> : public entree<std::string> {
 public:
@@ -70,16 +77,17 @@ public:
         std::string ligne;
         for (;;) {
             viderClavier();
-            std::cout << message;
+            clavier::montrer(message);
             std::getline(std::cin, ligne);
+            if (std::cin.good() && !ligne.empty() && ligne.back() == '\r') ligne.pop_back();
             if (!ligne.empty() || !std::cin.good()) return ligne;
         }
     }
 };
 
 // One character, from `valides` when it is not empty, compared without
-// regard to letter case and returned as typed. Returns the character 0 once
-// standard input has ended.
+// regard to letter case and returned as typed. Its neutral answer is the
+// character 0.
 template <>
 class saisie<char> : public entree<char> {
 public:
@@ -88,18 +96,19 @@ public:
         message = std::move(texte);
     }
 
-    // With an empty set the first character read is the answer. Otherwise a
-    // refused character's line is dropped before asking again, unless that
-    // character was the newline itself: the next line is then a new answer.
+    // With an empty set the first character read is the answer. A newline
+    // read as the answer ends its line itself: nothing more is read.
     char saisir() override {
         for (;;) {
             viderClavier();
-            std::cout << message;
-            auto lu = std::cin.get();
+            clavier::montrer(message);
+            int lu = clavier::lireCaractere();
             if (lu == std::char_traits<char>::eof()) return '\0';
             char c = static_cast<char>(lu);
-            if (valides.empty() || estValide(c)) return c;
-            if (c != '\n' && !clavier::sauterLigne()) return '\0';
+            bool accepte = valides.empty() || estValide(c);
+            bool suite = c == '\n' || clavier::sauterLigne();
+            if (accepte) return c;
+            if (!suite) return '\0';
         }
     }
 
@@ -113,7 +122,7 @@ public:
 };
 
 // One of two letters, without regard to letter case: `oui` gives true, `non`
-// false. Returns false, the refusing answer, once standard input has ended.
+// false. Its neutral answer is false, the refusing one.
 template <>
 class saisie<bool> : public entree<bool> {
 public:
@@ -121,18 +130,17 @@ public:
         : entree<bool>(std::move(texte)), oui(detail::majuscule(accepte)), non(detail::majuscule(refuse)) {}
 
     // Only the first character counts, and nothing is skipped: a line that
-    // begins with a space is refused and dropped, the rest of an accepted
-    // line stays for the next prompt.
+    // begins with a space is refused.
     bool saisir() override {
         for (;;) {
             viderClavier();
-            std::cout << message;
-            auto lu = std::cin.get();
+            clavier::montrer(message);
+            int lu = clavier::lireCaractere();
             if (lu == std::char_traits<char>::eof()) return false;
             char reponse = detail::majuscule(static_cast<char>(lu));
-            if (reponse == oui) return true;
-            if (reponse == non) return false;
-            if (reponse != '\n' && !clavier::sauterLigne()) return false;
+            bool suite = lu == '\n' || clavier::sauterLigne();
+            if (reponse == oui || reponse == non) return reponse == oui;
+            if (!suite) return false;
         }
     }
 

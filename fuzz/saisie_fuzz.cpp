@@ -1,6 +1,10 @@
-// Arbitrary input bytes, on a stream that cannot seek, given to one prompt
-// chosen by the first byte. The prompt must end, show only its message, and
-// give a valid answer, or its neutral answer once the input is exhausted.
+// Arbitrary input bytes, on a stream that cannot seek, given to a few
+// prompts asked in a row: the first byte gives how many (one to four), the
+// next ones which, the two after them the letters of the letter and yes/no
+// prompts, and the rest is the input. Each
+// prompt must end, show only its message, give a valid answer or its
+// neutral one once the input is exhausted, and leave the input at the start
+// of a line or at its end.
 
 #include <cctype>
 #include <cstdint>
@@ -18,67 +22,91 @@ void require(bool ok) {
 
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
+const std::string kMessage = "? ";
+
 // Every asking shows the message once, and each one after the first has
 // consumed at least one character of the input.
-template <typename Asked>
-void check_shown(const Asked& asked, const std::string& message, std::size_t input_size) {
-    std::size_t times = test::count(asked.shown, message);
-    require(times >= 1 && times * message.size() == asked.shown.size());
+void check_shown(const std::string& shown, std::size_t input_size) {
+    std::size_t times = test::count(shown, kMessage);
+    require(times >= 1 && times * kMessage.size() == shown.size());
     require(times <= input_size + 2);
+}
+
+// Asks one prompt of kind `kind` on what is left of the input, and checks
+// its answer against what it consumed.
+void ask(unsigned kind, char a, char b, test::TestInput& input) {
+    const std::string before = input.rest();
+    test::StdoutCapture out;
+    bool exhausted = false;
+    switch (kind % 6) {
+        case 0: {
+            auto answer = pupitre::saisie<std::int32_t>(kMessage).demander();
+            require(answer > 0 || answer == 0);
+            exhausted = answer == 0;
+            break;
+        }
+        case 1: {
+            auto answer = pupitre::saisie<std::string>(kMessage).demander();
+            require(answer.find('\n') == std::string::npos);
+            exhausted = answer.empty();
+            break;
+        }
+        case 2: {
+            pupitre::saisie<char> prompt(kMessage, std::string{a, b});
+            auto answer = prompt.demander();
+            require(prompt.estValide(answer) || answer == '\0');
+            exhausted = !prompt.estValide(answer);
+            break;
+        }
+        case 3: {
+            auto answer = pupitre::saisie<char>(kMessage, "").demander();
+            if (before.empty()) require(answer == '\0');
+            else if (before.compare(0, 2, "\r\n") == 0) require(answer == '\n');
+            else require(answer == before[0]);
+            break;
+        }
+        case 4: {
+            pupitre::saisie<bool> prompt(kMessage, a, b);
+            bool answer = prompt.demander();
+            // The answer stands first on the last line read; "\r\n" is Enter.
+            std::string line = before.substr(0, before.size() - input.rest().size());
+            bool ended = !line.empty() && line.back() == '\n';
+            if (ended) line.pop_back();
+            auto newline = line.rfind('\n');
+            if (newline != std::string::npos) line.erase(0, newline + 1);
+            if (ended && line == "\r") line.clear();
+            char first = line.empty() ? (ended ? '\n' : '\0') : upper(line[0]);
+            if (answer)
+                require(first == prompt.oui);
+            else
+                exhausted = first != prompt.non || first == prompt.oui;
+            break;
+        }
+        default:
+            pupitre::saisie<void>(std::string(kMessage)).demander();
+            require(out.str() == kMessage);
+            break;
+    }
+    const std::string after = input.rest();
+    check_shown(out.str(), before.size());
+    require(before.size() >= after.size() && before.compare(before.size() - after.size(), after.size(), after) == 0);
+    if (exhausted) require(after.empty());
+    std::size_t used = before.size() - after.size();
+    require(after.empty() || (used > 0 && before[used - 1] == '\n'));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 3) return 0;
-    const std::string message = "? ";
-    const char a = static_cast<char>(data[1]);
-    const char b = static_cast<char>(data[2]);
-    const std::string input(reinterpret_cast<const char*>(data) + 3, size - 3);
-
-    switch (data[0] % 5) {
-        case 0: {
-            pupitre::saisie<std::int32_t> prompt(message);
-            auto asked = test::ask(prompt, input);
-            check_shown(asked, message, input.size());
-            require(asked.answer > 0 || (asked.answer == 0 && asked.rest.empty()));
-            break;
-        }
-        case 1: {
-            pupitre::saisie<std::string> prompt(message);
-            auto asked = test::ask(prompt, input);
-            check_shown(asked, message, input.size());
-            require(!asked.answer.empty() || asked.rest.empty());
-            require(asked.answer.find('\n') == std::string::npos);
-            break;
-        }
-        case 2: {
-            pupitre::saisie<char> prompt(message, std::string{a, b});
-            auto asked = test::ask(prompt, input);
-            check_shown(asked, message, input.size());
-            require(prompt.estValide(asked.answer) || (asked.answer == '\0' && asked.rest.empty()));
-            break;
-        }
-        case 3: {
-            pupitre::saisie<char> prompt(message, "");
-            auto asked = test::ask(prompt, input);
-            check_shown(asked, message, input.size());
-            require(asked.answer == (input.empty() ? '\0' : input[0]));
-            require(asked.rest == (input.empty() ? "" : input.substr(1)));
-            break;
-        }
-        default: {
-            pupitre::saisie<bool> prompt(message, a, b);
-            auto asked = test::ask(prompt, input);
-            check_shown(asked, message, input.size());
-            std::size_t consumed = input.size() - asked.rest.size();
-            char last = consumed ? upper(input[consumed - 1]) : '\0';
-            if (asked.answer)
-                require(last == prompt.oui);
-            else
-                require(asked.rest.empty() || (last == prompt.non && last != prompt.oui));
-            break;
-        }
-    }
+    if (size < 4) return 0;
+    std::size_t prompts = 1 + data[0] % 4;
+    std::size_t header = 1 + prompts + 2;
+    if (size < header) return 0;
+    const char a = static_cast<char>(data[header - 2]);
+    const char b = static_cast<char>(data[header - 1]);
+    test::TestInput input(std::string(reinterpret_cast<const char*>(data) + header, size - header),
+                          test::Seek::refused);
+    test::StdinFrom in(input);
+    for (std::size_t i = 0; i < prompts; ++i) ask(data[1 + i], a, b, input);
     return 0;
 }

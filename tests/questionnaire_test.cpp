@@ -33,6 +33,22 @@ TEST(Questionnaire, OnATerminalAWordAtTheAgePromptIsAskedAgainOnce) {
     EXPECT_EQ(test::count(child.screen(), "Votre age : "), 2u) << child.screen();
 }
 
+TEST(Questionnaire, OnATerminalFourValidAnswersShowEachMessageOnce) {
+    test::PtyChild child(kQuestionnaire);
+    const std::pair<const char*, const char*> steps[] = {
+        {"Votre nom : ", "Marie\r"}, {"Votre age : ", "42\r"}, {"Couleur preferee (r, v, b) : ", "v\r"},
+        {"Confirmer (o/n) ? ", "o\r"}};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(child.expect(step.first)) << child.screen();
+        child.type(step.second);
+    }
+    ASSERT_TRUE(child.expect("Nom : Marie\nAge : 42\nCouleur : v\nConfirme : oui\n")) << child.screen();
+    auto exit = child.wait(10s);
+    EXPECT_TRUE(exit.exited);
+    EXPECT_EQ(exit.status, 0);
+    for (const auto& step : steps) EXPECT_EQ(test::count(child.screen(), step.first), 1u) << child.screen();
+}
+
 TEST(Questionnaire, OnAPipeThatEndsEveryPromptStopsWithItsNeutralAnswer) {
     test::Child child(kQuestionnaire, test::StdinKind::pipe);
     child.write_stdin("Marie\nabc\n");

@@ -43,6 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
                                false, 7},
                     CursorCase{"ten_steps_go_past_the_end", [](rangee& r) { avancer(r, 10); }, true, -1},
                     CursorCase{"an_eleventh_step_stays_past_the_end", [](rangee& r) { avancer(r, 11); }, true, -1},
+                    // A write landing just past the cells would move the cursor back.
+                    CursorCase{"a_write_past_the_end_leaves_the_cursor_there",
+                               [](rangee& r) {
+                                   avancer(r, 10);
+                                   r.ecrire(0);
+                               },
+                               true, -1},
                     CursorCase{"a_stored_minus_one_reads_like_the_end", [](rangee& r) { r.ecrire(-1); }, false, -1},
                     CursorCase{"debut_rewinds_from_past_the_end",
                                [](rangee& r) {

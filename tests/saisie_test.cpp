@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "cas.h"
 #include "console.h"
@@ -47,17 +48,17 @@ TEST_P(NumberPrompt, InsistsOnANumberAboveZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saisie, NumberPrompt,
-    testing::Values(IntCase{"accepts_42", "42\n", 42, 1, "\n"}, IntCase{"refuses_zero", "0\n42\n", 42, 2, "\n"},
-                    IntCase{"refuses_minus_five", "-5\n42\n", 42, 2, "\n"},
-                    IntCase{"refuses_a_word_and_drops_its_line", "abc\n42\n", 42, 2, "\n"},
-                    IntCase{"drops_the_whole_refused_line", "0 5\n8\n", 8, 2, "\n"},
-                    IntCase{"refuses_zero_minus_five_and_abc_in_turn", "0\n-5\nabc\n42\n", 42, 4, "\n"},
-                    IntCase{"refuses_a_number_too_large_for_an_int", "99999999999\n7\n", 7, 2, "\n"},
-                    IntCase{"refuses_a_byte_above_127", "\xe9\n3\n", 3, 2, "\n"},
-                    IntCase{"skips_empty_lines_before_the_number", "\n\n7\n", 7, 1, "\n"},
-                    IntCase{"accepts_leading_spaces", "   7\n", 7, 1, "\n"},
-                    IntCase{"stops_at_the_first_character_past_the_number", "12abc\n", 12, 1, "abc\n"},
-                    IntCase{"accepts_a_plus_sign", "+5\n", 5, 1, "\n"},
+    testing::Values(IntCase{"accepts_42", "42\n", 42, 1, ""}, IntCase{"refuses_zero", "0\n42\n", 42, 2, ""},
+                    IntCase{"refuses_minus_five", "-5\n42\n", 42, 2, ""},
+                    IntCase{"refuses_a_word_and_drops_its_line", "abc\n42\n", 42, 2, ""},
+                    IntCase{"drops_the_whole_refused_line", "0 5\n8\n", 8, 2, ""},
+                    IntCase{"refuses_zero_minus_five_and_abc_in_turn", "0\n-5\nabc\n42\n", 42, 4, ""},
+                    IntCase{"refuses_a_number_too_large_for_an_int", "99999999999\n7\n", 7, 2, ""},
+                    IntCase{"refuses_a_byte_above_127", "\xe9\n3\n", 3, 2, ""},
+                    IntCase{"skips_empty_lines_before_the_number", "\n\n7\nnext", 7, 1, "next"},
+                    IntCase{"accepts_leading_spaces", "   7\n", 7, 1, ""},
+                    IntCase{"reads_12_of_12abc_and_drops_the_rest_of_its_line", "12abc\nnext\n", 12, 1, "next\n"},
+                    IntCase{"accepts_a_plus_sign", "+5\n", 5, 1, ""},
                     IntCase{"accepts_a_last_number_without_newline", "42", 42, 1, ""},
                     IntCase{"gives_zero_on_an_exhausted_input", "", 0, 1, ""},
                     IntCase{"gives_zero_when_a_word_ends_the_input", "abc", 0, 1, ""},
@@ -78,6 +79,10 @@ INSTANTIATE_TEST_SUITE_P(Saisie, LinePrompt,
                                                     "deux\n"},
                                          StringCase{"refuses_an_empty_line", "\nbonjour\n", "bonjour", 2, ""},
                                          StringCase{"accepts_a_line_of_three_spaces", "   \n", "   ", 1, ""},
+                                         StringCase{"leaves_out_the_carriage_return_of_a_crlf", "Marie\r\nnext", "Marie", 1,
+                                                    "next"},
+                                         StringCase{"refuses_a_crlf_alone_as_empty", "\r\nMarie\r\n", "Marie", 2, ""},
+                                         StringCase{"keeps_a_carriage_return_inside_the_line", "a\rb\r\n", "a\rb", 1, ""},
                                          StringCase{"keeps_bytes_above_127", "\xe9t\xe9\n", "\xe9t\xe9", 1, ""},
                                          StringCase{"reads_a_very_long_line_whole", std::string(100000, 'x') + "\n",
                                                     std::string(100000, 'x'), 1, ""},
@@ -100,18 +105,22 @@ TEST_P(LetterPrompt, InsistsOnACharacterOfItsSet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saisie, LetterPrompt,
-    testing::Values(CharCase{"returns_a_capital_N_as_typed", "on", {"", "N\n", 'N', 1, "\n"}},
-                    CharCase{"keeps_the_rest_of_an_accepted_line", "on", {"", "oui\n", 'o', 1, "ui\n"}},
-                    CharCase{"refuses_x", "on", {"", "x\no\n", 'o', 2, "\n"}},
-                    CharCase{"drops_the_rest_of_a_refused_line", "on", {"", "xo\nn\n", 'n', 2, "\n"}},
-                    CharCase{"refuses_an_empty_line", "on", {"", "\nn\n", 'n', 2, "\n"}},
-                    CharCase{"refuses_a_line_starting_with_a_space", "on", {"", " o\nn\n", 'n', 2, "\n"}},
-                    CharCase{"refuses_a_byte_above_127", "on", {"", "\xe9\no\n", 'o', 2, "\n"}},
-                    CharCase{"accepts_a_byte_above_127_of_its_set", "\xe9", {"", "\xe9\n", '\xe9', 1, "\n"}},
+    testing::Values(CharCase{"returns_a_capital_N_as_typed", "on", {"", "N\n", 'N', 1, ""}},
+                    CharCase{"drops_the_rest_of_an_accepted_line", "on", {"", "oui\nnext", 'o', 1, "next"}},
+                    CharCase{"refuses_x", "on", {"", "x\no\n", 'o', 2, ""}},
+                    CharCase{"drops_the_rest_of_a_refused_line", "on", {"", "xo\nn\n", 'n', 2, ""}},
+                    CharCase{"refuses_an_empty_line", "on", {"", "\nn\n", 'n', 2, ""}},
+                    CharCase{"refuses_a_line_starting_with_a_space", "on", {"", " o\nn\n", 'n', 2, ""}},
+                    CharCase{"refuses_a_byte_above_127", "on", {"", "\xe9\no\n", 'o', 2, ""}},
+                    CharCase{"accepts_a_byte_above_127_of_its_set", "\xe9", {"", "\xe9\n", '\xe9', 1, ""}},
                     CharCase{"gives_zero_on_an_exhausted_input", "on", {"", "", '\0', 1, ""}},
                     CharCase{"gives_zero_when_a_refused_character_ends_the_input", "on", {"", "x", '\0', 1, ""}},
                     CharCase{"with_no_set_returns_a_newline", "", {"", "\nx", '\n', 1, "x"}},
-                    CharCase{"with_no_set_returns_a_space", "", {"", " x", ' ', 1, "x"}},
+                    CharCase{"with_no_set_returns_a_space_and_drops_its_line", "", {"", " x\nnext", ' ', 1, "next"}},
+                    CharCase{"with_no_set_returns_x_of_xyz_and_drops_yz", "", {"", "xyz\nnext", 'x', 1, "next"}},
+                    CharCase{"with_no_set_reads_a_crlf_as_one_newline", "", {"", "\r\nx", '\n', 1, "x"}},
+                    CharCase{"with_no_set_returns_a_lone_carriage_return", "", {"", "\rx\nnext", '\r', 1, "next"}},
+                    CharCase{"refuses_a_crlf_as_an_empty_line", "on", {"", "\r\nn\r\n", 'n', 2, ""}},
                     CharCase{"with_no_set_gives_zero_on_an_exhausted_input", "", {"", "", '\0', 1, ""}}),
     test::CaseName());
 
@@ -138,17 +147,18 @@ TEST_P(YesNoPrompt, InsistsOnOneOfItsTwoLetters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saisie, YesNoPrompt,
-    testing::Values(BoolCase{"a_small_o_is_yes", 'o', 'n', {"", "o\n", true, 1, "\n"}},
-                    BoolCase{"a_capital_O_is_yes", 'o', 'n', {"", "O\n", true, 1, "\n"}},
-                    BoolCase{"a_small_n_is_no", 'o', 'n', {"", "n\n", false, 1, "\n"}},
-                    BoolCase{"a_capital_N_is_no", 'o', 'n', {"", "N\n", false, 1, "\n"}},
-                    BoolCase{"capital_letters_at_construction_work_too", 'O', 'N', {"", "n\n", false, 1, "\n"}},
-                    BoolCase{"oui_is_yes_and_leaves_the_rest", 'o', 'n', {"", "oui\n", true, 1, "ui\n"}},
-                    BoolCase{"refuses_y", 'o', 'n', {"", "y\no\n", true, 2, "\n"}},
-                    BoolCase{"refuses_an_empty_line", 'o', 'n', {"", "\no\n", true, 2, "\n"}},
-                    BoolCase{"refuses_a_line_starting_with_a_space", 'o', 'n', {"", " o\nn\n", false, 2, "\n"}},
-                    BoolCase{"refuses_a_byte_above_127", 'o', 'n', {"", "\xe9\nn\n", false, 2, "\n"}},
-                    BoolCase{"with_one_letter_twice_it_is_always_yes", 'o', 'o', {"", "n\nO\n", true, 2, "\n"}},
+    testing::Values(BoolCase{"a_small_o_is_yes", 'o', 'n', {"", "o\n", true, 1, ""}},
+                    BoolCase{"a_capital_O_is_yes", 'o', 'n', {"", "O\n", true, 1, ""}},
+                    BoolCase{"a_small_n_is_no", 'o', 'n', {"", "n\n", false, 1, ""}},
+                    BoolCase{"a_capital_N_is_no", 'o', 'n', {"", "N\n", false, 1, ""}},
+                    BoolCase{"capital_letters_at_construction_work_too", 'O', 'N', {"", "n\n", false, 1, ""}},
+                    BoolCase{"oui_is_yes_and_drops_ui", 'o', 'n', {"", "oui\nnext", true, 1, "next"}},
+                    BoolCase{"a_crlf_is_an_empty_line_and_refused", 'o', 'n', {"", "\r\no\r\n", true, 2, ""}},
+                    BoolCase{"refuses_y", 'o', 'n', {"", "y\no\n", true, 2, ""}},
+                    BoolCase{"refuses_an_empty_line", 'o', 'n', {"", "\no\n", true, 2, ""}},
+                    BoolCase{"refuses_a_line_starting_with_a_space", 'o', 'n', {"", " o\nn\n", false, 2, ""}},
+                    BoolCase{"refuses_a_byte_above_127", 'o', 'n', {"", "\xe9\nn\n", false, 2, ""}},
+                    BoolCase{"with_one_letter_twice_it_is_always_yes", 'o', 'o', {"", "n\nO\n", true, 2, ""}},
                     BoolCase{"gives_no_on_an_exhausted_input", 'o', 'n', {"", "", false, 1, ""}},
                     BoolCase{"gives_no_when_a_refused_letter_ends_the_input", 'o', 'n', {"", "y", false, 1, ""}}),
     test::CaseName());
@@ -174,6 +184,120 @@ TEST(SeekableInput, EveryPromptGivesItsNeutralAnswerAtOnce) {
     EXPECT_EQ(a.answer, '\0');
     EXPECT_FALSE(b.answer);
     for (const auto& shown : {n.shown, l.shown, c.shown, a.shown, b.shown}) EXPECT_EQ(shown, kMessage);
+}
+
+// Several prompts asked in a row on one input that cannot seek, as a
+// program asks them at a terminal or through a pipe. Each answer is written
+// as text: a number in decimal, a letter as itself, yes/no as oui/non.
+enum class Prompt { nom, age, couleur, touche, confirmation, pause };
+
+struct SessionCase {
+    const char* name;
+    std::string input;
+    std::vector<Prompt> prompts;
+    std::vector<std::string> answers;
+    std::string shown;
+    std::string rest;
+};
+
+const std::string kNom = "Nom : ";
+const std::string kAge = "Age : ";
+const std::string kCouleur = "Couleur (r, v, b) : ";
+const std::string kTouche = "Touche : ";
+const std::string kConfirmation = "Confirmer (o/n) ? ";
+const std::string kPauseMessage = "Entree pour continuer\n";
+
+std::string messageOf(Prompt kind) {
+    const std::string messages[] = {kNom, kAge, kCouleur, kTouche, kConfirmation, kPauseMessage};
+    return messages[static_cast<std::size_t>(kind)];
+}
+
+std::string askOne(Prompt kind) {
+    switch (kind) {
+        case Prompt::nom:
+            return pupitre::saisie<std::string>(kNom).demander();
+        case Prompt::age:
+            return std::to_string(pupitre::saisie<std::int32_t>(kAge).demander());
+        case Prompt::couleur:
+            return std::string(1, pupitre::saisie<char>(kCouleur, "rvb").demander());
+        case Prompt::touche:
+            return std::string(1, pupitre::saisie<char>(kTouche, "").demander());
+        case Prompt::confirmation:
+            return pupitre::saisie<bool>(kConfirmation, 'o', 'n').demander() ? "oui" : "non";
+        case Prompt::pause:
+            pupitre::saisie<void>(kPauseMessage).demander();
+            return "pause";
+    }
+    return "";
+}
+
+class Session : public testing::TestWithParam<SessionCase> {};
+
+TEST_P(Session, GivesOneAnswerPerLine) {
+    const auto& row = GetParam();
+    test::TestInput input(row.input, Seek::refused);
+    std::vector<std::string> answers;
+    std::string shown;
+    {
+        test::StdinFrom in(input);
+        test::StdoutCapture out;
+        for (Prompt kind : row.prompts) answers.push_back(askOne(kind));
+        shown = out.str();
+    }
+    EXPECT_EQ(answers, row.answers);
+    EXPECT_EQ(shown, row.shown);
+    EXPECT_EQ(input.rest(), row.rest);
+}
+
+using P = Prompt;
+const std::string kQuatre = kNom + kAge + kCouleur + kConfirmation;
+const std::string kZero(1, '\0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Saisie, Session,
+    testing::Values(
+        SessionCase{"four_valid_answers", "Marie\n42\nv\no\n", {P::nom, P::age, P::couleur, P::confirmation},
+                    {"Marie", "42", "v", "oui"}, kQuatre, ""},
+        SessionCase{"answers_followed_by_more_words", "Marie Curie\n42 ans\nvert\noui merci\n",
+                    {P::nom, P::age, P::couleur, P::confirmation}, {"Marie Curie", "42", "v", "oui"}, kQuatre, ""},
+        SessionCase{"rouge_then_n", "rouge\nn\n", {P::couleur, P::confirmation}, {"r", "non"},
+                    kCouleur + kConfirmation, ""},
+        SessionCase{"two_yes_no_prompts_in_a_row", "non\no\n", {P::confirmation, P::confirmation}, {"non", "oui"},
+                    kConfirmation + kConfirmation, ""},
+        SessionCase{"a_line_after_a_number", "42\nMarie\n", {P::age, P::nom}, {"42", "Marie"}, kAge + kNom, ""},
+        SessionCase{"a_line_after_a_letter", "v\nMarie\n", {P::couleur, P::nom}, {"v", "Marie"}, kCouleur + kNom, ""},
+        SessionCase{"a_line_after_a_yes_no", "oui\nMarie\n", {P::confirmation, P::nom}, {"oui", "Marie"},
+                    kConfirmation + kNom, ""},
+        SessionCase{"a_line_after_a_letter_of_no_set", "xyz\nMarie\n", {P::touche, P::nom}, {"x", "Marie"},
+                    kTouche + kNom, ""},
+        SessionCase{"a_line_after_a_pause", "plus tard\nMarie\n", {P::pause, P::nom}, {"pause", "Marie"},
+                    kPauseMessage + kNom, ""},
+        SessionCase{"a_pause_after_a_number_waits_for_its_own_line", "42\n\nreste", {P::age, P::pause},
+                    {"42", "pause"}, kAge + kPauseMessage, "reste"},
+        SessionCase{"a_letter_of_no_set_after_a_number", "42\nxyz\nsuite\n", {P::age, P::touche}, {"42", "x"},
+                    kAge + kTouche, "suite\n"},
+        SessionCase{"crlf_answers", "Marie\r\n42\r\nv\r\no\r\n", {P::nom, P::age, P::couleur, P::confirmation},
+                    {"Marie", "42", "v", "oui"}, kQuatre, ""},
+        SessionCase{"an_empty_crlf_line_is_refused_as_a_name", "\r\nMarie\r\n42\r\n", {P::nom, P::age},
+                    {"Marie", "42"}, kNom + kNom + kAge, ""},
+        SessionCase{"an_answer_at_the_very_end_without_newline", "Marie\n42", {P::nom, P::age, P::couleur},
+                    {"Marie", "42", kZero}, kNom + kAge + kCouleur, ""},
+        SessionCase{"a_refused_answer_then_the_end", "Marie\nabc", {P::nom, P::age, P::confirmation},
+                    {"Marie", "0", "non"}, kNom + kAge + kConfirmation, ""}),
+    test::CaseName());
+
+// A read error ends a prompt as the end of input does: the stream's bad
+// flag must stop every retry loop.
+TEST(BrokenInput, EveryPromptStopsWithItsNeutralAnswer) {
+    test::BrokenInput input;
+    test::StdinFrom in(input);
+    const std::vector<std::string> neutral = {"", "0", kZero, kZero, "non", "pause"};
+    for (Prompt kind : {P::nom, P::age, P::couleur, P::touche, P::confirmation, P::pause}) {
+        test::StdoutCapture out;
+        EXPECT_EQ(askOne(kind), neutral[static_cast<std::size_t>(kind)]);
+        EXPECT_EQ(out.str(), messageOf(kind));
+    }
+    EXPECT_LT(input.reads, 20u);
 }
 
 }  // namespace

@@ -40,6 +40,20 @@ private:
     Seek seek_;
 };
 
+// Input whose every read fails with an error, as a closed descriptor or a
+// folder does once stdio synchronisation is off: the stream sets its bad
+// flag, not end of file.
+class BrokenInput : public std::streambuf {
+public:
+    std::size_t reads = 0;
+
+protected:
+    int_type underflow() override {
+        ++reads;
+        throw std::ios::failure("read error");
+    }
+};
+
 // Puts a buffer behind std::cin for the object's lifetime, with a clean state
 // on the way in and on the way out.
 class StdinFrom {

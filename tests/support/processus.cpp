@@ -172,13 +172,13 @@ void Child::close_stdin() { close_fd(in_); }
 
 void Child::pump(std::chrono::milliseconds budget) { drain({{&out_fd_, &out_}, {&err_fd_, &err_}}, budget); }
 
-PtyChild::PtyChild(const std::string& program) {
+PtyChild::PtyChild(const std::string& program, const std::vector<std::string>& args) {
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) fail("posix_openpt");
     const char* slave_name = ::ptsname(master_);
     if (!slave_name) fail("ptsname");
     std::string slave(slave_name);
-    auto argv = make_argv(program, {});
+    auto argv = make_argv(program, args);
     pid_ = ::fork();
     if (pid_ < 0) fail("fork");
     if (pid_ == 0) {

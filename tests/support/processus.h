@@ -84,7 +84,7 @@ private:
 // are the terminal's slave side, and it leads its own session.
 class PtyChild : public Process {
 public:
-    explicit PtyChild(const std::string& program);
+    explicit PtyChild(const std::string& program, const std::vector<std::string>& args = {});
     ~PtyChild() override;
 
     // Waits until `text` appears on the screen after the last text expected.

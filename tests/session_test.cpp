@@ -1,0 +1,137 @@
+// A program asking four prompts and a pause, as a process: in each stream
+// mode it gives the same output for the same standard input, through a
+// pipe, from a file, closed, the null device, a folder, and at a terminal.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cas.h"
+#include "console.h"
+#include "dossier.h"
+#include "processus.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using test::Child;
+using test::StdinKind;
+
+const std::string kSession = PUPITRE_SESSION_PATH;
+const std::string kMessages = "Votre nom : Votre age : Couleur (r, v, b) : Confirmer (o/n) ? Entree pour finir\n";
+const std::string kAnswered = kMessages + "[Marie] [42] [v] [oui]\n";
+const std::string kNeutral = kMessages + "[] [0] [aucune] [non]\n";
+
+enum class Input { pipe_lf, pipe_crlf, pipe_with_extra_words, file, closed, null_device, folder };
+
+struct SessionCase {
+    const char* name;
+    Input input;
+    std::string out;
+};
+
+struct ModeAndInput {
+    std::string mode;
+    SessionCase row;
+};
+
+class SessionProcess : public testing::TestWithParam<ModeAndInput> {};
+
+TEST_P(SessionProcess, GivesTheSameAnswersInEveryStreamMode) {
+    const auto& row = GetParam().row;
+    test::TempDir dir;
+    const std::vector<std::string> args = {GetParam().mode};
+    std::unique_ptr<Child> child;
+    auto piped = [&](const std::string& text) {
+        child = std::make_unique<Child>(kSession, StdinKind::pipe, "", args);
+        child->write_stdin(text);
+        child->close_stdin();
+    };
+    switch (row.input) {
+        case Input::pipe_lf:
+            piped("Marie\n42\nv\no\n\n");
+            break;
+        case Input::pipe_crlf:
+            piped("Marie\r\n42\r\nv\r\no\r\n\r\n");
+            break;
+        case Input::pipe_with_extra_words:
+            piped("Marie\n42 ans\nvert\noui merci\nfin\n");
+            break;
+        case Input::file:
+            child = std::make_unique<Child>(kSession, StdinKind::file, dir.write("in", "Marie\n42\nv\no\n\n"), args);
+            break;
+        case Input::closed:
+            child = std::make_unique<Child>(kSession, StdinKind::closed, "", args);
+            break;
+        case Input::null_device:
+            child = std::make_unique<Child>(kSession, StdinKind::file, "/dev/null", args);
+            break;
+        case Input::folder:
+            child = std::make_unique<Child>(kSession, StdinKind::file, dir.path(""), args);
+            break;
+    }
+    auto exit = child->wait(10s);
+    EXPECT_TRUE(exit.exited);
+    EXPECT_EQ(exit.status, 0);
+    EXPECT_EQ(child->out(), row.out);
+    EXPECT_EQ(child->err(), "");
+}
+
+std::vector<ModeAndInput> everyModeAndInput() {
+    const SessionCase rows[] = {
+        {"a_pipe", Input::pipe_lf, kAnswered},
+        {"a_pipe_with_crlf", Input::pipe_crlf, kAnswered},
+        {"a_pipe_with_words_after_the_answers", Input::pipe_with_extra_words, kAnswered},
+        {"a_file_dropped_whole", Input::file, kNeutral},
+        {"a_closed_input", Input::closed, kNeutral},
+        {"the_null_device", Input::null_device, kNeutral},
+        {"a_folder", Input::folder, kNeutral},
+    };
+    std::vector<ModeAndInput> all;
+    for (const char* mode : {"normal", "sans-sync", "sans-lien", "les-deux"})
+        for (const auto& row : rows) all.push_back({mode, row});
+    return all;
+}
+
+std::string nameOf(const testing::TestParamInfo<ModeAndInput>& info) {
+    std::string mode = info.param.mode;
+    for (char& c : mode)
+        if (c == '-') c = '_';
+    return mode + "_mode_" + info.param.row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, SessionProcess, testing::ValuesIn(everyModeAndInput()), nameOf);
+
+// At a terminal each message is on screen before the program waits, and
+// each answer is typed only once its message shows, as a person does.
+class SessionTerminal : public testing::TestWithParam<std::string> {};
+
+TEST_P(SessionTerminal, ShowsEachMessageOnceAndThePauseWaitsForItsOwnEnter) {
+    test::PtyChild child(kSession, {GetParam()});
+    const std::pair<const char*, const char*> steps[] = {{"Votre nom : ", "Marie\r"},
+                                                         {"Votre age : ", "42 ans\r"},
+                                                         {"Couleur (r, v, b) : ", "vert\r"},
+                                                         {"Confirmer (o/n) ? ", "oui\r"}};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(child.expect(step.first)) << child.screen();
+        child.type(step.second);
+    }
+    ASSERT_TRUE(child.expect("Entree pour finir\n")) << child.screen();
+    EXPECT_TRUE(child.still_running_after(300ms)) << "the pause must wait for its own line";
+    child.type("\r");
+    ASSERT_TRUE(child.expect("[Marie] [42] [v] [oui]\n")) << child.screen();
+    auto exit = child.wait(10s);
+    EXPECT_TRUE(exit.exited);
+    EXPECT_EQ(exit.status, 0);
+    for (const char* message :
+         {"Votre nom : ", "Votre age : ", "Couleur (r, v, b) : ", "Confirmer (o/n) ? ", "Entree pour finir"})
+        EXPECT_EQ(test::count(child.screen(), message), 1u) << message << "\n" << child.screen();
+}
+
+std::string modeName(const testing::TestParamInfo<std::string>& row) {
+    return row.param == "normal" ? "normal_mode" : "les_deux_mode";
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, SessionTerminal, testing::Values("normal", "les-deux"), modeName);
+
+}  // namespace
