@@ -55,7 +55,7 @@ void lecture(benchmark::State& state, const std::string& path) {
         n = Lire(path, valeur);
         benchmark::DoNotOptimize(valeur);
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(n));
 }
 
 void entiers_fichier(benchmark::State& s) { lecture<int, bench::lireFichier<int>>(s, donnees().entiers); }

@@ -61,6 +61,18 @@ void montrer(const std::string& message) {
     if (std::cin.tie() != &std::cout) std::cout.flush();
 }
 
+// libc++ lets an exception from the buffer out of the white space skipping
+// that starts a formatted extraction, where the other libraries record it as
+// the bad flag. The flag is set here the same way; it throws only when the
+// program asked for exceptions on it.
+void lireEntier(std::int32_t& entier) {
+    try {
+        std::cin >> entier;
+    } catch (...) {
+        std::cin.setstate(std::ios::badbit);
+    }
+}
+
 // The peek waits for nothing that a line's end would not bring: a lone
 // carriage return is followed by the rest of its line.
 int lireCaractere() {

@@ -1,6 +1,7 @@
 #ifndef PUPITRE_CONSOLE_CLAVIER_H
 #define PUPITRE_CONSOLE_CLAVIER_H
 
+#include <cstdint>
 #include <string>
 
 // Standard input handling shared by every prompt.
@@ -13,6 +14,10 @@ void vider();
 
 // Writes a prompt's message so that it is on screen before the next read.
 void montrer(const std::string& message);
+
+// A formatted extraction of an integer from std::cin; a read error sets the
+// stream's bad flag, as the stream does on its own with most libraries.
+void lireEntier(std::int32_t& entier);
 
 // The next character of std::cin, a carriage return just before a newline
 // being part of that newline: "\r\n" reads as '\n'. The end-of-file value

@@ -55,7 +55,7 @@ public:
             viderClavier();
             clavier::montrer(message);
             std::int32_t entierPositif = 0;
-            std::cin >> entierPositif;
+            clavier::lireEntier(entierPositif);
             if (!std::cin.fail() && entierPositif > 0) {
                 clavier::sauterLigne();
                 return entierPositif;

@@ -1,25 +1,34 @@
 #include "textfile/fichier.h"
 
+#include <filesystem>
 #include <iostream>
 #include <locale>
+#include <system_error>
 #include <utility>
 
 namespace pupitre {
 
 fichier::fichier(std::string nom) { ouvrir(std::move(nom)); }
 
-// A directory opens like a file and only fails at its first read: a
-// look-ahead that fails for that reason reports the file as absent, not as
-// empty. Either way the reader is left failed, so that it tests false.
+// A folder opens like a file on some systems and fails only at its first
+// read, which some standard libraries report as a plain end of file: the
+// file system is asked instead, and a folder is absent, as when it cannot be
+// opened at all. The reader is then left closed and failed, so that it tests
+// false.
 bool fichier::ouvrir(std::string nom) {
     flux.open(nom);
+    std::error_code ignore;
+    if (!flux.fail() && std::filesystem::is_directory(nom, ignore)) {
+        flux.close();
+        flux.setstate(std::ios::failbit);
+    }
     if (flux.fail()) {
         std::cout << "le fichier \"" << nom << "\" est absent\n";
         return false;
     }
     if (flux.peek() == std::ifstream::traits_type::eof()) {
         if (flux.bad()) {
-            std::cout << "le fichier \"" << nom << "\" est absent\n";
+            std::cout << "le fichier \"" << nom << "\" est absent\n";  // it cannot be read
         } else {
             std::cout << "le fichier \"" << nom << "\" est vide\n";
             flux.setstate(std::ios::failbit);

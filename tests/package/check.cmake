@@ -1,6 +1,8 @@
 # Builds and runs the consumer project against pupitre in one of three ways:
 #   cmake -DMODE=find_package|add_subdirectory|pkg-config -DSOURCE=... -DPREFIX=...
-#         -DWORK=... -DCXX=... -P check.cmake
+#         -DWORK=... -DCXX=... [-DCXX_FLAGS=...] [-DLINK_FLAGS=...] -P check.cmake
+# CXX_FLAGS and LINK_FLAGS are the flags pupitre was built with, such as the
+# choice of standard library, which the consumer must share.
 # find_package and pkg-config use the install in PREFIX; add_subdirectory
 # uses the source folder SOURCE.
 
@@ -22,10 +24,13 @@ if (MODE STREQUAL "pkg-config")
   run(pkg-config --cflags --libs pupitre)
   string(STRIP "${run_output}" flags)
   separate_arguments(flags UNIX_COMMAND "${flags}")
-  run(${CXX} -std=c++17 ${consumer}/main.cpp ${flags} -o ${WORK}/consumer)
+  separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
+  separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
+  run(${CXX} -std=c++17 ${cxx_flags} ${consumer}/main.cpp ${flags} ${link_flags} -o ${WORK}/consumer)
   set(program ${WORK}/consumer)
 else ()
-  set(configure ${CMAKE_COMMAND} -S ${consumer} -B ${WORK}/build -DCMAKE_CXX_COMPILER=${CXX})
+  set(configure ${CMAKE_COMMAND} -S ${consumer} -B ${WORK}/build -DCMAKE_CXX_COMPILER=${CXX}
+    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}")
   if (MODE STREQUAL "add_subdirectory")
     list(APPEND configure -DPUPITRE_SOURCE=${SOURCE})
   else ()
