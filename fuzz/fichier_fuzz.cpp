@@ -3,36 +3,17 @@
 // the rest is the file. A failed extraction must print its error line and
 // store its neutral value; a buffer must stay within its guard bytes.
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "console.h"
+#include "memoire.h"
 #include "textfile/fichier.h"
 
 namespace {
 
-void require(bool ok) {
-    if (!ok) std::abort();
-}
-
-// The file lives in memory; the reader opens it by its /proc name.
-const std::string& file_for(const std::uint8_t* data, std::size_t size) {
-    static int fd = memfd_create("pupitre-fuzz", 0);
-    static const std::string name = "/proc/self/fd/" + std::to_string(fd);
-    require(fd >= 0 && ftruncate(fd, 0) == 0);
-    std::size_t done = 0;
-    while (done < size) {
-        auto n = pwrite(fd, data + done, size - done, static_cast<off_t>(done));
-        require(n > 0);
-        done += static_cast<std::size_t>(n);
-    }
-    return name;
-}
+using fuzz::require;
 
 // Extracts into a target that starts as `start`; tells whether it now holds
 // its type's neutral value.
@@ -93,7 +74,7 @@ void check(pupitre::fichier& f, test::StdoutCapture& out, std::size_t& seen, con
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::size_t ops = size ? data[0] % 24 : 0;
     std::size_t header = size ? 1 + std::min(ops, size - 1) : 0;
-    const std::string& name = file_for(data + header, size - header);
+    const std::string& name = fuzz::file_for(data + header, size - header);
 
     test::StdoutCapture out;
     pupitre::fichier f(name);

@@ -60,9 +60,12 @@ void ask(unsigned kind, char a, char b, test::TestInput& input) {
         }
         case 3: {
             auto answer = pupitre::saisie<char>(kMessage, "").demander();
-            if (before.empty()) require(answer == '\0');
-            else if (before.compare(0, 2, "\r\n") == 0) require(answer == '\n');
-            else require(answer == before[0]);
+            if (before.empty())
+                require(answer == '\0');
+            else if (before.compare(0, 2, "\r\n") == 0)
+                require(answer == '\n');
+            else
+                require(answer == before[0]);
             break;
         }
         case 4: {

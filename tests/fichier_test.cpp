@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cas.h"
 #include "console.h"
@@ -61,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     OpenCase{"an_empty_file_is_empty", Kind::file, "", false, vide},
                     OpenCase{"a_directory_is_absent_not_empty", Kind::directory, "", false, absent},
                     OpenCase{"a_file_of_one_space_opens", Kind::file, " ", true, nullptr},
+                    OpenCase{"a_file_of_only_a_byte_order_mark_is_empty", Kind::file, "\xEF\xBB\xBF", false, vide},
+                    OpenCase{"a_file_of_two_bytes_of_the_mark_opens", Kind::file, "\xEF\xBB", true, nullptr},
                     OpenCase{"a_file_without_final_newline_opens", Kind::file, "5", true, nullptr}),
     test::CaseName());
 
@@ -163,13 +166,35 @@ TEST_P(Blanks, SkipsOnlySpacesAndNewlines) {
     EXPECT_EQ(c, GetParam().next);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fichier, Blanks,
-                         testing::Values(BlankCase{"spaces_and_newlines_up_to_the_end_give_false", "  \n\n", false,
-                                                   '\0'},
-                                         BlankCase{"a_tab_is_not_skipped", "\t5", true, '\t'},
-                                         BlankCase{"a_carriage_return_is_not_skipped", " \r\n5", true, '\r'},
-                                         BlankCase{"blanks_before_a_value_are_consumed", " \n 5", true, '5'}),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Fichier, Blanks,
+    testing::Values(BlankCase{"spaces_and_newlines_up_to_the_end_give_false", "  \n\n", false, '\0'},
+                    BlankCase{"crlf_pairs_up_to_the_end_give_false", "\r\n \r\n\r\n", false, '\0'},
+                    BlankCase{"a_crlf_is_passed_over_as_a_newline", " \r\n5", true, '5'},
+                    BlankCase{"a_tab_is_not_skipped", "\t5", true, '\t'},
+                    BlankCase{"a_lone_carriage_return_is_not_skipped", "\r5", true, '\r'},
+                    BlankCase{"a_carriage_return_before_a_space_is_not_skipped", " \r \n5", true, '\r'},
+                    BlankCase{"a_carriage_return_ending_the_file_is_not_skipped", "\n\r", true, '\r'},
+                    BlankCase{"blanks_before_a_value_are_consumed", " \n 5", true, '5'}),
+    test::CaseName());
+
+// A carriage return that ends the buffer's area must be looked past and,
+// when alone, given back. Areas are some power of two in size, whatever the
+// library or system.
+TEST(Blanks, ACarriageReturnAtTheEdgeOfTheBufferIsJudgedByWhatFollows) {
+    TempDir dir;
+    StdoutCapture out;
+    for (std::size_t spaces : {511u, 1023u, 4095u, 8191u, 16383u}) {
+        for (const char* after : {"\n5", "5"}) {
+            fichier f(dir.write("b", std::string(spaces, ' ') + "\r" + after));
+            EXPECT_TRUE(f.sauterBlancs());
+            char c = 'x';
+            f >> c;
+            EXPECT_EQ(c, after[0] == '\n' ? '5' : '\r') << spaces << " spaces";
+        }
+    }
+    EXPECT_EQ(out.str(), "");
+}
 
 TEST_F(Reading, SkippingBlanksOnAFailedReaderConsumesNothingAndGivesTrue) {
     std::string missing = dir_.path("missing");
@@ -248,12 +273,127 @@ TEST_F(Reading, AZeroCharacterEndsAWordInABufferButNotInAString) {
     EXPECT_EQ(b, std::string("ef\0gh", 5));
 }
 
+TEST_F(Reading, AWordEndsAtANewlineAndATabInABufferToo) {
+    auto& f = open("ab\ncd\tef");
+    char a[16], b[16], c[16];
+    f >> a >> b >> c;
+    EXPECT_STREQ(a, "ab");
+    EXPECT_STREQ(b, "cd");
+    EXPECT_STREQ(c, "ef");
+    EXPECT_EQ(shown(), "");
+}
+
 TEST_F(Reading, AOneCharacterBufferHoldsOnlyItsTerminatingZero) {
     auto& f = open("abc");
     char un[1] = {'x'};
     f >> un;
     EXPECT_EQ(un[0], '\0');
     EXPECT_EQ(shown(), kWord);
+}
+
+}  // namespace
+
+namespace {
+
+// Records "name age mark", read with the loop the README shows.
+struct Record {
+    std::string nom;
+    int age;
+    float note;
+    bool operator==(const Record& o) const { return nom == o.nom && age == o.age && note == o.note; }
+};
+
+struct RecordsCase {
+    const char* name;
+    std::string content;
+    std::vector<Record> records;
+    std::string shown;
+    bool good;  // what `f` tests at the end
+};
+
+class Records : public testing::TestWithParam<RecordsCase> {};
+
+TEST_P(Records, AreReadWhateverTheLineEndsAndTheMark) {
+    TempDir dir;
+    StdoutCapture out;
+    fichier f(dir.write("notes.txt", GetParam().content));
+    std::vector<Record> read;
+    Record r{"", 0, 0.0f};
+    while (f.sauterBlancs() && f) {
+        f >> r.nom >> r.age >> r.note;
+        if (f) read.push_back(r);
+    }
+    EXPECT_EQ(read, GetParam().records);
+    EXPECT_EQ(out.str(), GetParam().shown);
+    EXPECT_EQ(static_cast<bool>(f), GetParam().good);
+}
+
+const std::vector<Record> kThree = {{"Alice", 15, 12.5f}, {"Bruno", 9, 14.0f}, {"Chloe", 18, 17.25f}};
+const std::string kWordIntFloat = kWord + kInt + kFloat;
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichier, Records,
+    testing::Values(
+        RecordsCase{"lf_lines", "Alice 15 12.5\nBruno 9 14\nChloe 18 17.25\n", kThree, "", true},
+        RecordsCase{"crlf_lines", "Alice 15 12.5\r\nBruno 9 14\r\nChloe 18 17.25\r\n", kThree, "", true},
+        RecordsCase{"crlf_lines_with_blank_lines_between_and_after",
+                    "Alice 15 12.5\r\n\r\nBruno 9 14\r\n\r\n\r\nChloe 18 17.25\r\n\r\n\r\n", kThree, "", true},
+        RecordsCase{"crlf_lines_the_last_without_newline", "Alice 15 12.5\r\nBruno 9 14\r\nChloe 18 17.25", kThree, "",
+                    true},
+        RecordsCase{"a_byte_order_mark_before_crlf_records",
+                    "\xEF\xBB\xBF"
+                    "Alice 15 12.5\r\nBruno 9 14\r\nChloe 18 17.25\r\n",
+                    kThree, "", true},
+        RecordsCase{"a_lone_carriage_return_at_the_end_goes_round_once_more",
+                    "Alice 15 12.5\r",
+                    {kThree[0]},
+                    kWordIntFloat,
+                    false},
+        RecordsCase{"a_tab_at_the_end_goes_round_once_more", "Alice 15 12.5\n\t", {kThree[0]}, kWordIntFloat, false}),
+    test::CaseName());
+
+TEST(ByteOrderMark, IsPassedOverOnlyAtTheStartOfTheFile) {
+    TempDir dir;
+    StdoutCapture out;
+    fichier f(dir.write("m",
+                        "\xEF\xBB\xBF"
+                        "42 a\xEF\xBB\xBF \xEF\xBB\xBF"
+                        "7"));
+    int n = 0;
+    std::string mot, suite;
+    f >> n >> mot >> suite;
+    EXPECT_EQ(n, 42);
+    EXPECT_EQ(mot, "a\xEF\xBB\xBF");
+    EXPECT_EQ(suite,
+              "\xEF\xBB\xBF"
+              "7");
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST(ByteOrderMark, IsPassedOverAgainAfterCloseAndOpen) {
+    TempDir dir;
+    StdoutCapture out;
+    std::string path = dir.write("m",
+                                 "\xEF\xBB\xBF"
+                                 "12 13");
+    fichier f(path);
+    int a = 0, b = 0;
+    f >> a;
+    f.fermer();
+    ASSERT_TRUE(f.ouvrir(path));
+    f >> b;
+    EXPECT_EQ(a, 12);
+    EXPECT_EQ(b, 12);
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST(ByteOrderMark, TwoOfItsBytesAloneAreData) {
+    TempDir dir;
+    StdoutCapture out;
+    fichier f(dir.write("m", "\xEF\xBBx y"));
+    std::string mot;
+    f >> mot;
+    EXPECT_EQ(mot, "\xEF\xBBx");
 }
 
 }  // namespace

@@ -35,9 +35,10 @@ TEST(Questionnaire, OnATerminalAWordAtTheAgePromptIsAskedAgainOnce) {
 
 TEST(Questionnaire, OnATerminalFourValidAnswersShowEachMessageOnce) {
     test::PtyChild child(kQuestionnaire);
-    const std::pair<const char*, const char*> steps[] = {
-        {"Votre nom : ", "Marie\r"}, {"Votre age : ", "42\r"}, {"Couleur preferee (r, v, b) : ", "v\r"},
-        {"Confirmer (o/n) ? ", "o\r"}};
+    const std::pair<const char*, const char*> steps[] = {{"Votre nom : ", "Marie\r"},
+                                                         {"Votre age : ", "42\r"},
+                                                         {"Couleur preferee (r, v, b) : ", "v\r"},
+                                                         {"Confirmer (o/n) ? ", "o\r"}};
     for (const auto& step : steps) {
         ASSERT_TRUE(child.expect(step.first)) << child.screen();
         child.type(step.second);

@@ -6,15 +6,36 @@
 #include <system_error>
 #include <utility>
 
+#include "textfile/enplace.h"
+
 namespace pupitre {
 
-fichier::fichier(std::string nom) { ouvrir(std::move(nom)); }
+fichier::fichier(std::string nom) : classique(flux.getloc() == std::locale::classic()) { ouvrir(std::move(nom)); }
+
+namespace {
+
+// Runs a read straight on the stream's buffer and records its outcome in the
+// stream's flags; a read error of the buffer becomes the bad flag, as the
+// stream's own extractions record it.
+template <typename Lire>
+void surLeTampon(std::ifstream& flux, Lire lire) {
+    std::ios::iostate etat = std::ios::goodbit;
+    try {
+        etat = lire(*flux.rdbuf());
+    } catch (...) {
+        etat = std::ios::badbit;
+    }
+    flux.setstate(etat);
+}
+
+}  // namespace
 
 // A folder opens like a file on some systems and fails only at its first
 // read, which some standard libraries report as a plain end of file: the
 // file system is asked instead, and a folder is absent, as when it cannot be
 // opened at all. The reader is then left closed and failed, so that it tests
-// false.
+// false. A file saved as "UTF-8 with BOM" starts with the mark; it is passed
+// over before the file is found empty or not.
 bool fichier::ouvrir(std::string nom) {
     flux.open(nom);
     std::error_code ignore;
@@ -26,6 +47,10 @@ bool fichier::ouvrir(std::string nom) {
         std::cout << "le fichier \"" << nom << "\" est absent\n";
         return false;
     }
+    surLeTampon(flux, [](std::streambuf& tampon) {
+        enplace::sauterMarque(tampon);
+        return std::ios::goodbit;
+    });
     if (flux.peek() == std::ifstream::traits_type::eof()) {
         if (flux.bad()) {
             std::cout << "le fichier \"" << nom << "\" est absent\n";  // it cannot be read
@@ -40,7 +65,38 @@ bool fichier::ouvrir(std::string nom) {
 
 void fichier::fermer() { flux.close(); }
 
+// The buffer is read directly while the stream is good: a peek and a get per
+// character would each build a sentry, and this runs before every value.
+bool fichier::sauterBlancs() {
+    if (flux.good()) surLeTampon(flux, enplace::sauterBlancs);
+    return !flux.eof();
+}
+
 void fichier::signaler(const char* attendu) { std::cout << "erreur " << 1 << attendu << std::endl; }
+
+// The fast paths read the buffer's characters in place and give what the
+// formatted extraction gives; they stand aside for the stream's own
+// extraction where they could not be exact: a locale other than the classic
+// one (a decimal comma, other white space), or no float conversion in the
+// standard library. A stream that is not good fails at once either way.
+template <typename T>
+fichier& fichier::extraire(T& cible, const char* attendu, bool enPlace) {
+    if (!flux.good())
+        flux.setstate(std::ios::failbit);
+    else if (enPlace && classique)
+        surLeTampon(flux, [&cible](std::streambuf& tampon) { return enplace::lire(tampon, cible); });
+    else
+        flux >> cible;
+    if (flux.fail()) {
+        cible = T();
+        signaler(attendu);
+    }
+    return *this;
+}
+
+fichier& fichier::operator>>(int& cible) { return extraire(cible, " attendu entier", true); }
+fichier& fichier::operator>>(float& cible) { return extraire(cible, " attendu naturel", enplace::naturelsEnPlace()); }
+fichier& fichier::operator>>(std::string& cible) { return extraire(cible, " attendu serie de charactere", true); }
 
 fichier& fichier::operator>>(char& cible) {
     flux.get(cible);

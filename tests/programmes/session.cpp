@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     bool confirme = confirmation.demander();
     pause.demander();
 
-    std::cout << "[" << leNom << "] [" << lAge << "] [" << (laCouleur ? std::string(1, laCouleur) : "aucune")
-              << "] [" << (confirme ? "oui" : "non") << "]\n";
+    std::cout << "[" << leNom << "] [" << lAge << "] [" << (laCouleur ? std::string(1, laCouleur) : "aucune") << "] ["
+              << (confirme ? "oui" : "non") << "]\n";
     return 0;
 }

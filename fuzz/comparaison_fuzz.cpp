@@ -1,0 +1,116 @@
+// The reader against a bare std::ifstream on the same arbitrary file bytes,
+// through the same arbitrary chain of int, float, word and character
+// extractions and blank skips. The first byte gives the number of steps and
+// the next ones choose them; the rest is the file. On the bare side the
+// blank skipping is done by hand, and a leading byte order mark passed over
+// by hand. Up to the first failure both sides give bit-identical values and
+// the same skip results, and they fail at the same step.
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "console.h"
+#include "memoire.h"
+#include "textfile/fichier.h"
+
+namespace {
+
+using fuzz::require;
+
+// The reader's blank skipping, on the bare stream.
+bool skip_blanks(std::ifstream& in) {
+    while (in.good()) {
+        int c = in.peek();
+        if (c == ' ' || c == '\n') {
+            in.get();
+        } else if (c == '\r') {
+            in.get();
+            if (in.peek() == '\n') {
+                in.get();
+            } else {
+                in.unget();
+                break;
+            }
+        } else {
+            break;
+        }
+    }
+    return !in.eof();
+}
+
+void skip_mark(std::ifstream& in) {
+    char mark[3];
+    in.read(mark, 3);
+    if (in.gcount() == 3 && std::memcmp(mark, "\xEF\xBB\xBF", 3) == 0) return;
+    in.clear();
+    in.seekg(0);
+}
+
+template <typename T>
+std::string bits(const T& v) {
+    return std::string(reinterpret_cast<const char*>(&v), sizeof v);
+}
+std::string bits(const std::string& v) { return v; }
+
+// One extraction on each side; false once both have failed.
+template <typename T>
+bool same(pupitre::fichier& f, std::ifstream& in) {
+    T a{}, b{};
+    f >> a;
+    in >> b;
+    require(static_cast<bool>(f) == !in.fail());
+    if (!f) return false;
+    require(bits(a) == bits(b));
+    return true;
+}
+
+bool same_char(pupitre::fichier& f, std::ifstream& in) {
+    char a = 'x', b = 'y';
+    f >> a;
+    in.get(b);
+    require(static_cast<bool>(f) == !in.fail());
+    if (!f) return false;
+    require(a == b);
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::size_t steps = size ? data[0] % 32 : 0;
+    std::size_t header = size ? 1 + std::min(steps, size - 1) : 0;
+    const std::string& name = fuzz::file_for(data + header, size - header);
+
+    test::StdoutCapture quiet;
+    pupitre::fichier f(name);
+    std::ifstream in(name);
+    skip_mark(in);
+    if (!f) {
+        require(in.peek() == std::ifstream::traits_type::eof());
+        return 0;
+    }
+    for (std::size_t i = 1; i < header; ++i) {
+        bool going = true;
+        switch (data[i] % 5) {
+            case 0:
+                going = same<int>(f, in);
+                break;
+            case 1:
+                going = same<float>(f, in);
+                break;
+            case 2:
+                going = same<std::string>(f, in);
+                break;
+            case 3:
+                going = same_char(f, in);
+                break;
+            default:
+                require(f.sauterBlancs() == skip_blanks(in));
+                require(static_cast<bool>(f) == !in.fail());
+        }
+        if (!going) break;
+    }
+    return 0;
+}
