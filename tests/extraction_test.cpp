@@ -148,6 +148,22 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"word_nothing_but_blanks", Type::mot, " \t\n"}),
     test::CaseName());
 
+// A token that begins just before the end of the buffer's area goes on in
+// the next one. Areas are some power of two in size, whatever the library.
+TEST(Extraction, TokensAcrossTheEdgeOfTheBufferReadAsTheStreamReadsThem) {
+    TempDir dir;
+    for (std::size_t edge : {512u, 1024u, 4096u, 8192u, 16384u}) {
+        for (std::size_t before : {1u, 2u, 3u, 5u}) {
+            for (const char* token : {"-12345.5e-3 ", "1e+7 ", "123456789 ", "2e", "-.5", "abcdef "}) {
+                std::string path = dir.write("t", std::string(edge - before, ' ') + token);
+                EXPECT_EQ(throughReader<float>(path), throughStream<float>(path)) << edge << " " << token;
+                EXPECT_EQ(throughReader<int>(path), throughStream<int>(path)) << edge << " " << token;
+                EXPECT_EQ(throughReader<std::string>(path), throughStream<std::string>(path)) << edge << " " << token;
+            }
+        }
+    }
+}
+
 // A locale whose decimal point is a comma, as a French one has.
 struct Virgule : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }

@@ -1,27 +1,191 @@
 #ifndef PUPITRE_TEXTFILE_ENPLACE_H
 #define PUPITRE_TEXTFILE_ENPLACE_H
 
+#include <climits>
+#include <cstring>
 #include <ios>
 #include <streambuf>
 #include <string>
 
 // Reading straight from a stream buffer's own characters, for the reader's
-// fast paths. Each function reads as the stream's formatted extraction does
-// in the classic locale, and returns the flags the stream would then set:
-// the same value, the same success, the same characters consumed on
-// success, and the end-of-file flag where the stream would set it. A read
-// error of the buffer leaves as an exception, as from the buffer itself.
+// fast paths. Each reading function reads as the stream's formatted
+// extraction does in the classic locale, and returns the flags the stream
+// would then set: the same value, the same success, the same characters
+// consumed on success, and the end-of-file flag where the stream would set
+// it. A read error of the buffer leaves as an exception, as from the buffer
+// itself. They are inline, for the reader's own file only: they run for
+// every value, and a call costs as much as the work on a short value.
 namespace pupitre {
 namespace enplace {
 
-// Passes over spaces, newlines and "\r\n" pairs; eofbit at the end.
-std::ios::iostate sauterBlancs(std::streambuf& tampon);
+using traits = std::char_traits<char>;
+constexpr int fin = traits::eof();
 
-// Passes over a UTF-8 byte order mark at the current position, if any.
-void sauterMarque(std::streambuf& tampon);
+// The get area of a stream buffer is protected; pointers to its members,
+// formed in a derived class, reach it on any buffer without copying a
+// character.
+struct acces : std::streambuf {
+    static char* debut(std::streambuf& t) { return (t.*(&acces::gptr))(); }
+    static char* bout(std::streambuf& t) { return (t.*(&acces::egptr))(); }
+    static void avancer(std::streambuf& t, int n) { (t.*(&acces::gbump))(n); }
+};
 
-std::ios::iostate lire(std::streambuf& tampon, int& cible);
-std::ios::iostate lire(std::streambuf& tampon, std::string& cible);
+// A cursor over the buffer's characters, one get area at a time. What it
+// passes over is given back to the buffer when the area runs out and when
+// the cursor dies, so the buffer always knows what was consumed.
+class curseur {
+public:
+    explicit curseur(std::streambuf& t) : tampon(t) { charger(); }
+    ~curseur() { rendre(); }
+    curseur(const curseur&) = delete;
+    curseur& operator=(const curseur&) = delete;
+
+    // The current character, or `fin` at the end of the input.
+    int courant() {
+        if (p == e && !remplir()) return fin;
+        return static_cast<unsigned char>(*p);
+    }
+    void suivant() { ++p; }
+
+    // Whether the character after the current one is `c`. At the end of an
+    // area the current character is taken, the next one seen, and the
+    // current one given back.
+    bool suiviDe(char c) {
+        if (p + 1 < e) return p[1] == c;
+        rendre();
+        tampon.sbumpc();
+        bool oui = tampon.sgetc() == traits::to_int_type(c);
+        if (tampon.sungetc() == fin) throw std::ios::failure("cannot give back a character");
+        charger();
+        return oui;
+    }
+
+    // The characters from the current one up to the end of the area.
+    const char* ici() const { return p; }
+    const char* finZone() const { return e; }
+    void aller(const char* q) { p = q; }
+
+private:
+    void charger() {
+        p = base = acces::debut(tampon);
+        e = acces::bout(tampon);
+    }
+    void rendre() {
+        if (p != base) acces::avancer(tampon, static_cast<int>(p - base));
+        base = p;
+    }
+    bool remplir() {
+        rendre();
+        if (tampon.sgetc() == fin) return false;
+        charger();
+        return p != e;
+    }
+
+    std::streambuf& tampon;
+    const char* p = nullptr;
+    const char* e = nullptr;
+    const char* base = nullptr;
+};
+
+// White space as the classic locale has it, looked up by the character's
+// unsigned value: a table costs less than the comparisons in the loops that
+// pass over each character of a word.
+struct tableBlancs {
+    bool est[256] = {};
+    constexpr tableBlancs() {
+        for (int c : {' ', '\t', '\n', '\v', '\f', '\r'}) est[c] = true;
+    }
+};
+inline constexpr tableBlancs blancs;
+
+inline bool blanc(int c) { return c >= 0 && blancs.est[c]; }
+inline bool blanc(char c) { return blancs.est[static_cast<unsigned char>(c)]; }
+inline bool chiffre(int c) { return c >= '0' && c <= '9'; }
+
+// The white space a formatted extraction skips first; false at the end of
+// the input, where the extraction fails.
+inline bool sauterEspaces(curseur& c) {
+    for (;;) {
+        const char* p = c.ici();
+        while (p != c.finZone() && blanc(*p)) ++p;
+        c.aller(p);
+        int suivant = c.courant();
+        if (suivant == fin) return false;
+        if (!blanc(suivant)) return true;
+    }
+}
+
+// Only spaces, newlines and "\r\n" are passed over: a lone carriage return
+// or a tab stops the skipping, as the reader's rule has it.
+inline std::ios::iostate sauterBlancs(std::streambuf& tampon) {
+    curseur c(tampon);
+    for (;;) {
+        const char* p = c.ici();
+        while (p != c.finZone() && (*p == ' ' || *p == '\n')) ++p;
+        c.aller(p);
+        int lu = c.courant();
+        if (lu == ' ' || lu == '\n') continue;
+        if (lu != '\r' || !c.suiviDe('\n')) return lu == fin ? std::ios::eofbit : std::ios::goodbit;
+        c.suivant();
+        c.suivant();
+    }
+}
+
+inline void sauterMarque(std::streambuf& tampon) {
+    curseur c(tampon);
+    if (c.courant() != fin && c.finZone() - c.ici() >= 3 && std::memcmp(c.ici(), "\xEF\xBB\xBF", 3) == 0)
+        c.aller(c.ici() + 3);
+}
+
+// An optional sign and the digits after it, all of them even past the
+// range of an int, which then fails. Leading zeros are digits like any
+// other, and "0x10" is 0 followed by x, as in a decimal extraction.
+inline std::ios::iostate lire(std::streambuf& tampon, int& cible) {
+    curseur c(tampon);
+    if (!sauterEspaces(c)) return std::ios::eofbit | std::ios::failbit;
+    int lu = c.courant();
+    bool negatif = lu == '-';
+    if (lu == '-' || lu == '+') {
+        c.suivant();
+        lu = c.courant();
+    }
+    unsigned long long valeur = 0;
+    bool chiffres = false;
+    while (chiffre(lu)) {
+        const char* p = c.ici();
+        for (; p != c.finZone(); ++p) {
+            unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (d > 9) break;
+            if (valeur <= 1ull << 32) valeur = valeur * 10 + d;
+        }
+        chiffres = true;
+        c.aller(p);
+        lu = c.courant();
+    }
+    std::ios::iostate etat = lu == fin ? std::ios::eofbit : std::ios::goodbit;
+    const unsigned long long limite = negatif ? 1ull + INT_MAX : static_cast<unsigned long long>(INT_MAX);
+    if (!chiffres || valeur > limite) return etat | std::ios::failbit;
+    cible = negatif ? static_cast<int>(-static_cast<long long>(valeur)) : static_cast<int>(valeur);
+    return etat;
+}
+
+// Every byte up to white space or the end, a zero byte included, taken an
+// area at a time.
+inline std::ios::iostate lire(std::streambuf& tampon, std::string& cible) {
+    cible.clear();
+    curseur c(tampon);
+    if (!sauterEspaces(c)) return std::ios::eofbit | std::ios::failbit;
+    for (;;) {
+        const char* debut = c.ici();
+        const char* p = debut;
+        while (p != c.finZone() && !blanc(*p)) ++p;
+        cible.append(debut, static_cast<std::size_t>(p - debut));
+        c.aller(p);
+        int suivant = c.courant();
+        if (suivant == fin) return std::ios::eofbit;
+        if (blanc(suivant)) return std::ios::goodbit;
+    }
+}
 
 // Only where the standard library converts floats from characters itself.
 bool naturelsEnPlace();

@@ -25,7 +25,7 @@ void surLeTampon(std::ifstream& flux, Lire lire) {
     } catch (...) {
         etat = std::ios::badbit;
     }
-    flux.setstate(etat);
+    if (etat != std::ios::goodbit) flux.setstate(etat);
 }
 
 }  // namespace
