@@ -28,9 +28,9 @@ struct Donnees {
         naturels = (dossier / "naturels").string();
         vide = (dossier / "vide").string();
         creux = (dossier / "creux").string();
-        bench::generer(bench::Sorte::entiers, 2000000, entiers);
-        bench::generer(bench::Sorte::mots, 2000000, mots);
-        bench::generer(bench::Sorte::naturels, 2000000, naturels);
+        bench::generer(bench::Sorte::entiers, 300000, entiers);
+        bench::generer(bench::Sorte::mots, 300000, mots);
+        bench::generer(bench::Sorte::naturels, 300000, naturels);
         std::ofstream{vide};
         int fd = ::open(creux.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd < 0 || ::ftruncate(fd, off_t(8) << 30) != 0) std::abort();

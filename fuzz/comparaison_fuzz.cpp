@@ -79,8 +79,7 @@ bool same_char(pupitre::fichier& f, std::ifstream& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::size_t steps = size ? data[0] % 32 : 0;
-    std::size_t header = size ? 1 + std::min(steps, size - 1) : 0;
+    std::size_t header = fuzz::chain_header(data, size, 32);
     const std::string& name = fuzz::file_for(data + header, size - header);
 
     test::StdoutCapture quiet;

@@ -72,8 +72,7 @@ void check(pupitre::fichier& f, test::StdoutCapture& out, std::size_t& seen, con
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::size_t ops = size ? data[0] % 24 : 0;
-    std::size_t header = size ? 1 + std::min(ops, size - 1) : 0;
+    std::size_t header = fuzz::chain_header(data, size, 24);
     const std::string& name = fuzz::file_for(data + header, size - header);
 
     test::StdoutCapture out;

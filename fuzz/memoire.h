@@ -17,6 +17,15 @@ inline void require(bool ok) {
     if (!ok) std::abort();
 }
 
+// An input made of a chain of steps and a file: the first byte gives the
+// number of steps, below `most`, and the next ones choose them. Returns the
+// length of that header; the file is what follows.
+inline std::size_t chain_header(const std::uint8_t* data, std::size_t size, std::size_t most) {
+    if (size == 0) return 0;
+    std::size_t steps = data[0] % most;
+    return 1 + (steps < size - 1 ? steps : size - 1);
+}
+
 inline const std::string& file_for(const std::uint8_t* data, std::size_t size) {
     static int fd = memfd_create("pupitre-fuzz", 0);
     static const std::string name = "/proc/self/fd/" + std::to_string(fd);

@@ -35,19 +35,16 @@ TEST(Questionnaire, OnATerminalAWordAtTheAgePromptIsAskedAgainOnce) {
 
 TEST(Questionnaire, OnATerminalFourValidAnswersShowEachMessageOnce) {
     test::PtyChild child(kQuestionnaire);
-    const std::pair<const char*, const char*> steps[] = {{"Votre nom : ", "Marie\r"},
-                                                         {"Votre age : ", "42\r"},
-                                                         {"Couleur preferee (r, v, b) : ", "v\r"},
-                                                         {"Confirmer (o/n) ? ", "o\r"}};
-    for (const auto& step : steps) {
-        ASSERT_TRUE(child.expect(step.first)) << child.screen();
-        child.type(step.second);
-    }
+    const std::vector<test::PtyChild::Step> steps = {{"Votre nom : ", "Marie\r"},
+                                                     {"Votre age : ", "42\r"},
+                                                     {"Couleur preferee (r, v, b) : ", "v\r"},
+                                                     {"Confirmer (o/n) ? ", "o\r"}};
+    ASSERT_TRUE(child.answer(steps)) << child.screen();
     ASSERT_TRUE(child.expect("Nom : Marie\nAge : 42\nCouleur : v\nConfirme : oui\n")) << child.screen();
     auto exit = child.wait(10s);
     EXPECT_TRUE(exit.exited);
     EXPECT_EQ(exit.status, 0);
-    for (const auto& step : steps) EXPECT_EQ(test::count(child.screen(), step.first), 1u) << child.screen();
+    for (const auto& step : steps) EXPECT_EQ(test::count(child.screen(), step.message), 1u) << child.screen();
 }
 
 TEST(Questionnaire, OnAPipeThatEndsEveryPromptStopsWithItsNeutralAnswer) {

@@ -108,14 +108,11 @@ class SessionTerminal : public testing::TestWithParam<std::string> {};
 
 TEST_P(SessionTerminal, ShowsEachMessageOnceAndThePauseWaitsForItsOwnEnter) {
     test::PtyChild child(kSession, {GetParam()});
-    const std::pair<const char*, const char*> steps[] = {{"Votre nom : ", "Marie\r"},
-                                                         {"Votre age : ", "42 ans\r"},
-                                                         {"Couleur (r, v, b) : ", "vert\r"},
-                                                         {"Confirmer (o/n) ? ", "oui\r"}};
-    for (const auto& step : steps) {
-        ASSERT_TRUE(child.expect(step.first)) << child.screen();
-        child.type(step.second);
-    }
+    ASSERT_TRUE(child.answer({{"Votre nom : ", "Marie\r"},
+                              {"Votre age : ", "42 ans\r"},
+                              {"Couleur (r, v, b) : ", "vert\r"},
+                              {"Confirmer (o/n) ? ", "oui\r"}}))
+        << child.screen();
     ASSERT_TRUE(child.expect("Entree pour finir\n")) << child.screen();
     EXPECT_TRUE(child.still_running_after(300ms)) << "the pause must wait for its own line";
     child.type("\r");

@@ -228,4 +228,12 @@ void PtyChild::type(const std::string& keys) {
     }
 }
 
+bool PtyChild::answer(const std::vector<Step>& steps, std::chrono::milliseconds timeout) {
+    for (const auto& step : steps) {
+        if (!expect(step.message, timeout)) return false;
+        type(step.keys);
+    }
+    return true;
+}
+
 }  // namespace test

@@ -93,6 +93,14 @@ public:
     // Keys as typed: "\r" is the Enter key.
     void type(const std::string& keys);
 
+    // A message, and the keys a person types once it is on screen.
+    struct Step {
+        std::string message;
+        std::string keys;
+    };
+    // Goes through `steps` in order; false when a message never shows.
+    bool answer(const std::vector<Step>& steps, std::chrono::milliseconds timeout = 10s);
+
     // Everything the terminal showed, with carriage returns removed.
     std::string screen() const;
 

@@ -71,47 +71,49 @@ def answer_by_answer(emulator, program, answers):
     return status, folded(bytes(seen))
 
 
+# Each case: the program, its standard input (a file's content, a pipe's
+# content, answers sent one by one, or nothing), its arguments, a folder to
+# make beside it, and the output expected.
+CRLF_NOTES = b"Alice 15 12.5\r\nBruno 9 14\r\n\r\nChloe 18 17.25\r\n"
+CASES = {
+    "demo_file": ("demo", ("file", b"x\ny\n\nz"), [], None, DEMO_OUT),
+    "demo_empty_file": ("demo", ("file", b""), [], None, DEMO_OUT),
+    "demo_pipe": ("demo", ("pipe", b"\n"), [], None, DEMO_OUT),
+    "session_pipe_at_once": ("questionnaire", ("pipe", b"Marie\n42\nv\no\n"), [], None, ANSWERED),
+    "session_pipe_answer_by_answer": ("questionnaire", ("answers", [b"Marie\n", b"42\n", b"v\n", b"o\n"]), [],
+                                      None, ANSWERED),
+    "session_file": ("questionnaire", ("file", b"Marie\n42\nv\no\n"), [], None, NEUTRAL),
+    "lecture_folder": ("lecture", ("none", None), ["notes"], "notes",
+                       'le fichier "notes" est absent\n0 fiche(s) lue(s)\n'),
+    "lecture_crlf": ("lecture", ("none", None), ["notes.txt"], None,
+                     "Alice, 15 ans : 12.5\nBruno, 9 ans : 14\nChloe, 18 ans : 17.25\n3 fiche(s) lue(s)\n"),
+}
+
+
 def main():
-    case, emulator, demo, questionnaire, lecture = sys.argv[1:6]
+    case, emulator = sys.argv[1:3]
+    programs = dict(zip(["demo", "questionnaire", "lecture"], sys.argv[3:6]))
+    program, (kind, content), args, folder_name, expected_out = CASES[case]
     with tempfile.TemporaryDirectory(prefix="pupitre-wine-") as folder:
-        def write(name, content):
-            path = os.path.join(folder, name)
-            with open(path, "wb") as out:
+        with open(os.path.join(folder, "notes.txt"), "wb") as notes:
+            notes.write(CRLF_NOTES)
+        if folder_name:
+            os.mkdir(os.path.join(folder, folder_name))
+        path = programs[program]
+        if kind == "file":
+            stdin_path = os.path.join(folder, "in")
+            with open(stdin_path, "wb") as out:
                 out.write(content)
-            return path
-
-        if case == "demo_file":
-            with open(write("in", b"x\ny\n\nz"), "rb") as stdin:
-                got = run(emulator, demo, stdin=stdin)
-            expected = (0, DEMO_OUT)
-        elif case == "demo_empty_file":
-            with open(write("in", b""), "rb") as stdin:
-                got = run(emulator, demo, stdin=stdin)
-            expected = (0, DEMO_OUT)
-        elif case == "demo_pipe":
-            got = run(emulator, demo, data=b"\n")
-            expected = (0, DEMO_OUT)
-        elif case == "session_pipe_at_once":
-            got = run(emulator, questionnaire, data=b"Marie\n42\nv\no\n")
-            expected = (0, ANSWERED)
-        elif case == "session_pipe_answer_by_answer":
-            got = answer_by_answer(emulator, questionnaire, [b"Marie\n", b"42\n", b"v\n", b"o\n"])
-            expected = (0, ANSWERED)
-        elif case == "session_file":
-            with open(write("in", b"Marie\n42\nv\no\n"), "rb") as stdin:
-                got = run(emulator, questionnaire, stdin=stdin)
-            expected = (0, NEUTRAL)
-        elif case == "lecture_folder":
-            os.mkdir(os.path.join(folder, "notes"))
-            got = run(emulator, lecture, ["notes"], stdin=subprocess.DEVNULL, cwd=folder)
-            expected = (0, 'le fichier "notes" est absent\n0 fiche(s) lue(s)\n')
-        elif case == "lecture_crlf":
-            write("notes.txt", b"Alice 15 12.5\r\nBruno 9 14\r\n\r\nChloe 18 17.25\r\n")
-            got = run(emulator, lecture, ["notes.txt"], stdin=subprocess.DEVNULL, cwd=folder)
-            expected = (0, "Alice, 15 ans : 12.5\nBruno, 9 ans : 14\nChloe, 18 ans : 17.25\n3 fiche(s) lue(s)\n")
+            with open(stdin_path, "rb") as stdin:
+                got = run(emulator, path, args, stdin=stdin, cwd=folder)
+        elif kind == "pipe":
+            got = run(emulator, path, args, data=content, cwd=folder)
+        elif kind == "answers":
+            got = answer_by_answer(emulator, path, content)
         else:
-            sys.exit(f"unknown case {case}")
+            got = run(emulator, path, args, stdin=subprocess.DEVNULL, cwd=folder)
 
+    expected = (0, expected_out)
     if got != expected:
         print(f"{case}: expected {expected!r}\n{' ' * len(case)}  got      {got!r}")
         print("0 passed, 1 failed")
