@@ -7,7 +7,7 @@ set(PUPITRE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/pupitre)
 set(PUPITRE_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 install(FILES
-  console/clavier.h console/ecran.h console/entree.h console/saisie.h console/systeme.h
+  console/clavier.h console/ecran.h console/entree.h console/saisie.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pupitre/console)
 install(FILES textfile/fichier.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pupitre/textfile)
