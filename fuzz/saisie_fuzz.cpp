@@ -41,7 +41,7 @@ void ask(unsigned kind, char a, char b, test::TestInput& input) {
     switch (kind % 6) {
         case 0: {
             auto answer = pupitre::saisie<std::int32_t>(kMessage).demander();
-            require(answer > 0 || answer == 0);
+            require(answer >= 0);
             exhausted = answer == 0;
             break;
         }

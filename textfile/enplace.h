@@ -74,11 +74,14 @@ private:
         if (p != base) acces::avancer(tampon, static_cast<int>(p - base));
         base = p;
     }
+    // A file buffer always has a get area; one that gives a character
+    // without one is reported as a read error rather than taken for the end.
     bool remplir() {
         rendre();
         if (tampon.sgetc() == fin) return false;
         charger();
-        return p != e;
+        if (p == e) throw std::ios::failure("a buffer without a get area");
+        return true;
     }
 
     std::streambuf& tampon;
