@@ -13,7 +13,7 @@
 
 namespace bench {
 
-enum class Sorte { entiers, mots, naturels };
+enum class Sorte { entiers, mots, naturels, reels, grands };
 
 // `count` values separated by spaces, ten to a line, always the same ones.
 inline void generer(Sorte sorte, std::size_t count, const std::string& path) {
@@ -21,6 +21,7 @@ inline void generer(Sorte sorte, std::size_t count, const std::string& path) {
     std::uniform_int_distribution<int> entier(-1000000, 1000000);
     std::uniform_int_distribution<int> lettre('a', 'z');
     std::uniform_int_distribution<int> longueur(1, 10);
+    std::uniform_int_distribution<long long> grand(-1000000000000000, 1000000000000000);
     std::ofstream out(path, std::ios::binary);
     for (std::size_t i = 0; i < count; ++i) {
         switch (sorte) {
@@ -28,7 +29,11 @@ inline void generer(Sorte sorte, std::size_t count, const std::string& path) {
                 out << entier(alea);
                 break;
             case Sorte::naturels:
+            case Sorte::reels:
                 out << entier(alea) / 1000.0;
+                break;
+            case Sorte::grands:
+                out << grand(alea);
                 break;
             case Sorte::mots:
                 for (int n = longueur(alea); n > 0; --n) out << static_cast<char>(lettre(alea));

@@ -1,8 +1,10 @@
 // One reading loop over one file, for instruction counts (callgrind) and
 // peak memory; or the making of a data file.
 //
-//   pupitre-bench-lecture generer entiers|mots|naturels COUNT FILE
-//   pupitre-bench-lecture fichier|ifstream|peek entiers|mots|naturels FILE
+//   pupitre-bench-lecture generer SORTE COUNT FILE
+//   pupitre-bench-lecture fichier|ifstream|peek SORTE FILE
+// SORTE: entiers (int), mots (std::string), naturels (float), reels
+// (double), grands (long long).
 
 #include <sys/resource.h>
 
@@ -18,6 +20,8 @@ bench::Sorte sorte(const std::string& nom) {
     if (nom == "entiers") return bench::Sorte::entiers;
     if (nom == "mots") return bench::Sorte::mots;
     if (nom == "naturels") return bench::Sorte::naturels;
+    if (nom == "reels") return bench::Sorte::reels;
+    if (nom == "grands") return bench::Sorte::grands;
     std::cerr << "sorte inconnue : " << nom << "\n";
     std::exit(2);
 }
@@ -53,6 +57,12 @@ int main(int argc, char** argv) {
             break;
         case bench::Sorte::naturels:
             n = lire<float>(argv[1], argv[3]);
+            break;
+        case bench::Sorte::reels:
+            n = lire<double>(argv[1], argv[3]);
+            break;
+        case bench::Sorte::grands:
+            n = lire<long long>(argv[1], argv[3]);
             break;
     }
     rusage usage{};

@@ -26,11 +26,15 @@ struct Donnees {
         entiers = (dossier / "entiers").string();
         mots = (dossier / "mots").string();
         naturels = (dossier / "naturels").string();
+        reels = (dossier / "reels").string();
+        grands = (dossier / "grands").string();
         vide = (dossier / "vide").string();
         creux = (dossier / "creux").string();
         bench::generer(bench::Sorte::entiers, 300000, entiers);
         bench::generer(bench::Sorte::mots, 300000, mots);
         bench::generer(bench::Sorte::naturels, 300000, naturels);
+        bench::generer(bench::Sorte::reels, 300000, reels);
+        bench::generer(bench::Sorte::grands, 300000, grands);
         std::ofstream{vide};
         int fd = ::open(creux.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd < 0 || ::ftruncate(fd, off_t(8) << 30) != 0) std::abort();
@@ -39,7 +43,7 @@ struct Donnees {
     ~Donnees() { std::filesystem::remove_all(dossier); }
 
     std::filesystem::path dossier;
-    std::string entiers, mots, naturels, vide, creux;
+    std::string entiers, mots, naturels, reels, grands, vide, creux;
 };
 
 const Donnees& donnees() {
@@ -65,6 +69,10 @@ void mots_fichier(benchmark::State& s) { lecture<std::string, bench::lireFichier
 void mots_ifstream(benchmark::State& s) { lecture<std::string, bench::lireFlux<std::string>>(s, donnees().mots); }
 void naturels_fichier(benchmark::State& s) { lecture<float, bench::lireFichier<float>>(s, donnees().naturels); }
 void naturels_ifstream(benchmark::State& s) { lecture<float, bench::lireFlux<float>>(s, donnees().naturels); }
+void reels_fichier(benchmark::State& s) { lecture<double, bench::lireFichier<double>>(s, donnees().reels); }
+void reels_ifstream(benchmark::State& s) { lecture<double, bench::lireFlux<double>>(s, donnees().reels); }
+void grands_fichier(benchmark::State& s) { lecture<long long, bench::lireFichier<long long>>(s, donnees().grands); }
+void grands_ifstream(benchmark::State& s) { lecture<long long, bench::lireFlux<long long>>(s, donnees().grands); }
 
 // Standard input is reopened on the file; each pause starts from its
 // beginning, so the flush must pass over all of it.
@@ -94,6 +102,10 @@ BENCHMARK(mots_ifstream)->Unit(benchmark::kMillisecond);
 BENCHMARK(mots_fichier)->Unit(benchmark::kMillisecond);
 BENCHMARK(naturels_ifstream)->Unit(benchmark::kMillisecond);
 BENCHMARK(naturels_fichier)->Unit(benchmark::kMillisecond);
+BENCHMARK(reels_ifstream)->Unit(benchmark::kMillisecond);
+BENCHMARK(reels_fichier)->Unit(benchmark::kMillisecond);
+BENCHMARK(grands_ifstream)->Unit(benchmark::kMillisecond);
+BENCHMARK(grands_fichier)->Unit(benchmark::kMillisecond);
 BENCHMARK(pause_vide);
 BENCHMARK(pause_creux_8_gio);
 

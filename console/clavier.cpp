@@ -1,8 +1,11 @@
 #include "console/clavier.h"
 
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 #include "console/systeme.h"
 
@@ -33,6 +36,47 @@ bool allerALaFin(bool entreeStandard) {
     if (!std::cin.fail()) return true;
     std::cin.clear();
     return entreeStandard && std::fseek(stdin, 0, SEEK_END) == 0;
+}
+
+bool blanc(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool chiffre(char c) { return c >= '0' && c <= '9'; }
+
+// The longest number at the start of `texte`: a sign, digits with one comma
+// or point among them, then an exponent when digits follow its letter. So
+// "12,5 euros" is 12.5 and "3euros" is 3. What is not a finite double after
+// that (no digit, an overflow) is no number.
+bool nombreReel(const std::string& texte, double& reel) {
+    std::string nombre;
+    std::size_t i = 0;
+    if (i < texte.size() && (texte[i] == '+' || texte[i] == '-')) nombre += texte[i++];
+    bool chiffres = false, separateur = false;
+    for (; i < texte.size(); ++i) {
+        if (chiffre(texte[i])) {
+            chiffres = true;
+            nombre += texte[i];
+        } else if ((texte[i] == ',' || texte[i] == '.') && !separateur) {
+            separateur = true;
+            nombre += '.';
+        } else {
+            break;
+        }
+    }
+    if (!chiffres) return false;
+    if (i < texte.size() && (texte[i] == 'e' || texte[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < texte.size() && (texte[j] == '+' || texte[j] == '-')) ++j;
+        if (j < texte.size() && chiffre(texte[j])) {
+            nombre.append(texte, i, j - i);
+            for (; j < texte.size() && chiffre(texte[j]); ++j) nombre += texte[j];
+        }
+    }
+    std::istringstream lecture(nombre);
+    lecture.imbue(std::locale::classic());
+    double valeur = 0;
+    lecture >> valeur;
+    if (lecture.fail() || !std::isfinite(valeur)) return false;
+    reel = valeur;
+    return true;
 }
 
 }  // namespace
@@ -71,6 +115,20 @@ void lireEntier(std::int32_t& entier) {
     } catch (...) {
         std::cin.setstate(std::ios::badbit);
     }
+}
+
+// The answer's whole line is read with it: what follows the number is
+// dropped, as every prompt drops the rest of its line.
+bool lireReel(double& reel) {
+    int c = std::cin.peek();
+    while (c != eof && blanc(c)) {
+        std::cin.get();
+        c = std::cin.peek();
+    }
+    if (c == eof) return false;
+    std::string ligne;
+    std::getline(std::cin, ligne);
+    return nombreReel(ligne, reel);
 }
 
 // The peek waits for nothing that a line's end would not bring: a lone

@@ -19,6 +19,12 @@ void montrer(const std::string& message);
 // stream's bad flag, as the stream does on its own with most libraries.
 void lireEntier(std::int32_t& entier);
 
+// A real number from std::cin: white space is skipped, newlines included,
+// then the rest of the line is read and the number read from its start, a
+// comma or a point before the decimals. False when there is no number there
+// (no digit, out of range), or when the input has ended or failed first.
+bool lireReel(double& reel);
+
 // The next character of std::cin, a carriage return just before a newline
 // being part of that newline: "\r\n" reads as '\n'. The end-of-file value
 // once the input has ended or failed.

@@ -44,11 +44,15 @@ inline char majuscule(char c) { return static_cast<char>(std::toupper(static_cas
 // refused by the number prompt would be refused forever. Once standard input
 // has ended or failed, a prompt stops asking and gives its neutral answer.
 
-// A number greater than 0. Its neutral answer is 0, never a valid one.
+// A number greater than 0, or with bounds a number from `min` to `max`,
+// both included; with `min` above `max` no number is. Its neutral answer is
+// 0, even where 0 is within the bounds.
 template <>
 class saisie<std::int32_t> : public entree<std::int32_t> {
 public:
-    explicit saisie(std::string texte) : entree<std::int32_t>(std::move(texte)) {}
+    explicit saisie(std::string texte) : saisie(std::move(texte), 1, std::numeric_limits<std::int32_t>::max()) {}
+    saisie(std::string texte, std::int32_t min, std::int32_t max)
+        : entree<std::int32_t>(std::move(texte)), minimum(min), maximum(max) {}
 
     std::int32_t saisir() override {
         for (;;) {
@@ -56,13 +60,42 @@ public:
             clavier::montrer(message);
             std::int32_t entierPositif = 0;
             clavier::lireEntier(entierPositif);
-            if (!std::cin.fail() && entierPositif > 0) {
+            if (!std::cin.fail() && entierPositif >= minimum && entierPositif <= maximum) {
                 clavier::sauterLigne();
                 return entierPositif;
             }
             if (!clavier::sauterLigne()) return 0;
         }
     }
+
+    std::int32_t minimum;
+    std::int32_t maximum;
+};
+
+// A real number greater than 0, or with bounds from `min` to `max`, both
+// included. A comma or a point stands before the decimals: "12,5" and
+// "12.5" are both 12.5, and an exponent may follow ("1,5e3"). Infinities,
+// NaN and what overflows a double are refused. Its neutral answer is 0.
+template <>
+class saisie<double> : public entree<double> {
+public:
+    // The smallest positive double is the first number above 0.
+    explicit saisie(std::string texte)
+        : saisie(std::move(texte), std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max()) {}
+    saisie(std::string texte, double min, double max) : entree<double>(std::move(texte)), minimum(min), maximum(max) {}
+
+    double saisir() override {
+        for (;;) {
+            viderClavier();
+            clavier::montrer(message);
+            double reel = 0;
+            if (clavier::lireReel(reel) && reel >= minimum && reel <= maximum) return reel;
+            if (clavier::finie()) return 0;
+        }
+    }
+
+    double minimum;
+    double maximum;
 };
 
 // A non-empty line; a line of spaces is accepted, and a carriage return

@@ -1,6 +1,6 @@
 // The reader against a bare std::ifstream on the same arbitrary file bytes,
-// through the same arbitrary chain of int, float, word and character
-// extractions and blank skips. The first byte gives the number of steps and
+// through the same arbitrary chain of extractions (every integer width,
+// float, double, word, character) and blank skips. The first byte gives the number of steps and
 // the next ones choose them; the rest is the file. On the bare side the
 // blank skipping is done by hand, and a leading byte order mark passed over
 // by hand. Up to the first failure both sides give bit-identical values and
@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <type_traits>
 
 #include "console.h"
 #include "memoire.h"
@@ -54,10 +55,19 @@ std::string bits(const T& v) {
 }
 std::string bits(const std::string& v) { return v; }
 
-// One extraction on each side; false once both have failed.
+// One extraction on each side; false once both have failed. Before an
+// unsigned target a minus sign fails in the reader, where the stream wraps.
 template <typename T>
 bool same(pupitre::fichier& f, std::ifstream& in) {
     T a{}, b{};
+    if constexpr (std::is_unsigned_v<T>) {
+        std::istream::sentry skip(in);
+        if (skip && in.rdbuf()->sgetc() == '-') {
+            f >> a;
+            require(!f);
+            return false;
+        }
+    }
     f >> a;
     in >> b;
     require(static_cast<bool>(f) == !in.fail());
@@ -92,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (std::size_t i = 1; i < header; ++i) {
         bool going = true;
-        switch (data[i] % 5) {
+        switch (data[i] % 13) {
             case 0:
                 going = same<int>(f, in);
                 break;
@@ -105,9 +115,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 3:
                 going = same_char(f, in);
                 break;
-            default:
+            case 4:
                 require(f.sauterBlancs() == skip_blanks(in));
                 require(static_cast<bool>(f) == !in.fail());
+                break;
+            case 5:
+                going = same<double>(f, in);
+                break;
+            case 6:
+                going = same<short>(f, in);
+                break;
+            case 7:
+                going = same<unsigned short>(f, in);
+                break;
+            case 8:
+                going = same<unsigned>(f, in);
+                break;
+            case 9:
+                going = same<long>(f, in);
+                break;
+            case 10:
+                going = same<unsigned long>(f, in);
+                break;
+            case 11:
+                going = same<long long>(f, in);
+                break;
+            default:
+                going = same<unsigned long long>(f, in);
         }
         if (!going) break;
     }

@@ -1,7 +1,7 @@
 // Arbitrary input bytes, on a stream that cannot seek, given to a few
 // prompts asked in a row: the first byte gives how many (one to four), the
 // next ones which, the two after them the letters of the letter and yes/no
-// prompts, and the rest is the input. Each
+// prompts (and the bounds of the bounded ones), and the rest is the input. Each
 // prompt must end, show only its message, give a valid answer or its
 // neutral one once the input is exhausted, and leave the input at the start
 // of a line or at its end.
@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "console.h"
@@ -38,7 +39,7 @@ void ask(unsigned kind, char a, char b, test::TestInput& input) {
     const std::string before = input.rest();
     test::StdoutCapture out;
     bool exhausted = false;
-    switch (kind % 6) {
+    switch (kind % 9) {
         case 0: {
             auto answer = pupitre::saisie<std::int32_t>(kMessage).demander();
             require(answer >= 0);
@@ -85,10 +86,30 @@ void ask(unsigned kind, char a, char b, test::TestInput& input) {
                 exhausted = first != prompt.non || first == prompt.oui;
             break;
         }
-        default:
+        case 5:
             pupitre::saisie<void>(std::string(kMessage)).demander();
             require(out.str() == kMessage);
             break;
+        case 6: {
+            double answer = pupitre::saisie<double>(kMessage).demander();
+            require(answer >= 0 && answer <= std::numeric_limits<double>::max());
+            exhausted = answer == 0;
+            break;
+        }
+        default: {
+            // Bounds from the two letters, at times inverted, at times
+            // holding 0, whose answer then says nothing of the end.
+            const int low = static_cast<signed char>(a) / 4, high = static_cast<signed char>(b) / 4;
+            double answer = 0;
+            if (kind % 9 == 7)
+                answer = pupitre::saisie<std::int32_t>(kMessage, low, high).demander();
+            else
+                answer = pupitre::saisie<double>(kMessage, low / 3.0, high / 3.0).demander();
+            const double min = kind % 9 == 7 ? low : low / 3.0, max = kind % 9 == 7 ? high : high / 3.0;
+            require((answer >= min && answer <= max) || answer == 0);
+            exhausted = !(answer >= min && answer <= max);
+            break;
+        }
     }
     const std::string after = input.rest();
     check_shown(out.str(), before.size());

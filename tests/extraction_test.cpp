@@ -1,13 +1,18 @@
 // Each tricky token read through the reader and through a bare stream on
-// the same file: the same value (to the bit for floats), the same success,
-// and the same character next.
+// the same file: the same value (to the bit for reals), the same success,
+// and the same character next. Integer tokens are read at every width, real
+// ones as float and as double. One difference is meant: a minus sign before
+// an unsigned target fails in the reader, where the stream wraps "-1" to the
+// largest value.
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <locale>
 #include <string>
+#include <type_traits>
 
 #include "cas.h"
 #include "console.h"
@@ -16,9 +21,10 @@
 
 namespace {
 
+using test::StdoutCapture;
 using test::TempDir;
 
-enum class Type { entier, naturel, mot };
+enum class Type { entier, naturel, mot };  // integers, reals, words
 
 struct TokenCase {
     const char* name;
@@ -69,22 +75,49 @@ Outcome throughStream(const std::string& path) {
     return {ok ? bytes(v) : "", ok, in ? c : -1};
 }
 
+// The first character that is not white space is a minus sign.
+bool startsWithMinus(const std::string& content) {
+    auto at = content.find_first_not_of(" \t\r\n\v\f");
+    return at != std::string::npos && content[at] == '-';
+}
+
+template <typename T>
+void compare(const std::string& path, const std::string& content, const char* type) {
+    Outcome reader = throughReader<T>(path);
+    if (std::is_unsigned_v<T> && !std::is_same_v<T, char> && startsWithMinus(content))
+        EXPECT_FALSE(reader.ok) << type << ": a minus sign before an unsigned target fails";
+    else
+        EXPECT_EQ(reader, throughStream<T>(path)) << type;
+}
+
+// Every integer width, or both reals, or a word.
+void compareFamily(Type type, const std::string& path, const std::string& content) {
+    switch (type) {
+        case Type::entier:
+            compare<short>(path, content, "short");
+            compare<unsigned short>(path, content, "unsigned short");
+            compare<int>(path, content, "int");
+            compare<unsigned>(path, content, "unsigned");
+            compare<long>(path, content, "long");
+            compare<unsigned long>(path, content, "unsigned long");
+            compare<long long>(path, content, "long long");
+            compare<unsigned long long>(path, content, "unsigned long long");
+            break;
+        case Type::naturel:
+            compare<float>(path, content, "float");
+            compare<double>(path, content, "double");
+            break;
+        case Type::mot:
+            compare<std::string>(path, content, "std::string");
+            break;
+    }
+}
+
 class Tokens : public testing::TestWithParam<TokenCase> {};
 
 TEST_P(Tokens, ReadAsTheBareStreamReadsThem) {
     TempDir dir;
-    std::string path = dir.write("t", GetParam().content);
-    switch (GetParam().type) {
-        case Type::entier:
-            EXPECT_EQ(throughReader<int>(path), throughStream<int>(path));
-            break;
-        case Type::naturel:
-            EXPECT_EQ(throughReader<float>(path), throughStream<float>(path));
-            break;
-        case Type::mot:
-            EXPECT_EQ(throughReader<std::string>(path), throughStream<std::string>(path));
-            break;
-    }
+    compareFamily(GetParam().type, dir.write("t", GetParam().content), GetParam().content);
 }
 
 const std::string kDigits(5000, '7');
@@ -105,7 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"int_point_five", Type::entier, ".5"}, TokenCase{"int_five_point", Type::entier, "5."},
         TokenCase{"int_after_every_white_space", Type::entier, " \t\r\n\v\f42 "},
         TokenCase{"int_at_the_very_end", Type::entier, "  123"},
-        TokenCase{"int_nothing_but_blanks", Type::entier, "  \n "},
+        TokenCase{"int_nothing_but_blanks", Type::entier, "  \n "}, TokenCase{"int_minus_zero", Type::entier, "-0 "},
+        TokenCase{"int_minus_one", Type::entier, "-1 "}, TokenCase{"int_00012", Type::entier, "00012 "},
+        TokenCase{"int_beyond_two_to_the_32", Type::entier, "15000000000 "},
+        TokenCase{"int_two_to_the_32", Type::entier, "4294967296 "},
+        TokenCase{"int_two_to_the_64", Type::entier, "18446744073709551616 "},
+        TokenCase{"int_minus_two_to_the_63", Type::entier, "-9223372036854775808 "},
+        TokenCase{"int_minus_two_to_the_63_minus_one", Type::entier, "-9223372036854775809 "},
         TokenCase{"int_zero_byte", Type::entier,
                   std::string("4\0"
                               "2",
@@ -136,6 +175,16 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"float_hex_looking", Type::naturel, "0x10 "}, TokenCase{"float_inf", Type::naturel, "inf "},
         TokenCase{"float_nan", Type::naturel, "nan "}, TokenCase{"float_at_the_very_end", Type::naturel, "2.25"},
         TokenCase{"float_exponent_at_the_very_end", Type::naturel, "2e"},
+        TokenCase{"real_minus_zero", Type::naturel, "-0 "}, TokenCase{"real_plus_5", Type::naturel, "+5 "},
+        TokenCase{"real_00012", Type::naturel, "00012 "},
+        TokenCase{"double_largest", Type::naturel, "1.7976931348623157e308 "},
+        TokenCase{"double_overflow_just_past_the_largest", Type::naturel, "1.7976931348623159e308 "},
+        TokenCase{"double_overflow_1e309", Type::naturel, "1e309 "},
+        TokenCase{"double_smallest_subnormal", Type::naturel, "4.9406564584124654e-324 "},
+        TokenCase{"double_rounds_to_zero", Type::naturel, "2e-324 "},
+        TokenCase{"double_underflow_1e_minus_400", Type::naturel, "1e-400 "},
+        TokenCase{"double_underflow_minus_1e_minus_400", Type::naturel, "-1e-400 "},
+        TokenCase{"double_seventeen_digits", Type::naturel, "0.30000000000000004 "},
         TokenCase{"float_zero_byte", Type::naturel,
                   std::string("1.\0"
                               "5",
@@ -155,13 +204,58 @@ TEST(Extraction, TokensAcrossTheEdgeOfTheBufferReadAsTheStreamReadsThem) {
     for (std::size_t edge : {512u, 1024u, 4096u, 8192u, 16384u}) {
         for (std::size_t before : {1u, 2u, 3u, 5u}) {
             for (const char* token : {"-12345.5e-3 ", "1e+7 ", "123456789 ", "2e", "-.5", "abcdef "}) {
-                std::string path = dir.write("t", std::string(edge - before, ' ') + token);
-                EXPECT_EQ(throughReader<float>(path), throughStream<float>(path)) << edge << " " << token;
-                EXPECT_EQ(throughReader<int>(path), throughStream<int>(path)) << edge << " " << token;
-                EXPECT_EQ(throughReader<std::string>(path), throughStream<std::string>(path)) << edge << " " << token;
+                std::string content = std::string(edge - before, ' ') + token;
+                std::string path = dir.write("t", content);
+                SCOPED_TRACE(std::to_string(edge) + " " + token);
+                for (Type type : {Type::entier, Type::naturel, Type::mot}) compareFamily(type, path, content);
             }
         }
     }
+}
+
+// A decimal number one greater in magnitude: "127" gives "128", "-32768"
+// gives "-32769".
+std::string pastTheLimit(std::string number) {
+    std::size_t i = number.size();
+    while (i > 0 && number[i - 1] == '9') number[--i] = '0';
+    if (i == 0 || number[i - 1] == '-')
+        number.insert(i, "1");
+    else
+        ++number[i - 1];
+    return number;
+}
+
+template <typename T>
+void limits(const char* type) {
+    SCOPED_TRACE(type);
+    TempDir dir;
+    const std::string lowest = std::to_string(std::numeric_limits<T>::min());
+    const std::string highest = std::to_string(std::numeric_limits<T>::max());
+    struct Limit {
+        std::string token;
+        bool ok;
+    };
+    const Limit rows[] = {{lowest, true},
+                          {highest, true},
+                          {pastTheLimit(highest), false},
+                          {std::is_signed_v<T> ? pastTheLimit(lowest) : "-1", false}};
+    for (const auto& row : rows) {
+        std::string content = row.token + " ";
+        std::string path = dir.write("t", content);
+        EXPECT_EQ(throughReader<T>(path).ok, row.ok) << row.token;
+        compare<T>(path, content, type);
+    }
+}
+
+TEST(Extraction, EveryIntegerWidthReadsItsLimitsAndFailsOnePastThem) {
+    limits<short>("short");
+    limits<unsigned short>("unsigned short");
+    limits<int>("int");
+    limits<unsigned>("unsigned");
+    limits<long>("long");
+    limits<unsigned long>("unsigned long");
+    limits<long long>("long long");
+    limits<unsigned long long>("unsigned long long");
 }
 
 // A locale whose decimal point is a comma, as a French one has.
@@ -177,10 +271,29 @@ TEST(Extraction, AGlobalDecimalCommaIsKept) {
     std::locale before = std::locale::global(std::locale(std::locale::classic(), new Virgule));
     Outcome reader = throughReader<float>(path);
     Outcome stream = throughStream<float>(path);
+    Outcome readerDouble = throughReader<double>(path);
+    Outcome streamDouble = throughStream<double>(path);
     std::locale::global(before);
     EXPECT_EQ(reader, stream);
+    EXPECT_EQ(readerDouble, streamDouble);
     float trois_et_demi = 3.5f;
     EXPECT_EQ(reader.value, bytes(trois_et_demi));
+}
+
+// Outside the classic locale the stream reads unsigned numbers itself; a
+// minus sign still fails there.
+TEST(Extraction, AMinusSignBeforeAnUnsignedTargetFailsInAnyLocale) {
+    TempDir dir;
+    StdoutCapture out;
+    std::string path = dir.write("t", "  -1 5");
+    std::locale before = std::locale::global(std::locale(std::locale::classic(), new Virgule));
+    pupitre::fichier f(path);
+    unsigned n = 7;
+    f >> n;
+    std::locale::global(before);
+    EXPECT_EQ(n, 0u);
+    EXPECT_FALSE(f);
+    EXPECT_EQ(out.str(), "erreur 1 attendu entier\n");
 }
 
 }  // namespace

@@ -92,13 +92,21 @@ TEST_F(Reading, AFailureSticksAndEveryLaterExtractionReportsIt) {
     f >> a;
     EXPECT_EQ(a, 12);
     EXPECT_TRUE(f);
-    f >> b >> s >> c >> x;
+    double d = 1.0;
+    long long ll = -1;
+    unsigned short us = 1;
+    std::size_t taille = 1;
+    f >> b >> s >> c >> x >> d >> ll >> us >> taille;
     EXPECT_EQ(b, 0);
     EXPECT_EQ(s, "");
     EXPECT_EQ(c, '\0');
     EXPECT_EQ(x, 0.0f);
+    EXPECT_EQ(d, 0.0);
+    EXPECT_EQ(ll, 0);
+    EXPECT_EQ(us, 0);
+    EXPECT_EQ(taille, 0u);
     EXPECT_FALSE(f);
-    EXPECT_EQ(shown(), kInt + kWord + kChar + kFloat);
+    EXPECT_EQ(shown(), kInt + kWord + kChar + kFloat + kFloat + kInt + kInt + kInt);
     EXPECT_TRUE(f.sauterBlancs()) << "a failed stream never reaches its end";
 }
 
@@ -351,6 +359,34 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         RecordsCase{"a_tab_at_the_end_goes_round_once_more", "Alice 15 12.5\n\t", {kThree[0]}, kWordIntFloat, false}),
     test::CaseName());
+
+// Records "name mark population" of other types, on a file saved on Windows
+// as "UTF-8 with BOM".
+TEST(Records, OfWordsDoublesAndLongLongsAreReadFromACrlfFileWithAMark) {
+    TempDir dir;
+    StdoutCapture out;
+    fichier f(dir.write("villes.txt",
+                        "\xEF\xBB\xBF"
+                        "Paris 12.25 2102650\r\nLyon -0.5 522250\r\n\r\nTokyo 1e-3 37400068000\r\n"));
+    std::vector<std::string> noms;
+    std::vector<double> notes;
+    std::vector<long long> habitants;
+    while (f.sauterBlancs() && f) {
+        std::string nom;
+        double note = 0;
+        long long n = 0;
+        f >> nom >> note >> n;
+        if (!f) break;
+        noms.push_back(nom);
+        notes.push_back(note);
+        habitants.push_back(n);
+    }
+    EXPECT_EQ(noms, (std::vector<std::string>{"Paris", "Lyon", "Tokyo"}));
+    EXPECT_EQ(notes, (std::vector<double>{12.25, -0.5, 1e-3}));
+    EXPECT_EQ(habitants, (std::vector<long long>{2102650, 522250, 37400068000}));
+    EXPECT_TRUE(f);
+    EXPECT_EQ(out.str(), "");
+}
 
 TEST(ByteOrderMark, IsPassedOverOnlyAtTheStartOfTheFile) {
     TempDir dir;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,93 @@ INSTANTIATE_TEST_SUITE_P(
                     IntCase{"gives_zero_when_a_refused_number_ends_the_input", "-5", 0, 1, ""},
                     IntCase{"gives_zero_after_a_last_refused_line", "0\n", 0, 2, ""}),
     test::CaseName());
+
+using RealCase = PromptCase<double>;
+class RealPrompt : public testing::TestWithParam<RealCase> {};
+
+TEST_P(RealPrompt, InsistsOnARealNumberAboveZero) {
+    pupitre::saisie<double> prompt(kMessage);
+    check(prompt, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saisie, RealPrompt,
+    testing::Values(RealCase{"reads_a_decimal_comma", "12,5\n", 12.5, 1, ""},
+                    RealCase{"reads_a_decimal_point", "12.5\n", 12.5, 1, ""},
+                    RealCase{"reads_a_comma_without_units", ",5\n", 0.5, 1, ""},
+                    RealCase{"reads_a_whole_number", "7\n", 7.0, 1, ""},
+                    RealCase{"reads_an_exponent", "1e3\n", 1000.0, 1, ""},
+                    RealCase{"reads_a_comma_and_an_exponent", "1,5e3\n", 1500.0, 1, ""},
+                    RealCase{"reads_a_negative_exponent", "25E-1\n", 2.5, 1, ""},
+                    RealCase{"reads_a_plus_sign", "+2,5\n", 2.5, 1, ""},
+                    RealCase{"drops_the_words_after_the_number", "12,5 euros\nnext", 12.5, 1, "next"},
+                    RealCase{"drops_letters_stuck_to_the_number", "3euros\nnext", 3.0, 1, "next"},
+                    RealCase{"stops_at_a_second_separator", "1,5,3\n", 1.5, 1, ""},
+                    RealCase{"reads_a_crlf_line", "12,5\r\nnext", 12.5, 1, "next"},
+                    RealCase{"skips_empty_lines_before_the_number", "\n\r\n 4,25\n", 4.25, 1, ""},
+                    RealCase{"refuses_a_word_and_drops_its_line", "abc 5\n2\n", 2.0, 2, ""},
+                    RealCase{"refuses_a_comma_alone", ",\n2\n", 2.0, 2, ""},
+                    RealCase{"refuses_inf", "inf\n2\n", 2.0, 2, ""}, RealCase{"refuses_nan", "nan\n2\n", 2.0, 2, ""},
+                    RealCase{"refuses_an_overflow", "1e999\n2\n", 2.0, 2, ""},
+                    RealCase{"refuses_zero", "0,0\n2\n", 2.0, 2, ""},
+                    RealCase{"refuses_a_negative_number", "-1,5\n2\n", 2.0, 2, ""},
+                    RealCase{"accepts_a_last_number_without_newline", "2,5", 2.5, 1, ""},
+                    RealCase{"gives_zero_on_an_exhausted_input", "", 0.0, 1, ""},
+                    RealCase{"gives_zero_on_blanks_then_the_end", " \n \n", 0.0, 1, ""},
+                    RealCase{"gives_zero_when_a_refused_number_ends_the_input", "-5", 0.0, 1, ""},
+                    RealCase{"gives_zero_after_a_last_refused_line", "0\n", 0.0, 2, ""}),
+    test::CaseName());
+
+// Bounded prompts take exactly min <= x <= max; their neutral answer stays
+// 0 even where 0 is within the bounds.
+struct BoundsCase {
+    const char* name;
+    double min;
+    double max;
+    PromptCase<double> row;
+};
+class BoundedPrompt : public testing::TestWithParam<BoundsCase> {};
+
+TEST_P(BoundedPrompt, TakesExactlyTheNumbersWithinItsBounds) {
+    const auto& b = GetParam();
+    pupitre::saisie<double> reel(kMessage, b.min, b.max);
+    check(reel, b.row);
+    SCOPED_TRACE("as an integer prompt");
+    pupitre::saisie<std::int32_t> entier(kMessage, static_cast<std::int32_t>(b.min), static_cast<std::int32_t>(b.max));
+    auto asked = ask(entier, b.row.input);
+    EXPECT_EQ(asked.answer, static_cast<std::int32_t>(b.row.answer));
+    EXPECT_EQ(asked.shown, repeat(kMessage, b.row.shown));
+    EXPECT_EQ(asked.rest, b.row.rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saisie, BoundedPrompt,
+    testing::Values(BoundsCase{"takes_the_lower_bound", 0, 20, {"", "0\n", 0, 1, ""}},
+                    BoundsCase{"takes_the_upper_bound", 0, 20, {"", "20\nnext", 20, 1, "next"}},
+                    BoundsCase{"refuses_one_past_each_bound", 0, 20, {"", "21\n-1\n12\n", 12, 3, ""}},
+                    BoundsCase{"takes_negative_bounds", -10, -5, {"", "-4\n-11\n-10\n", -10, 3, ""}},
+                    BoundsCase{"with_equal_bounds_takes_that_one", 7, 7, {"", "6\n8\n7\n", 7, 3, ""}},
+                    BoundsCase{"gives_zero_at_the_end_even_within_its_bounds", 0, 20, {"", "25\n", 0, 2, ""}},
+                    BoundsCase{
+                        "with_min_above_max_takes_nothing_and_ends_on_zero", 20, 0, {"", "5\n20\n0\n", 0, 4, ""}}),
+    test::CaseName());
+
+TEST(BoundedPrompt, ARealBoundIsExactToTheDecimal) {
+    pupitre::saisie<double> note(kMessage, 0, 20);
+    auto asked = ask(note, "20,01\n20,0\n");
+    EXPECT_EQ(asked.answer, 20.0);
+    EXPECT_EQ(asked.shown, repeat(kMessage, 2));
+    auto small = ask(note, "-0,5\n0,5\n");
+    EXPECT_EQ(small.answer, 0.5);
+}
+
+TEST(BoundedPrompt, TheOneArgumentFormsTakeEveryNumberAboveZero) {
+    pupitre::saisie<std::int32_t> entier(kMessage);
+    pupitre::saisie<double> reel(kMessage);
+    EXPECT_EQ(ask(entier, "2147483647\n").answer, 2147483647);
+    EXPECT_EQ(ask(reel, "1e-300\n").answer, 1e-300);
+    EXPECT_EQ(ask(reel, "1,7e308\n").answer, 1.7e308);
+}
 
 using StringCase = PromptCase<std::string>;
 class LinePrompt : public testing::TestWithParam<StringCase> {};
@@ -171,7 +259,11 @@ TEST(SeekableInput, EveryPromptGivesItsNeutralAnswerAtOnce) {
     pupitre::saisie<char> lettre(kMessage, "on");
     pupitre::saisie<char> nImporte(kMessage, "");
     pupitre::saisie<bool> choix(kMessage, 'o', 'n');
+    pupitre::saisie<double> reel(kMessage);
+    pupitre::saisie<std::int32_t> note(kMessage, 0, 20);
 
+    auto r = ask(reel, text, Seek::allowed);
+    auto o = ask(note, text, Seek::allowed);
     auto n = ask(nombre, text, Seek::allowed);
     auto l = ask(ligne, text, Seek::allowed);
     auto c = ask(lettre, text, Seek::allowed);
@@ -182,13 +274,16 @@ TEST(SeekableInput, EveryPromptGivesItsNeutralAnswerAtOnce) {
     EXPECT_EQ(c.answer, '\0');
     EXPECT_EQ(a.answer, '\0');
     EXPECT_FALSE(b.answer);
-    for (const auto& shown : {n.shown, l.shown, c.shown, a.shown, b.shown}) EXPECT_EQ(shown, kMessage);
+    EXPECT_EQ(r.answer, 0.0);
+    EXPECT_EQ(o.answer, 0);
+    for (const auto& shown : {n.shown, l.shown, c.shown, a.shown, b.shown, r.shown, o.shown})
+        EXPECT_EQ(shown, kMessage);
 }
 
 // Several prompts asked in a row on one input that cannot seek, as a
 // program asks them at a terminal or through a pipe. Each answer is written
 // as text: a number in decimal, a letter as itself, yes/no as oui/non.
-enum class Prompt { nom, age, couleur, touche, confirmation, pause };
+enum class Prompt { nom, age, couleur, touche, confirmation, pause, prix, note, moyenne };
 
 struct SessionCase {
     const char* name;
@@ -205,10 +300,20 @@ const std::string kCouleur = "Couleur (r, v, b) : ";
 const std::string kTouche = "Touche : ";
 const std::string kConfirmation = "Confirmer (o/n) ? ";
 const std::string kPauseMessage = "Entree pour continuer\n";
+const std::string kPrix = "Prix : ";
+const std::string kNote = "Note (0 a 20) : ";
+const std::string kMoyenne = "Moyenne (0 a 20) : ";
 
 std::string messageOf(Prompt kind) {
-    const std::string messages[] = {kNom, kAge, kCouleur, kTouche, kConfirmation, kPauseMessage};
+    const std::string messages[] = {kNom,          kAge,  kCouleur, kTouche, kConfirmation,
+                                    kPauseMessage, kPrix, kNote,    kMoyenne};
     return messages[static_cast<std::size_t>(kind)];
+}
+
+std::string texte(double reel) {
+    std::ostringstream out;
+    out << reel;
+    return out.str();
 }
 
 std::string askOne(Prompt kind) {
@@ -226,6 +331,12 @@ std::string askOne(Prompt kind) {
         case Prompt::pause:
             pupitre::saisie<void>(kPauseMessage).demander();
             return "pause";
+        case Prompt::prix:
+            return texte(pupitre::saisie<double>(kPrix).demander());
+        case Prompt::note:
+            return std::to_string(pupitre::saisie<std::int32_t>(kNote, 0, 20).demander());
+        case Prompt::moyenne:
+            return texte(pupitre::saisie<double>(kMoyenne, 0, 20).demander());
     }
     return "";
 }
@@ -321,6 +432,36 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Marie", "42", kZero},
                     kNom + kAge + kCouleur,
                     ""},
+        SessionCase{"a_price_a_mark_and_a_name",
+                    "12,5 euros\n21\n20\nMarie\n",
+                    {P::prix, P::note, P::nom},
+                    {"12.5", "20", "Marie"},
+                    kPrix + kNote + kNote + kNom,
+                    ""},
+        SessionCase{"a_price_refused_twice_then_a_mark_of_zero_and_a_name",
+                    "inf\n-3\n1,5e3\r\n0\r\nMarie\r\n",
+                    {P::prix, P::note, P::nom},
+                    {"1500", "0", "Marie"},
+                    kPrix + kPrix + kPrix + kNote + kNom,
+                    ""},
+        SessionCase{"a_mean_with_a_comma_then_a_yes_no",
+                    "14,75 sur 20\noui\n",
+                    {P::moyenne, P::confirmation},
+                    {"14.75", "oui"},
+                    kMoyenne + kConfirmation,
+                    ""},
+        SessionCase{"a_price_after_a_letter_and_before_a_pause",
+                    "vert\n3\n\nreste",
+                    {P::couleur, P::prix, P::pause},
+                    {"v", "3", "pause"},
+                    kCouleur + kPrix + kPauseMessage,
+                    "reste"},
+        SessionCase{"the_end_before_a_price_and_a_mark",
+                    "Marie\n",
+                    {P::nom, P::prix, P::note, P::moyenne},
+                    {"Marie", "0", "0", "0"},
+                    kNom + kPrix + kNote + kMoyenne,
+                    ""},
         SessionCase{"a_refused_answer_then_the_end",
                     "Marie\nabc",
                     {P::nom, P::age, P::confirmation},
@@ -334,8 +475,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BrokenInput, EveryPromptStopsWithItsNeutralAnswer) {
     test::BrokenInput input;
     test::StdinFrom in(input);
-    const std::vector<std::string> neutral = {"", "0", kZero, kZero, "non", "pause"};
-    for (Prompt kind : {P::nom, P::age, P::couleur, P::touche, P::confirmation, P::pause}) {
+    const std::vector<std::string> neutral = {"", "0", kZero, kZero, "non", "pause", "0", "0", "0"};
+    for (Prompt kind :
+         {P::nom, P::age, P::couleur, P::touche, P::confirmation, P::pause, P::prix, P::note, P::moyenne}) {
         test::StdoutCapture out;
         EXPECT_EQ(askOne(kind), neutral[static_cast<std::size_t>(kind)]);
         EXPECT_EQ(out.str(), messageOf(kind));

@@ -89,14 +89,15 @@ std::string copierJeton(curseur& c, std::ios::iostate& etat) {
 
 // The token converted whole, or not at all. Out of range, an overflow fails
 // and an underflow gives a zero of the token's sign, as the stream gives.
-std::ios::iostate convertir(const char* debut, const char* bout, float& cible) {
+template <typename T>
+std::ios::iostate convertir(const char* debut, const char* bout, T& cible) {
     const char* p = debut + (debut != bout && *debut == '+');
-    float valeur = 0.0f;
+    T valeur = 0;
     auto lus = std::from_chars(p, bout, valeur);
     if (lus.ptr != bout || p == bout) return std::ios::failbit;
     if (lus.ec == std::errc::result_out_of_range) {
         if (puissance(p, bout) >= 0) return std::ios::failbit;
-        valeur = *debut == '-' ? -0.0f : 0.0f;
+        valeur = *debut == '-' ? -T(0) : T(0);
     } else if (lus.ec != std::errc()) {
         return std::ios::failbit;
     }
@@ -104,11 +105,10 @@ std::ios::iostate convertir(const char* debut, const char* bout, float& cible) {
     return std::ios::goodbit;
 }
 
-}  // namespace
-
 // A token that lies within the buffer's area is converted where it stands;
 // one that may go on past the area is copied first.
-std::ios::iostate lire(std::streambuf& tampon, float& cible) {
+template <typename T>
+std::ios::iostate lireReel(std::streambuf& tampon, T& cible) {
     curseur c(tampon);
     if (!sauterEspaces(c)) return std::ios::eofbit | std::ios::failbit;
     const char* debut = c.ici();
@@ -122,12 +122,18 @@ std::ios::iostate lire(std::streambuf& tampon, float& cible) {
     return etat | convertir(jeton.data(), jeton.data() + jeton.size(), cible);
 }
 
+}  // namespace
+
+std::ios::iostate lire(std::streambuf& tampon, float& cible) { return lireReel(tampon, cible); }
+std::ios::iostate lire(std::streambuf& tampon, double& cible) { return lireReel(tampon, cible); }
+
 #else
 
 // Without a float conversion from characters, the stream's own extraction
 // converts them.
 bool naturelsEnPlace() { return false; }
 std::ios::iostate lire(std::streambuf&, float&) { return std::ios::failbit; }
+std::ios::iostate lire(std::streambuf&, double&) { return std::ios::failbit; }
 
 #endif
 

@@ -1,11 +1,12 @@
 #ifndef PUPITRE_TEXTFILE_ENPLACE_H
 #define PUPITRE_TEXTFILE_ENPLACE_H
 
-#include <climits>
 #include <cstring>
 #include <ios>
+#include <limits>
 #include <streambuf>
 #include <string>
+#include <type_traits>
 
 // Reading straight from a stream buffer's own characters, for the reader's
 // fast paths. Each reading function reads as the stream's formatted
@@ -141,34 +142,47 @@ inline void sauterMarque(std::streambuf& tampon) {
 }
 
 // An optional sign and the digits after it, all of them even past the
-// range of an int, which then fails. Leading zeros are digits like any
-// other, and "0x10" is 0 followed by x, as in a decimal extraction.
-inline std::ios::iostate lire(std::streambuf& tampon, int& cible) {
+// range of the target, which then fails. Leading zeros are digits like any
+// other, and "0x10" is 0 followed by x, as in a decimal extraction. One path
+// serves every width: the digits are gathered as a magnitude, checked
+// against the target's limit for the sign read. A minus sign before an
+// unsigned target fails, where the stream would wrap "-1" to the largest
+// value.
+template <typename T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
+inline std::ios::iostate lire(std::streambuf& tampon, T& cible) {
     curseur c(tampon);
     if (!sauterEspaces(c)) return std::ios::eofbit | std::ios::failbit;
     int lu = c.courant();
-    bool negatif = lu == '-';
+    const bool negatif = lu == '-';
     if (lu == '-' || lu == '+') {
         c.suivant();
         lu = c.courant();
     }
+    constexpr unsigned long long plusGrand = static_cast<unsigned long long>(std::numeric_limits<T>::max());
+    const unsigned long long limite = negatif ? (std::is_signed_v<T> ? plusGrand + 1 : 0) : plusGrand;
+    const unsigned long long seuil = limite / 10;
+    const unsigned dernier = static_cast<unsigned>(limite % 10);
     unsigned long long valeur = 0;
-    bool chiffres = false;
+    bool chiffres = false, deborde = false;
     while (chiffre(lu)) {
         const char* p = c.ici();
         for (; p != c.finZone(); ++p) {
             unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
             if (d > 9) break;
-            if (valeur <= 1ull << 32) valeur = valeur * 10 + d;
+            if (valeur < seuil || (valeur == seuil && d <= dernier))
+                valeur = valeur * 10 + d;
+            else
+                deborde = true;
         }
         chiffres = true;
         c.aller(p);
         lu = c.courant();
     }
     std::ios::iostate etat = lu == fin ? std::ios::eofbit : std::ios::goodbit;
-    const unsigned long long limite = negatif ? 1ull + INT_MAX : static_cast<unsigned long long>(INT_MAX);
-    if (!chiffres || valeur > limite) return etat | std::ios::failbit;
-    cible = negatif ? static_cast<int>(-static_cast<long long>(valeur)) : static_cast<int>(valeur);
+    if (!chiffres || deborde || (negatif && std::is_unsigned_v<T>)) return etat | std::ios::failbit;
+    // The magnitude is within the target's range for its sign; negating it
+    // in unsigned arithmetic gives the right value at every width.
+    cible = static_cast<T>(negatif ? 0 - valeur : valeur);
     return etat;
 }
 
@@ -193,6 +207,7 @@ inline std::ios::iostate lire(std::streambuf& tampon, std::string& cible) {
 // Only where the standard library converts floats from characters itself.
 bool naturelsEnPlace();
 std::ios::iostate lire(std::streambuf& tampon, float& cible);
+std::ios::iostate lire(std::streambuf& tampon, double& cible);
 
 }  // namespace enplace
 }  // namespace pupitre

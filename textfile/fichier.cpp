@@ -4,6 +4,7 @@
 #include <iostream>
 #include <locale>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 #include "textfile/enplace.h"
@@ -26,6 +27,19 @@ void surLeTampon(std::ifstream& flux, Lire lire) {
         etat = std::ios::badbit;
     }
     if (etat != std::ios::goodbit) flux.setstate(etat);
+}
+
+// A minus sign where an unsigned number starts, for the stream's own
+// extraction: the stream would wrap "-1" to the largest value.
+bool moinsEnTete(std::ifstream& flux) {
+    std::istream::sentry garde(flux);
+    bool moins = false;
+    if (garde)
+        surLeTampon(flux, [&moins](std::streambuf& tampon) {
+            moins = tampon.sgetc() == '-';
+            return std::ios::goodbit;
+        });
+    return moins;
 }
 
 }  // namespace
@@ -81,12 +95,17 @@ void fichier::signaler(const char* attendu) { std::cout << "erreur " << 1 << att
 // standard library. A stream that is not good fails at once either way.
 template <typename T>
 fichier& fichier::extraire(T& cible, const char* attendu, bool enPlace) {
-    if (!flux.good())
+    if (!flux.good()) {
         flux.setstate(std::ios::failbit);
-    else if (enPlace && classique)
+    } else if (enPlace && classique) {
         surLeTampon(flux, [&cible](std::streambuf& tampon) { return enplace::lire(tampon, cible); });
-    else
+    } else if constexpr (std::is_unsigned_v<T>) {
+        bool moins = moinsEnTete(flux);
         flux >> cible;
+        if (moins) flux.setstate(std::ios::failbit);
+    } else {
+        flux >> cible;
+    }
     if (flux.fail()) {
         cible = T();
         signaler(attendu);
@@ -94,8 +113,21 @@ fichier& fichier::extraire(T& cible, const char* attendu, bool enPlace) {
     return *this;
 }
 
-fichier& fichier::operator>>(int& cible) { return extraire(cible, " attendu entier", true); }
-fichier& fichier::operator>>(float& cible) { return extraire(cible, " attendu naturel", enplace::naturelsEnPlace()); }
+namespace {
+const char* const entier = " attendu entier";
+const char* const naturel = " attendu naturel";
+}  // namespace
+
+fichier& fichier::operator>>(short& cible) { return extraire(cible, entier, true); }
+fichier& fichier::operator>>(unsigned short& cible) { return extraire(cible, entier, true); }
+fichier& fichier::operator>>(int& cible) { return extraire(cible, entier, true); }
+fichier& fichier::operator>>(unsigned& cible) { return extraire(cible, entier, true); }
+fichier& fichier::operator>>(long& cible) { return extraire(cible, entier, true); }
+fichier& fichier::operator>>(unsigned long& cible) { return extraire(cible, entier, true); }
+fichier& fichier::operator>>(long long& cible) { return extraire(cible, entier, true); }
+fichier& fichier::operator>>(unsigned long long& cible) { return extraire(cible, entier, true); }
+fichier& fichier::operator>>(float& cible) { return extraire(cible, naturel, enplace::naturelsEnPlace()); }
+fichier& fichier::operator>>(double& cible) { return extraire(cible, naturel, enplace::naturelsEnPlace()); }
 fichier& fichier::operator>>(std::string& cible) { return extraire(cible, " attendu serie de charactere", true); }
 
 fichier& fichier::operator>>(char& cible) {

@@ -34,8 +34,20 @@ public:
     // extraction has failed.
     explicit operator bool() const { return !flux.fail(); }
 
+    // Numbers as the stream reads them in the classic locale. A failure
+    // prints " attendu entier" for every integer and " attendu naturel" for
+    // float and double; a minus sign before an unsigned target is a failure.
+    fichier& operator>>(short& cible);
+    fichier& operator>>(unsigned short& cible);
     fichier& operator>>(int& cible);
+    fichier& operator>>(unsigned& cible);
+    fichier& operator>>(long& cible);
+    fichier& operator>>(unsigned long& cible);
+    fichier& operator>>(long long& cible);
+    fichier& operator>>(unsigned long long& cible);
     fichier& operator>>(float& cible);
+    fichier& operator>>(double& cible);
+
     fichier& operator>>(std::string& cible);
 
     // The very next character, a space or a newline included.
