@@ -141,6 +141,22 @@ inline void sauterMarque(std::streambuf& tampon) {
         c.aller(c.ici() + 3);
 }
 
+// One more digit of a magnitude. Below 64 bits, a magnitude past 2^32 is
+// past every limit: it stops growing there, and it fails. At 64 bits the
+// magnitude is exact up to the largest unsigned long long, and beyond it the
+// flag is set. Either way one comparison a digit on the common path.
+template <typename T>
+inline void ajouterChiffre(unsigned long long& valeur, unsigned d, bool& deborde) {
+    constexpr unsigned long long plus = std::numeric_limits<unsigned long long>::max();
+    if constexpr (sizeof(T) < sizeof(unsigned long long)) {
+        if (valeur <= 1ull << 32) valeur = valeur * 10 + d;
+    } else if (valeur < plus / 10 || (valeur == plus / 10 && d <= plus % 10)) {
+        valeur = valeur * 10 + d;
+    } else {
+        deborde = true;
+    }
+}
+
 // An optional sign and the digits after it, all of them even past the
 // range of the target, which then fails. Leading zeros are digits like any
 // other, and "0x10" is 0 followed by x, as in a decimal extraction. One path
@@ -158,10 +174,6 @@ inline std::ios::iostate lire(std::streambuf& tampon, T& cible) {
         c.suivant();
         lu = c.courant();
     }
-    constexpr unsigned long long plusGrand = static_cast<unsigned long long>(std::numeric_limits<T>::max());
-    const unsigned long long limite = negatif ? (std::is_signed_v<T> ? plusGrand + 1 : 0) : plusGrand;
-    const unsigned long long seuil = limite / 10;
-    const unsigned dernier = static_cast<unsigned>(limite % 10);
     unsigned long long valeur = 0;
     bool chiffres = false, deborde = false;
     while (chiffre(lu)) {
@@ -169,15 +181,15 @@ inline std::ios::iostate lire(std::streambuf& tampon, T& cible) {
         for (; p != c.finZone(); ++p) {
             unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
             if (d > 9) break;
-            if (valeur < seuil || (valeur == seuil && d <= dernier))
-                valeur = valeur * 10 + d;
-            else
-                deborde = true;
+            ajouterChiffre<T>(valeur, d, deborde);
         }
         chiffres = true;
         c.aller(p);
         lu = c.courant();
     }
+    constexpr unsigned long long plusGrand = static_cast<unsigned long long>(std::numeric_limits<T>::max());
+    const unsigned long long limite = negatif ? (std::is_signed_v<T> ? plusGrand + 1 : 0) : plusGrand;
+    deborde = deborde || valeur > limite;
     std::ios::iostate etat = lu == fin ? std::ios::eofbit : std::ios::goodbit;
     if (!chiffres || deborde || (negatif && std::is_unsigned_v<T>)) return etat | std::ios::failbit;
     // The magnitude is within the target's range for its sign; negating it
