@@ -87,9 +87,15 @@ bool nombreReel(const std::string& texte, double& reel) {
 // on a terminal or a pipe a seek fails, and some runtimes empty their
 // buffer before failing, losing what was typed ahead. A buffer a caller put
 // behind std::cin decides by its own seek.
+//
+// At a terminal, Ctrl-D ends one read, not the session: the C stdio stream
+// below std::cin keeps its own end-of-file flag once it has seen the end,
+// and would give the end at once to every later read. It is cleared with
+// std::cin's; on a pipe or a file a new read finds the end again by itself.
 void vider() {
     std::cin.clear();
     bool entreeStandard = litLEntreeStandard();
+    if (entreeStandard) std::clearerr(stdin);
     if (entreeStandard && !systeme::entreeEstFichier()) return;
     if (!allerALaFin(entreeStandard)) {
         std::cin.clear();

@@ -131,4 +131,76 @@ std::string modeName(const testing::TestParamInfo<std::string>& row) {
 
 INSTANTIATE_TEST_SUITE_P(Session, SessionTerminal, testing::Values("normal", "les-deux"), modeName);
 
+// Ctrl-D at a terminal ends one answer, not the session: the next prompt
+// asks and waits again, in every stream mode. "\x04" is Ctrl-D; typed after
+// text it hands that text over without a newline, typed on an empty line it
+// is the end of input for that read.
+struct CtrlDCase {
+    const char* name;
+    std::vector<test::PtyChild::Step> steps;
+    std::string answers;
+};
+
+struct ModeAndCtrlD {
+    std::string mode;
+    CtrlDCase row;
+};
+
+void PrintTo(const ModeAndCtrlD& c, std::ostream* out) { *out << c.mode << " " << c.row.name; }
+
+class SessionCtrlD : public testing::TestWithParam<ModeAndCtrlD> {};
+
+TEST_P(SessionCtrlD, EndsTheAnswerAndTheNextPromptWaitsAgain) {
+    test::PtyChild child(kSession, {GetParam().mode});
+    for (const auto& step : GetParam().row.steps) {
+        ASSERT_TRUE(child.expect(step.message)) << child.screen();
+        // Each Ctrl-D is typed alone, once the program waits for it.
+        std::size_t from = 0;
+        for (std::size_t at; (at = step.keys.find('\x04', from)) != std::string::npos; from = at + 1) {
+            child.type(step.keys.substr(from, at + 1 - from));
+            EXPECT_TRUE(child.still_running_after(150ms));
+        }
+        child.type(step.keys.substr(from));
+    }
+    ASSERT_TRUE(child.expect("Entree pour finir\n")) << child.screen();
+    EXPECT_TRUE(child.still_running_after(300ms)) << "the pause must wait for its own line";
+    child.type("\r");
+    ASSERT_TRUE(child.expect(GetParam().row.answers)) << child.screen();
+    auto exit = child.wait(10s);
+    EXPECT_TRUE(exit.exited);
+    EXPECT_EQ(exit.status, 0);
+    for (const char* message : {"Votre nom : ", "Votre age : ", "Couleur (r, v, b) : ", "Confirmer (o/n) ? "})
+        EXPECT_EQ(test::count(child.screen(), message), 1u) << message << "\n" << child.screen();
+}
+
+std::vector<ModeAndCtrlD> everyModeAndCtrlD() {
+    const CtrlDCase rows[] = {
+        {"twice_after_a_name_hands_it_over",
+         {{"Votre nom : ", "Mar\x04\x04"},
+          {"Votre age : ", "42\r"},
+          {"Couleur (r, v, b) : ", "v\r"},
+          {"Confirmer (o/n) ? ", "o\r"}},
+         "[Mar] [42] [v] [oui]\n"},
+        {"on_an_empty_line_gives_the_neutral_answer",
+         {{"Votre nom : ", "Marie\r"},
+          {"Votre age : ", "\x04"},
+          {"Couleur (r, v, b) : ", "v\r"},
+          {"Confirmer (o/n) ? ", "\x04"}},
+         "[Marie] [0] [v] [non]\n"},
+    };
+    std::vector<ModeAndCtrlD> all;
+    for (const char* mode : {"normal", "sans-sync", "sans-lien", "les-deux"})
+        for (const auto& row : rows) all.push_back({mode, row});
+    return all;
+}
+
+std::string ctrlDName(const testing::TestParamInfo<ModeAndCtrlD>& info) {
+    std::string mode = info.param.mode;
+    for (char& c : mode)
+        if (c == '-') c = '_';
+    return mode + "_mode_ctrl_d_" + info.param.row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, SessionCtrlD, testing::ValuesIn(everyModeAndCtrlD()), ctrlDName);
+
 }  // namespace
