@@ -1,4 +1,5 @@
-# Install rules: headers under include/pupitre, the two libraries, the
+# Install rules: headers under include/pupitre, the libraries (the two a
+# program names and the console layer both use), the
 # demonstration, a CMake package and a pkg-config file.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -12,7 +13,7 @@ install(FILES
 install(FILES textfile/fichier.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pupitre/textfile)
 
-install(TARGETS pupitre-console pupitre-textfile EXPORT pupitre-targets
+install(TARGETS pupitre-console pupitre-textfile pupitre-terminal EXPORT pupitre-targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 if (TARGET pupitre-demo)
   install(TARGETS pupitre-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

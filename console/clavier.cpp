@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "console/systeme.h"
+#include "console/terminal.h"
 
 namespace pupitre {
 namespace clavier {
@@ -19,14 +20,9 @@ namespace {
 constexpr std::streamsize borne = std::numeric_limits<int>::max();
 constexpr auto eof = std::char_traits<char>::eof();
 
-// The buffer std::cin reads the process's standard input through, taken
-// before main so that a buffer a caller puts there later is told apart.
-std::streambuf* const tamponInitial = std::cin.rdbuf();
-
-bool litLEntreeStandard() {
-    auto* tampon = std::cin.rdbuf();
-    return tampon == tamponInitial || systeme::tamponDeLEntree(tampon);
-}
+// A buffer a caller put behind std::cin is told apart from the ones that
+// read the process's standard input.
+bool litLEntreeStandard() { return terminal::entreeStandard(std::cin.rdbuf()); }
 
 // Moves std::cin to the end of what it reads. Some standard libraries
 // cannot seek their std::cin at all, even on a file; the stdio stream
@@ -93,6 +89,7 @@ bool nombreReel(const std::string& texte, double& reel) {
 // and would give the end at once to every later read. It is cleared with
 // std::cin's; on a pipe or a file a new read finds the end again by itself.
 void vider() {
+    terminal::brancher();
     std::cin.clear();
     bool entreeStandard = litLEntreeStandard();
     if (entreeStandard) std::clearerr(stdin);
@@ -107,6 +104,7 @@ void vider() {
 // The tie between std::cin and std::cout flushes the message before any
 // read; a program that untied them would otherwise wait on a blank screen.
 void montrer(const std::string& message) {
+    terminal::brancher();
     std::cout << message;
     if (std::cin.tie() != &std::cout) std::cout.flush();
 }

@@ -2,9 +2,12 @@
 
 #include <iostream>
 
+#include "console/terminal.h"
+
 namespace pupitre {
 
 void effacerEcran() {
+    terminal::brancher();
     for (int ligne = 0; ligne < 25; ++ligne) std::cout << '\n';
 }
 

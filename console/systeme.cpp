@@ -3,6 +3,8 @@
 #if defined(_WIN32)
 #include <io.h>
 #include <windows.h>
+
+#include <cstdio>
 #else
 #include <sys/stat.h>
 #endif
@@ -19,23 +21,102 @@ bool entreeEstFichier() {
     auto poignee = reinterpret_cast<HANDLE>(_get_osfhandle(0));
     return poignee != INVALID_HANDLE_VALUE && GetFileType(poignee) == FILE_TYPE_DISK;
 }
+
+namespace {
+
+// A standard handle that is a console: GetConsoleMode succeeds only there.
+HANDLE console(DWORD laquelle) {
+    HANDLE poignee = GetStdHandle(laquelle);
+    DWORD mode = 0;
+    return poignee != INVALID_HANDLE_VALUE && poignee != nullptr && GetConsoleMode(poignee, &mode) ? poignee : nullptr;
+}
+
+// What the C runtime still holds of printf's output goes first, so that the
+// order of the program's output is kept.
+class ecranWindows : public terminal::sortieConsole {
+public:
+    explicit ecranWindows(HANDLE sortie) : poignee(sortie) {}
+    bool ecrire(const char16_t* texte, std::size_t taille) override {
+        std::fflush(stdout);
+        while (taille > 0) {
+            wchar_t morceau[1024];
+            DWORD n = taille < 1024 ? static_cast<DWORD>(taille) : 1024;
+            for (DWORD i = 0; i < n; ++i) morceau[i] = static_cast<wchar_t>(texte[i]);
+            DWORD ecrits = 0;
+            if (!WriteConsoleW(poignee, morceau, n, &ecrits, nullptr) || ecrits == 0) return false;
+            texte += ecrits;
+            taille -= ecrits;
+        }
+        return true;
+    }
+
+private:
+    HANDLE poignee;
+};
+
+class clavierWindows : public terminal::entreeConsole {
+public:
+    explicit clavierWindows(HANDLE entree) : poignee(entree) {}
+    std::size_t lire(char16_t* texte, std::size_t place) override {
+        wchar_t morceau[1024];
+        DWORD lus = 0;
+        DWORD n = place < 1024 ? static_cast<DWORD>(place) : 1024;
+        if (!ReadConsoleW(poignee, morceau, n, &lus, nullptr)) return 0;
+        for (DWORD i = 0; i < lus; ++i) texte[i] = static_cast<char16_t>(morceau[i]);
+        return lus;
+    }
+
+private:
+    HANDLE poignee;
+};
+
+}  // namespace
+
+terminal::sortieConsole* ecranDeLaSortie() {
+    static HANDLE poignee = console(STD_OUTPUT_HANDLE);
+    static ecranWindows ecran(poignee);
+    return poignee ? &ecran : nullptr;
+}
+
+terminal::entreeConsole* clavierDeLEntree() {
+    static HANDLE poignee = console(STD_INPUT_HANDLE);
+    static clavierWindows clavier(poignee);
+    return poignee ? &clavier : nullptr;
+}
+
+char16_t ansi(unsigned char octet) {
+    char c = static_cast<char>(octet);
+    wchar_t w = 0;
+    if (MultiByteToWideChar(CP_ACP, 0, &c, 1, &w, 1) != 1) return u'\uFFFD';
+    return static_cast<char16_t>(w);
+}
 #else
 bool entreeEstFichier() {
     struct stat etat {};
     return fstat(0, &etat) == 0 && S_ISREG(etat.st_mode);
 }
+
+// The terminals of other systems take UTF-8 as it is.
+terminal::sortieConsole* ecranDeLaSortie() { return nullptr; }
+terminal::entreeConsole* clavierDeLEntree() { return nullptr; }
+char16_t ansi(unsigned char octet) { return octet; }
 #endif
 
 #if defined(__GLIBCXX__)
-// libstdc++ puts a file buffer on descriptor 0 behind std::cin once the
-// stdio synchronisation is turned off.
-bool tamponDeLEntree(std::streambuf* tampon) {
+// libstdc++ puts file buffers on descriptors 0 and 1 behind std::cin and
+// std::cout once the stdio synchronisation is turned off.
+namespace {
+bool surDescripteur(std::streambuf* tampon, int descripteur) {
     auto* fichier = dynamic_cast<__gnu_cxx::stdio_filebuf<char>*>(tampon);
-    return fichier != nullptr && fichier->fd() == 0;
+    return fichier != nullptr && fichier->fd() == descripteur;
 }
+}  // namespace
+bool tamponDeLEntree(std::streambuf* tampon) { return surDescripteur(tampon, 0); }
+bool tamponDeLaSortie(std::streambuf* tampon) { return surDescripteur(tampon, 1); }
 #else
-// Elsewhere std::cin keeps the buffer it started with.
+// Elsewhere std::cin and std::cout keep the buffers they started with.
 bool tamponDeLEntree(std::streambuf*) { return false; }
+bool tamponDeLaSortie(std::streambuf*) { return false; }
 #endif
 
 }  // namespace systeme

@@ -3,6 +3,8 @@
 
 #include <streambuf>
 
+#include "console/terminal.h"
+
 // What differs between systems and standard libraries, kept in one place:
 // the rest of the console code asks these questions and never tests a
 // platform itself.
@@ -14,9 +16,18 @@ namespace systeme {
 bool entreeEstFichier();
 
 // True when `tampon` is a buffer the standard library made for the process's
-// standard input after std::cin's own one was replaced, as turning off the
-// stdio synchronisation does.
+// standard input (or output) after std::cin's (std::cout's) own one was
+// replaced, as turning off the stdio synchronisation does.
 bool tamponDeLEntree(std::streambuf* tampon);
+bool tamponDeLaSortie(std::streambuf* tampon);
+
+// The Windows console behind standard output (input), or nullptr when it is
+// not one, and on every other system.
+terminal::sortieConsole* ecranDeLaSortie();
+terminal::entreeConsole* clavierDeLEntree();
+
+// A byte as the ANSI code page shows it.
+char16_t ansi(unsigned char octet);
 
 }  // namespace systeme
 }  // namespace pupitre

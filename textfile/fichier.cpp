@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "console/terminal.h"
 #include "textfile/enplace.h"
 
 namespace pupitre {
@@ -49,11 +50,16 @@ bool moinsEnTete(std::ifstream& flux) {
 // file system is asked instead, and a folder is absent, as when it cannot be
 // opened at all. The reader is then left closed and failed, so that it tests
 // false. A file saved as "UTF-8 with BOM" starts with the mark; it is passed
-// over before the file is found empty or not.
+// over before the file is found empty or not. A name in UTF-8 is opened as
+// such, so that "élève.txt" is found on Windows too, where a narrow name is
+// taken in the ANSI code page; another name is passed on as it is.
 bool fichier::ouvrir(std::string nom) {
-    flux.open(nom);
+    terminal::brancher();
+    const std::filesystem::path chemin =
+        terminal::utf8Valide(nom) ? std::filesystem::u8path(nom) : std::filesystem::path(nom);
+    flux.open(chemin);
     std::error_code ignore;
-    if (!flux.fail() && std::filesystem::is_directory(nom, ignore)) {
+    if (!flux.fail() && std::filesystem::is_directory(chemin, ignore)) {
         flux.close();
         flux.setstate(std::ios::failbit);
     }
@@ -86,7 +92,10 @@ bool fichier::sauterBlancs() {
     return !flux.eof();
 }
 
-void fichier::signaler(const char* attendu) { std::cout << "erreur " << 1 << attendu << std::endl; }
+void fichier::signaler(const char* attendu) {
+    terminal::brancher();
+    std::cout << "erreur " << 1 << attendu << std::endl;
+}
 
 // The fast paths read the buffer's characters in place and give what the
 // formatted extraction gives; they stand aside for the stream's own

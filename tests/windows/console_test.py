@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""The Windows programs at a real Windows console, as a person uses them.
+
+Started on a pseudo-terminal, the emulator gives a program a real Windows
+console, which it draws on the terminal with escape codes: the screen is
+read through a terminal emulator, and each answer is typed only once its
+message is on screen. Needs the distribution's python3-pexpect and
+python3-pyte.
+
+    console_test.py CASE EMULATOR ACCENTS QUESTIONNAIRE
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pexpect
+import pyte
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from wine_test import folded  # noqa: E402
+
+TIMEOUT = 120
+# The emulator decodes what is typed and draws the console in the terminal's
+# locale.
+ENV = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+
+ANSWER_LINES = ["Bonjour \u00c9mile \u00e0 !", "octets : c3 89 6d 69 6c 65 20 c3 a0", "lu : bonjour",
+                "le fichier \"absent\u00e9.txt\" est absent"]
+FIRST_LINES = ["D\u00e9but \u2014 \u00e9t\u00e9", "caf\u00e9"]
+
+
+class Console:
+    """A program on a pseudo-terminal, its screen kept by a terminal emulator."""
+
+    def __init__(self, emulator, program, args, cwd):
+        self.screen = pyte.Screen(100, 40)
+        self.stream = pyte.ByteStream(self.screen)
+        self.child = pexpect.spawn(emulator, [program, *args], env=ENV, cwd=cwd, dimensions=(40, 100))
+
+    def pump(self, seconds):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            try:
+                self.stream.feed(self.child.read_nonblocking(4096, timeout=0.1))
+            except pexpect.TIMEOUT:
+                pass
+            except pexpect.EOF:
+                return False
+        return True
+
+    def text(self):
+        """The screen, each line with its trailing blanks: a message ends with one."""
+        return "\n".join(self.screen.display)
+
+    def lines(self):
+        return [line.rstrip() for line in self.screen.display if line.strip()]
+
+    def expect(self, text, count=1):
+        """Waits until `text` shows `count` times on screen."""
+        deadline = time.monotonic() + TIMEOUT
+        while self.text().count(text) < count:
+            if time.monotonic() > deadline or not self.pump(0.2) and self.text().count(text) < count:
+                raise AssertionError(f"never shown: {text!r}\n" + "\n".join(self.lines()))
+
+    def type(self, keys):
+        self.child.send(keys.encode("utf-8"))
+
+    def finish(self):
+        """Waits for the end and gives the exit status."""
+        while self.pump(0.2):
+            pass
+        self.child.close()
+        return self.child.exitstatus
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def accents_at_the_console(emulator, accents, mode, folder):
+    console = Console(emulator, accents, [mode], folder)
+    console.expect("Pr\u00e9nom : ")
+    console.type("\u00c9mile \u00e0\r")
+    console.expect("le fichier")
+    status = console.finish()
+    lines = console.lines()
+    if mode == "normal":
+        expected = FIRST_LINES + ["Pr\u00e9nom : \u00c9mile \u00e0"] + ANSWER_LINES
+    else:
+        expected = ["Pr\u00e9nom : \u00c9mile \u00e0"] + FIRST_LINES + ANSWER_LINES
+    check(lines == expected, f"screen {lines!r}\nexpected {expected!r}")
+    check(console.text().count("Pr\u00e9nom") == 1, "the message shows once")
+    check(status == 0, f"exit status {status}")
+
+
+def questionnaire_at_the_console(emulator, questionnaire, folder):
+    console = Console(emulator, questionnaire, [], folder)
+    steps = [("Votre nom : ", "Marie"), ("Votre age : ", "42"), ("Couleur preferee (r, v, b) : ", "v"),
+             ("Confirmer (o/n) ? ", "o")]
+    for message, answer in steps:
+        console.expect(message)
+        console.type(answer + "\r")
+    console.expect("Confirme : oui")
+    status = console.finish()
+    for message, answer in steps:
+        check(console.text().count(message) == 1, f"{message!r} shows once:\n{console.text()}")
+        check(message + answer in console.lines(), f"{message + answer!r} on screen:\n{console.text()}")
+    check(console.lines()[-4:] == ["Nom : Marie", "Age : 42", "Couleur : v", "Confirme : oui"], console.text())
+    check(status == 0, f"exit status {status}")
+
+
+def accents_through_a_pipe(emulator, accents, folder):
+    """Not a console: the bytes the program wrote come out unchanged."""
+    run = subprocess.run([emulator, accents], input="\u00c9mile \u00e0\n".encode("utf-8"), stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL, timeout=TIMEOUT, cwd=folder)
+    expected = ("D\xc3\xa9but \xe2\x80\x94 \xc3\xa9t\xc3\xa9\ncaf\xe9\nPr\xc3\xa9nom : Bonjour \xc3\x89mile \xc3\xa0 !\n"
+                "octets : c3 89 6d 69 6c 65 20 c3 a0\nlu : bonjour\nle fichier \"absent\xc3\xa9.txt\" est absent\n")
+    got = folded(run.stdout)
+    check(got == expected, f"output {got!r}\nexpected {expected!r}")
+    check(run.returncode == 0, f"exit status {run.returncode}")
+
+
+def main():
+    case, emulator, accents, questionnaire = sys.argv[1:5]
+    with tempfile.TemporaryDirectory(prefix="pupitre-console-") as folder:
+        with open(os.path.join(folder, "\u00e9l\u00e8ve.txt"), "wb") as eleve:
+            eleve.write(b"bonjour\r\n")
+        try:
+            if case == "accents_normal":
+                accents_at_the_console(emulator, accents, "normal", folder)
+            elif case == "accents_sans_sync":
+                accents_at_the_console(emulator, accents, "sans-sync", folder)
+            elif case == "questionnaire":
+                questionnaire_at_the_console(emulator, questionnaire, folder)
+            elif case == "accents_pipe":
+                accents_through_a_pipe(emulator, accents, folder)
+            else:
+                raise AssertionError(f"no case {case}")
+        except AssertionError as failure:
+            print(f"{case}: {failure}")
+            print("0 passed, 1 failed")
+            sys.exit(1)
+    print("1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    main()
