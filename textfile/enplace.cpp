@@ -106,26 +106,30 @@ std::ios::iostate convertir(const char* debut, const char* bout, T& cible) {
 }
 
 // A token that lies within the buffer's area is converted where it stands;
-// one that may go on past the area is copied first.
-template <typename T>
-std::ios::iostate lireReel(std::streambuf& tampon, T& cible) {
+// one that may go on past the area is copied first. One function serves
+// float and double, the target given by which pointer is set: the token's
+// scanning is then compiled once, inlined where it is used.
+std::ios::iostate lireReel(std::streambuf& tampon, float* simple, double* double_) {
     curseur c(tampon);
     if (!sauterEspaces(c)) return std::ios::eofbit | std::ios::failbit;
     const char* debut = c.ici();
     const char* bout = finDuJeton(debut, c.finZone());
+    std::ios::iostate etat = std::ios::goodbit;
+    std::string jeton;
     if (bout != c.finZone()) {
         c.aller(bout);
-        return convertir(debut, bout, cible);
+    } else {
+        jeton = copierJeton(c, etat);
+        debut = jeton.data();
+        bout = jeton.data() + jeton.size();
     }
-    std::ios::iostate etat = std::ios::goodbit;
-    std::string jeton = copierJeton(c, etat);
-    return etat | convertir(jeton.data(), jeton.data() + jeton.size(), cible);
+    return etat | (simple ? convertir(debut, bout, *simple) : convertir(debut, bout, *double_));
 }
 
 }  // namespace
 
-std::ios::iostate lire(std::streambuf& tampon, float& cible) { return lireReel(tampon, cible); }
-std::ios::iostate lire(std::streambuf& tampon, double& cible) { return lireReel(tampon, cible); }
+std::ios::iostate lire(std::streambuf& tampon, float& cible) { return lireReel(tampon, &cible, nullptr); }
+std::ios::iostate lire(std::streambuf& tampon, double& cible) { return lireReel(tampon, nullptr, &cible); }
 
 #else
 

@@ -97,13 +97,18 @@ def accents_at_the_console(emulator, accents, mode, folder):
     check(status == 0, f"exit status {status}")
 
 
-def questionnaire_at_the_console(emulator, questionnaire, folder):
+def questionnaire_at_the_console(emulator, questionnaire, folder, ahead):
+    """Each answer once its message shows, or all four typed ahead at the first."""
     console = Console(emulator, questionnaire, [], folder)
     steps = [("Votre nom : ", "Marie"), ("Votre age : ", "42"), ("Couleur preferee (r, v, b) : ", "v"),
              ("Confirmer (o/n) ? ", "o")]
-    for message, answer in steps:
-        console.expect(message)
-        console.type(answer + "\r")
+    if ahead:
+        console.expect(steps[0][0])
+        console.type("".join(answer + "\r" for _, answer in steps))
+    else:
+        for message, answer in steps:
+            console.expect(message)
+            console.type(answer + "\r")
     console.expect("Confirme : oui")
     status = console.finish()
     for message, answer in steps:
@@ -135,7 +140,9 @@ def main():
             elif case == "accents_sans_sync":
                 accents_at_the_console(emulator, accents, "sans-sync", folder)
             elif case == "questionnaire":
-                questionnaire_at_the_console(emulator, questionnaire, folder)
+                questionnaire_at_the_console(emulator, questionnaire, folder, ahead=False)
+            elif case == "questionnaire_typed_ahead":
+                questionnaire_at_the_console(emulator, questionnaire, folder, ahead=True)
             elif case == "accents_pipe":
                 accents_through_a_pipe(emulator, accents, folder)
             else:
