@@ -185,6 +185,13 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"double_underflow_1e_minus_400", Type::naturel, "1e-400 "},
         TokenCase{"double_underflow_minus_1e_minus_400", Type::naturel, "-1e-400 "},
         TokenCase{"double_seventeen_digits", Type::naturel, "0.30000000000000004 "},
+        TokenCase{"real_plus_at_the_very_end", Type::naturel, "+2.5"},
+        TokenCase{"real_many_zeros_after_the_point_then_a_positive_exponent", Type::naturel,
+                  "0." + std::string(60, '0') + "1e10 "},
+        TokenCase{"real_many_digits_then_a_negative_exponent", Type::naturel, "1" + std::string(50, '0') + "e-100 "},
+        TokenCase{"real_exponent_with_leading_zeros_underflows", Type::naturel, "1e-0400 "},
+        TokenCase{"real_exponent_with_leading_zeros_overflows_a_float", Type::naturel, "1e0039 "},
+        TokenCase{"real_exponent_with_leading_zeros_overflows_a_double", Type::naturel, "1e00309 "},
         TokenCase{"float_zero_byte", Type::naturel,
                   std::string("1.\0"
                               "5",
@@ -198,12 +205,13 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 // A token that begins just before the end of the buffer's area goes on in
-// the next one. Areas are some power of two in size, whatever the library.
+// the next one. Areas are 8191 bytes with libstdc++ on Linux, 511 with the
+// Windows runtime, 4096 with libc++; powers of two stand beside them.
 TEST(Extraction, TokensAcrossTheEdgeOfTheBufferReadAsTheStreamReadsThem) {
     TempDir dir;
-    for (std::size_t edge : {512u, 1024u, 4096u, 8192u, 16384u}) {
+    for (std::size_t edge : {511u, 512u, 1024u, 4096u, 8191u, 8192u, 16382u, 16384u}) {
         for (std::size_t before : {1u, 2u, 3u, 5u}) {
-            for (const char* token : {"-12345.5e-3 ", "1e+7 ", "123456789 ", "2e", "-.5", "abcdef "}) {
+            for (const char* token : {"-12345.5e-3 ", "1e+7 ", "123456789 ", "2e", "-.5", "+2.5", "+2.5 ", "abcdef "}) {
                 std::string content = std::string(edge - before, ' ') + token;
                 std::string path = dir.write("t", content);
                 SCOPED_TRACE(std::to_string(edge) + " " + token);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "cas.h"
@@ -66,6 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
                     OpenCase{"a_file_of_two_bytes_of_the_mark_opens", Kind::file, "\xEF\xBB", true, nullptr},
                     OpenCase{"a_file_without_final_newline_opens", Kind::file, "5", true, nullptr}),
     test::CaseName());
+
+// A file that opens but cannot be read is absent, not empty.
+TEST(Opening, AFileThatOpensButCannotBeReadIsAbsent) {
+    const std::string mem = "/proc/self/mem";
+    if (!std::filesystem::exists(mem)) GTEST_SKIP() << "no " << mem << " here";
+    StdoutCapture out;
+    fichier f(mem);
+    EXPECT_FALSE(f);
+    EXPECT_EQ(out.str(), absent(mem));
+}
 
 // One file per test, read while standard output is captured.
 class Reading : public testing::Test {
@@ -135,12 +146,77 @@ TEST_F(Reading, ReadsFloatsAndRefusesWhatIsNotOne) {
     EXPECT_EQ(shown(), kFloat);
 }
 
-TEST_F(Reading, RefusesANumberTooLargeForAnInt) {
-    auto& f = open("99999999999\n");
-    int n = 7;
-    f >> n;
-    EXPECT_EQ(n, 0);
-    EXPECT_EQ(shown(), kInt);
+TEST(Numbers, AnIntPastItsRangeFailsWhateverItsDigits) {
+    TempDir dir;
+    for (const char* token : {"99999999999", "15000000000", "4294967296", "4294967297", "-4294967296"}) {
+        StdoutCapture out;
+        fichier f(dir.write("n", std::string(token) + "\n"));
+        int n = 7;
+        f >> n;
+        EXPECT_EQ(n, 0) << token;
+        EXPECT_EQ(out.str(), kInt) << token;
+    }
+}
+
+// A read that fails at the end of the file sets the end-of-file flag as the
+// stream does, so that the reading loop ends there.
+struct EndCase {
+    const char* name;
+    std::string content;
+    std::string (*read)(fichier&);  // the two reads, the second failing
+};
+
+class FailedAtTheEnd : public testing::TestWithParam<EndCase> {};
+
+TEST_P(FailedAtTheEnd, LeavesSauterBlancsFalse) {
+    TempDir dir;
+    StdoutCapture out;
+    fichier f(dir.write("e", GetParam().content));
+    std::string line = GetParam().read(f);
+    EXPECT_FALSE(f);
+    EXPECT_EQ(out.str(), line);
+    EXPECT_FALSE(f.sauterBlancs()) << "the end of the file was reached";
+}
+
+template <typename First, typename Second>
+std::string twoReads(fichier& f) {
+    First a{};
+    Second b{};
+    f >> a >> b;
+    return std::is_same_v<Second, std::string> ? kWord : std::is_floating_point_v<Second> ? kFloat : kInt;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fichier, FailedAtTheEnd,
+                         testing::Values(EndCase{"an_int_after_the_last_value", "5 ", twoReads<int, int>},
+                                         EndCase{"an_int_on_a_last_minus_sign", "1 -", twoReads<int, int>},
+                                         EndCase{"a_long_long_on_a_last_plus_sign", "1 +", twoReads<int, long long>},
+                                         EndCase{"a_float_on_a_last_exponent", "1 2e", twoReads<int, float>},
+                                         EndCase{"a_double_on_a_last_minus_sign", "1 -", twoReads<int, double>},
+                                         EndCase{"a_word_after_the_last_value", "1 \n", twoReads<int, std::string>}),
+                         test::CaseName());
+
+// A '+' float read at the very end of the file, or across the buffer's area,
+// goes through the copy of its token.
+TEST(Numbers, APlusRealAtTheEndOrAcrossTheBufferIsRead) {
+    TempDir dir;
+    StdoutCapture out;
+    fichier f(dir.write("p", "1 +2.5"));
+    int n = 0;
+    float x = 0;
+    double d = 0;
+    f >> n >> x;
+    EXPECT_EQ(x, 2.5f);
+    EXPECT_FALSE(f.sauterBlancs());
+    for (std::size_t spaces : {8189u, 8190u, 8191u, 4094u, 4095u, 509u, 510u}) {
+        fichier g(dir.write("q", std::string(spaces, ' ') + "+2.5 7"));
+        g >> x >> n;
+        EXPECT_EQ(x, 2.5f) << spaces;
+        EXPECT_EQ(n, 7) << spaces;
+        fichier h(dir.write("q", std::string(spaces, ' ') + "+2.5 7"));
+        h >> d >> n;
+        EXPECT_EQ(d, 2.5) << spaces;
+    }
+    EXPECT_EQ(out.str(), "");
 }
 
 TEST_F(Reading, ReadsToTheEndOfAFileWithoutFinalNewlineWithoutFailing) {
@@ -187,12 +263,14 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 // A carriage return that ends the buffer's area must be looked past and,
-// when alone, given back. Areas are some power of two in size, whatever the
-// library or system.
+// when alone, given back. The file buffer's areas are BUFSIZ - 1 bytes with
+// libstdc++ (8191 on Linux, 511 with the Windows runtime) and 4096 with
+// libc++: each count of spaces puts the '\r' last in an area of one of them,
+// or one byte either side of it.
 TEST(Blanks, ACarriageReturnAtTheEdgeOfTheBufferIsJudgedByWhatFollows) {
     TempDir dir;
     StdoutCapture out;
-    for (std::size_t spaces : {511u, 1023u, 4095u, 8191u, 16383u}) {
+    for (std::size_t spaces : {509u, 510u, 511u, 1023u, 4094u, 4095u, 4096u, 8189u, 8190u, 8191u, 16381u, 16383u}) {
         for (const char* after : {"\n5", "5"}) {
             fichier f(dir.write("b", std::string(spaces, ' ') + "\r" + after));
             EXPECT_TRUE(f.sauterBlancs());

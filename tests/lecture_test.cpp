@@ -51,4 +51,16 @@ TEST(Lecture, ReportsAnAbsentFile) {
     EXPECT_EQ(child.out(), "le fichier \"/nonexistent/notes.txt\" est absent\n0 fiche(s) lue(s)\n");
 }
 
+// A program may be killed or end with _Exit: each error line reaches
+// standard output when it is written, a pipe included.
+TEST(Lecture, AnErrorLineReachesAPipeWhileTheProgramStillRuns) {
+    test::TempDir dir;
+    test::Child child(PUPITRE_SIGNALEMENT_PATH, test::StdinKind::pipe, {}, {dir.write("v", "abc")});
+    EXPECT_TRUE(child.still_running_after(300ms));
+    EXPECT_EQ(child.out(), "erreur 1 attendu entier\n");
+    child.close_stdin();
+    auto exit = child.wait(10s);
+    EXPECT_EQ(exit.status, 0);
+}
+
 }  // namespace

@@ -174,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StringCase{"reads_a_very_long_line_whole", std::string(100000, 'x') + "\n",
                                std::string(100000, 'x'), 1, ""},
                     StringCase{"accepts_a_last_line_without_newline", "fin", "fin", 1, ""},
+                    StringCase{"keeps_a_carriage_return_no_newline_follows", "abc\r", "abc\r", 1, ""},
                     StringCase{"gives_nothing_on_an_exhausted_input", "", "", 1, ""},
                     StringCase{"gives_nothing_after_a_last_empty_line", "\n", "", 2, ""}),
     test::CaseName());
@@ -201,6 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CharCase{"refuses_a_byte_above_127", "on", {"", "\xe9\no\n", 'o', 2, ""}},
                     CharCase{"accepts_a_byte_above_127_of_its_set", "\xe9", {"", "\xe9\n", '\xe9', 1, ""}},
                     CharCase{"gives_zero_on_an_exhausted_input", "on", {"", "", '\0', 1, ""}},
+                    CharCase{"accepts_a_last_letter_without_newline", "on", {"", "o", 'o', 1, ""}},
                     CharCase{"gives_zero_when_a_refused_character_ends_the_input", "on", {"", "x", '\0', 1, ""}},
                     CharCase{"with_no_set_returns_a_newline", "", {"", "\nx", '\n', 1, "x"}},
                     CharCase{"with_no_set_returns_a_space_and_drops_its_line", "", {"", " x\nnext", ' ', 1, "next"}},
@@ -471,18 +473,19 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 // A read error ends a prompt as the end of input does: the stream's bad
-// flag must stop every retry loop.
-TEST(BrokenInput, EveryPromptStopsWithItsNeutralAnswer) {
-    test::BrokenInput input;
-    test::StdinFrom in(input);
+// flag must stop every retry loop, and once it is set nothing more is read
+// within the asking: one read, the one that failed.
+TEST(BrokenInput, EveryPromptStopsWithItsNeutralAnswerAfterOneRead) {
     const std::vector<std::string> neutral = {"", "0", kZero, kZero, "non", "pause", "0", "0", "0"};
     for (Prompt kind :
          {P::nom, P::age, P::couleur, P::touche, P::confirmation, P::pause, P::prix, P::note, P::moyenne}) {
+        test::BrokenInput input;
+        test::StdinFrom in(input);
         test::StdoutCapture out;
         EXPECT_EQ(askOne(kind), neutral[static_cast<std::size_t>(kind)]);
         EXPECT_EQ(out.str(), messageOf(kind));
+        EXPECT_EQ(input.reads, 1u) << messageOf(kind);
     }
-    EXPECT_LT(input.reads, 20u);
 }
 
 }  // namespace
