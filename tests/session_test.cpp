@@ -30,10 +30,36 @@ struct SessionCase {
     std::string out;
 };
 
-struct ModeAndInput {
+// A row of a table run in each stream mode the session program knows.
+template <typename Row>
+struct InMode {
     std::string mode;
-    SessionCase row;
+    Row row;
 };
+
+template <typename Row, std::size_t N>
+std::vector<InMode<Row>> inEveryMode(const Row (&rows)[N]) {
+    std::vector<InMode<Row>> all;
+    for (const char* mode : {"normal", "sans-sync", "sans-lien", "les-deux"})
+        for (const auto& row : rows) all.push_back({mode, row});
+    return all;
+}
+
+// "sans-sync" and the row "a_pipe" give "sans_sync_mode_a_pipe".
+template <typename Row>
+std::string modeAndRowName(const testing::TestParamInfo<InMode<Row>>& info) {
+    std::string mode = info.param.mode;
+    for (char& c : mode)
+        if (c == '-') c = '_';
+    return mode + "_mode_" + info.param.row.name;
+}
+
+template <typename Row>
+void PrintTo(const InMode<Row>& c, std::ostream* out) {
+    *out << c.mode << " " << c.row.name;
+}
+
+using ModeAndInput = InMode<SessionCase>;
 
 class SessionProcess : public testing::TestWithParam<ModeAndInput> {};
 
@@ -87,20 +113,10 @@ std::vector<ModeAndInput> everyModeAndInput() {
         {"the_null_device", Input::null_device, kNeutral},
         {"a_folder", Input::folder, kNeutral},
     };
-    std::vector<ModeAndInput> all;
-    for (const char* mode : {"normal", "sans-sync", "sans-lien", "les-deux"})
-        for (const auto& row : rows) all.push_back({mode, row});
-    return all;
+    return inEveryMode(rows);
 }
 
-std::string nameOf(const testing::TestParamInfo<ModeAndInput>& info) {
-    std::string mode = info.param.mode;
-    for (char& c : mode)
-        if (c == '-') c = '_';
-    return mode + "_mode_" + info.param.row.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Session, SessionProcess, testing::ValuesIn(everyModeAndInput()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Session, SessionProcess, testing::ValuesIn(everyModeAndInput()), modeAndRowName<SessionCase>);
 
 // At a terminal each message is on screen before the program waits, and
 // each answer is typed only once its message shows, as a person does.
@@ -141,12 +157,7 @@ struct CtrlDCase {
     std::string answers;
 };
 
-struct ModeAndCtrlD {
-    std::string mode;
-    CtrlDCase row;
-};
-
-void PrintTo(const ModeAndCtrlD& c, std::ostream* out) { *out << c.mode << " " << c.row.name; }
+using ModeAndCtrlD = InMode<CtrlDCase>;
 
 class SessionCtrlD : public testing::TestWithParam<ModeAndCtrlD> {};
 
@@ -175,32 +186,22 @@ TEST_P(SessionCtrlD, EndsTheAnswerAndTheNextPromptWaitsAgain) {
 
 std::vector<ModeAndCtrlD> everyModeAndCtrlD() {
     const CtrlDCase rows[] = {
-        {"twice_after_a_name_hands_it_over",
+        {"ctrl_d_twice_after_a_name_hands_it_over",
          {{"Votre nom : ", "Mar\x04\x04"},
           {"Votre age : ", "42\r"},
           {"Couleur (r, v, b) : ", "v\r"},
           {"Confirmer (o/n) ? ", "o\r"}},
          "[Mar] [42] [v] [oui]\n"},
-        {"on_an_empty_line_gives_the_neutral_answer",
+        {"ctrl_d_on_an_empty_line_gives_the_neutral_answer",
          {{"Votre nom : ", "Marie\r"},
           {"Votre age : ", "\x04"},
           {"Couleur (r, v, b) : ", "v\r"},
           {"Confirmer (o/n) ? ", "\x04"}},
          "[Marie] [0] [v] [non]\n"},
     };
-    std::vector<ModeAndCtrlD> all;
-    for (const char* mode : {"normal", "sans-sync", "sans-lien", "les-deux"})
-        for (const auto& row : rows) all.push_back({mode, row});
-    return all;
+    return inEveryMode(rows);
 }
 
-std::string ctrlDName(const testing::TestParamInfo<ModeAndCtrlD>& info) {
-    std::string mode = info.param.mode;
-    for (char& c : mode)
-        if (c == '-') c = '_';
-    return mode + "_mode_ctrl_d_" + info.param.row.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Session, SessionCtrlD, testing::ValuesIn(everyModeAndCtrlD()), ctrlDName);
+INSTANTIATE_TEST_SUITE_P(Session, SessionCtrlD, testing::ValuesIn(everyModeAndCtrlD()), modeAndRowName<CtrlDCase>);
 
 }  // namespace
