@@ -19,6 +19,7 @@ import time
 import pexpect
 import pyte
 
+sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from wine_test import folded  # noqa: E402
 
