@@ -205,11 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 // A token that begins just before the end of the buffer's area goes on in
-// the next one. Areas are 8191 bytes with libstdc++ on Linux, 511 with the
-// Windows runtime, 4096 with libc++; powers of two stand beside them.
+// the next one. The first areas hold 8191 bytes with libstdc++ on Linux,
+// 4095 with the Windows runtime, 4096 with libc++ (then 4092, so that its
+// second ends at 8188); powers of two stand beside them.
 TEST(Extraction, TokensAcrossTheEdgeOfTheBufferReadAsTheStreamReadsThem) {
     TempDir dir;
-    for (std::size_t edge : {511u, 512u, 1024u, 4096u, 8191u, 8192u, 16382u, 16384u}) {
+    for (std::size_t edge : {512u, 1024u, 4095u, 4096u, 8188u, 8191u, 8192u, 16382u, 16384u}) {
         for (std::size_t before : {1u, 2u, 3u, 5u}) {
             for (const char* token : {"-12345.5e-3 ", "1e+7 ", "123456789 ", "2e", "-.5", "+2.5", "+2.5 ", "abcdef "}) {
                 std::string content = std::string(edge - before, ' ') + token;

@@ -207,7 +207,7 @@ TEST(Numbers, APlusRealAtTheEndOrAcrossTheBufferIsRead) {
     f >> n >> x;
     EXPECT_EQ(x, 2.5f);
     EXPECT_FALSE(f.sauterBlancs());
-    for (std::size_t spaces : {8189u, 8190u, 8191u, 4094u, 4095u, 509u, 510u}) {
+    for (std::size_t spaces : {4092u, 4093u, 4094u, 4095u, 8186u, 8187u, 8189u, 8190u, 8191u}) {
         fichier g(dir.write("q", std::string(spaces, ' ') + "+2.5 7"));
         g >> x >> n;
         EXPECT_EQ(x, 2.5f) << spaces;
@@ -263,14 +263,15 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 // A carriage return that ends the buffer's area must be looked past and,
-// when alone, given back. The file buffer's areas are BUFSIZ - 1 bytes with
-// libstdc++ (8191 on Linux, 511 with the Windows runtime) and 4096 with
-// libc++: each count of spaces puts the '\r' last in an area of one of them,
-// or one byte either side of it.
+// when alone, given back. The file buffer's areas hold 8191 bytes with
+// libstdc++ on Linux, 4095 with the Windows runtime, and 4096 then 4092 with
+// libc++: each count of spaces puts the '\r' last in a first or second area
+// of one of them, or one byte either side of it.
 TEST(Blanks, ACarriageReturnAtTheEdgeOfTheBufferIsJudgedByWhatFollows) {
     TempDir dir;
     StdoutCapture out;
-    for (std::size_t spaces : {509u, 510u, 511u, 1023u, 4094u, 4095u, 4096u, 8189u, 8190u, 8191u, 16381u, 16383u}) {
+    for (std::size_t spaces :
+         {510u, 511u, 4093u, 4094u, 4095u, 4096u, 8187u, 8188u, 8189u, 8190u, 8191u, 16381u, 16382u}) {
         for (const char* after : {"\n5", "5"}) {
             fichier f(dir.write("b", std::string(spaces, ' ') + "\r" + after));
             EXPECT_TRUE(f.sauterBlancs());
