@@ -3,11 +3,12 @@
 #if defined(_WIN32)
 #include <io.h>
 #include <windows.h>
-
-#include <cstdio>
 #else
 #include <sys/stat.h>
 #endif
+
+#include <cstdio>
+#include <system_error>
 
 #if defined(__GLIBCXX__)
 #include <ext/stdio_filebuf.h>
@@ -101,6 +102,31 @@ terminal::sortieConsole* ecranDeLaSortie() { return nullptr; }
 terminal::entreeConsole* clavierDeLEntree() { return nullptr; }
 char16_t ansi(unsigned char octet) { return octet; }
 #endif
+
+namespace {
+
+std::FILE* ouvrirEnLecture(const std::filesystem::path& chemin) {
+#if defined(_WIN32)
+    return _wfopen(chemin.c_str(), L"rb");
+#else
+    return std::fopen(chemin.c_str(), "rb");
+#endif
+}
+
+}  // namespace
+
+// The C library's stream keeps the error apart from the end of file. A file
+// that is not a regular one (a named pipe) is not opened again: that could
+// wait for a writer.
+bool lectureEchoue(const std::filesystem::path& chemin) {
+    std::error_code ignore;
+    if (!std::filesystem::is_regular_file(chemin, ignore)) return false;
+    std::FILE* fichier = ouvrirEnLecture(chemin);
+    if (!fichier) return false;
+    bool echec = std::fgetc(fichier) == EOF && std::ferror(fichier);
+    std::fclose(fichier);
+    return echec;
+}
 
 #if defined(__GLIBCXX__)
 // libstdc++ puts file buffers on descriptors 0 and 1 behind std::cin and

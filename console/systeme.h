@@ -1,6 +1,7 @@
 #ifndef PUPITRE_CONSOLE_SYSTEME_H
 #define PUPITRE_CONSOLE_SYSTEME_H
 
+#include <filesystem>
 #include <streambuf>
 
 #include "console/terminal.h"
@@ -25,6 +26,11 @@ bool tamponDeLaSortie(std::streambuf* tampon);
 // not one, and on every other system.
 terminal::sortieConsole* ecranDeLaSortie();
 terminal::entreeConsole* clavierDeLEntree();
+
+// True when the regular file at `chemin` opens but its first read fails, as
+// /proc/self/mem does: some standard libraries' file buffers report that as
+// a plain end of file.
+bool lectureEchoue(const std::filesystem::path& chemin);
 
 // A byte as the ANSI code page shows it.
 char16_t ansi(unsigned char octet);

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "console/systeme.h"
 #include "console/terminal.h"
 #include "textfile/enplace.h"
 
@@ -72,12 +73,12 @@ bool fichier::ouvrir(std::string nom) {
         return std::ios::goodbit;
     });
     if (flux.peek() == std::ifstream::traits_type::eof()) {
-        if (flux.bad()) {
-            std::cout << "le fichier \"" << nom << "\" est absent\n";  // it cannot be read
-        } else {
+        // A read error: the file cannot be read, which is absent to its user.
+        if (flux.bad() || systeme::lectureEchoue(chemin))
+            std::cout << "le fichier \"" << nom << "\" est absent\n";
+        else
             std::cout << "le fichier \"" << nom << "\" est vide\n";
-            flux.setstate(std::ios::failbit);
-        }
+        flux.setstate(std::ios::failbit);
         return false;
     }
     return true;
