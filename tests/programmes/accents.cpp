@@ -33,9 +33,9 @@ int main(int argc, char** argv) {
     if (mode != "normal") premieresLignes();
     std::cout << "Bonjour " << reponse << " !\n";
     std::cout << "octets :";
-    for (unsigned char c : reponse) {
+    for (char c : reponse) {
         char hex[4];
-        std::snprintf(hex, sizeof hex, " %02x", c);
+        std::snprintf(hex, sizeof hex, " %02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
         std::cout << hex;
     }
     std::cout << "\n";
