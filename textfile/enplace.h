@@ -187,14 +187,16 @@ inline std::ios::iostate lire(std::streambuf& tampon, T& cible) {
         c.aller(p);
         lu = c.courant();
     }
-    constexpr unsigned long long plusGrand = static_cast<unsigned long long>(std::numeric_limits<T>::max());
-    const unsigned long long limite = negatif ? (std::is_signed_v<T> ? plusGrand + 1 : 0) : plusGrand;
-    deborde = deborde || valeur > limite;
     std::ios::iostate etat = lu == fin ? std::ios::eofbit : std::ios::goodbit;
-    if (!chiffres || deborde || (negatif && std::is_unsigned_v<T>)) return etat | std::ios::failbit;
-    // The magnitude is within the target's range for its sign; negating it
-    // in unsigned arithmetic gives the right value at every width.
-    cible = static_cast<T>(negatif ? 0 - valeur : valeur);
+    if constexpr (std::is_unsigned_v<T>) {
+        if (negatif) return etat | std::ios::failbit;
+    }
+    // The magnitude's limit for the sign read: one more below zero.
+    constexpr unsigned long long plusGrand = static_cast<unsigned long long>(std::numeric_limits<T>::max());
+    const unsigned long long limite = negatif ? plusGrand + 1 : plusGrand;
+    if (!chiffres || deborde || valeur > limite) return etat | std::ios::failbit;
+    // Negating in unsigned arithmetic gives the right value at every width.
+    cible = negatif ? static_cast<T>(0 - valeur) : static_cast<T>(valeur);
     return etat;
 }
 
