@@ -105,6 +105,16 @@ std::ios::iostate convertir(const char* debut, const char* bout, T& cible) {
     return std::ios::goodbit;
 }
 
+// The token of a real that may go on past the area, copied, then converted
+// into whichever target is set.
+std::ios::iostate copierEtConvertir(curseur& c, float* simple, double* double_) {
+    std::ios::iostate etat = std::ios::goodbit;
+    std::string jeton = copierJeton(c, etat);
+    const char* debut = jeton.data();
+    const char* bout = debut + jeton.size();
+    return etat | (simple ? convertir(debut, bout, *simple) : convertir(debut, bout, *double_));
+}
+
 // A token that lies within the buffer's area is converted where it stands;
 // one that may go on past the area is copied first. One function serves
 // float and double, the target given by which pointer is set: the token's
@@ -114,16 +124,9 @@ std::ios::iostate lireReel(std::streambuf& tampon, float* simple, double* double
     if (!sauterEspaces(c)) return std::ios::eofbit | std::ios::failbit;
     const char* debut = c.ici();
     const char* bout = finDuJeton(debut, c.finZone());
-    std::ios::iostate etat = std::ios::goodbit;
-    std::string jeton;
-    if (bout != c.finZone()) {
-        c.aller(bout);
-    } else {
-        jeton = copierJeton(c, etat);
-        debut = jeton.data();
-        bout = jeton.data() + jeton.size();
-    }
-    return etat | (simple ? convertir(debut, bout, *simple) : convertir(debut, bout, *double_));
+    if (bout == c.finZone()) return copierEtConvertir(c, simple, double_);
+    c.aller(bout);
+    return simple ? convertir(debut, bout, *simple) : convertir(debut, bout, *double_);
 }
 
 }  // namespace
