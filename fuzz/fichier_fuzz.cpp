@@ -1,4 +1,5 @@
-// Arbitrary file bytes read through an arbitrary chain of extractions. The
+// Arbitrary file bytes read through an arbitrary chain of extractions (int,
+// float, char, word, buffers, double, long long, unsigned short, blanks). The
 // first byte gives the number of operations and the next ones choose them;
 // the rest is the file. A failed extraction must print its error line and
 // store its neutral value; a buffer must stay within its guard bytes.
@@ -79,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pupitre::fichier f(name);
     std::size_t seen = out.str().size();
     for (std::size_t i = 1; i < header; ++i) {
-        switch (data[i] % 6) {
+        switch (data[i] % 9) {
             case 0:
                 check(f, out, seen, "erreur 1 attendu entier\n", [&] { return neutral_after<int>(f, -1); });
                 break;
@@ -93,7 +94,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 check(f, out, seen, kWord, [&] { return neutral_after<std::string>(f, "x"); });
                 break;
             case 4:
-                check(f, out, seen, kWord, [&] { return into_some_buffer(f, data[i] / 6); });
+                check(f, out, seen, kWord, [&] { return into_some_buffer(f, data[i] / 9); });
+                break;
+            case 5:
+                check(f, out, seen, "erreur 1 attendu naturel\n", [&] { return neutral_after<double>(f, -1.0); });
+                break;
+            case 6:
+                check(f, out, seen, "erreur 1 attendu entier\n", [&] { return neutral_after<long long>(f, -1); });
+                break;
+            case 7:
+                check(f, out, seen, "erreur 1 attendu entier\n", [&] { return neutral_after<unsigned short>(f, 1); });
                 break;
             default: {
                 bool failed = !f;
