@@ -7,7 +7,7 @@ read through a terminal emulator, and each answer is typed only once its
 message is on screen. Needs the distribution's python3-pexpect and
 python3-pyte.
 
-    console_test.py CASE EMULATOR ACCENTS QUESTIONNAIRE
+    console_test.py CASE EMULATOR ACCENTS QUESTIONNAIRE LECTURE
 """
 
 import os
@@ -119,6 +119,20 @@ def questionnaire_at_the_console(emulator, questionnaire, folder, ahead):
     check(status == 0, f"exit status {status}")
 
 
+def reader_alone_at_the_console(emulator, lecture, folder):
+    """A program that uses only the reader: accented records and names, its
+    argument given by the system in the ANSI code page."""
+    with open(os.path.join(folder, "\u00e9l\u00e8ve.txt"), "wb") as notes:
+        notes.write("\u00c9mile 15 12.5\r\n".encode("utf-8"))
+    for args, expected in ((["\u00e9l\u00e8ve.txt"], ["\u00c9mile, 15 ans : 12.5", "1 fiche(s) lue(s)"]),
+                           (["absent\u00e9.txt"], ["le fichier \"absent\u00e9.txt\" est absent", "0 fiche(s) lue(s)"])):
+        console = Console(emulator, lecture, args, folder)
+        console.expect("fiche(s) lue(s)")
+        status = console.finish()
+        check(console.lines() == expected, f"screen {console.lines()!r}\nexpected {expected!r}")
+        check(status == 0, f"exit status {status}")
+
+
 def accents_through_a_pipe(emulator, accents, folder):
     """Not a console: the bytes the program wrote come out unchanged."""
     run = subprocess.run([emulator, accents], input="\u00c9mile \u00e0\n".encode("utf-8"), stdout=subprocess.PIPE,
@@ -131,7 +145,7 @@ def accents_through_a_pipe(emulator, accents, folder):
 
 
 def main():
-    case, emulator, accents, questionnaire = sys.argv[1:5]
+    case, emulator, accents, questionnaire, lecture = sys.argv[1:6]
     with tempfile.TemporaryDirectory(prefix="pupitre-console-") as folder:
         with open(os.path.join(folder, "\u00e9l\u00e8ve.txt"), "wb") as eleve:
             eleve.write(b"bonjour\r\n")
@@ -144,6 +158,8 @@ def main():
                 questionnaire_at_the_console(emulator, questionnaire, folder, ahead=False)
             elif case == "questionnaire_typed_ahead":
                 questionnaire_at_the_console(emulator, questionnaire, folder, ahead=True)
+            elif case == "reader_alone":
+                reader_alone_at_the_console(emulator, lecture, folder)
             elif case == "accents_pipe":
                 accents_through_a_pipe(emulator, accents, folder)
             else:
