@@ -219,13 +219,11 @@ struct consoles {
         if (auto* e = systeme::ecranDeLaSortie()) ecran.emplace(*e, systeme::ansi);
         if (auto* c = systeme::clavierDeLEntree()) clavier.emplace(*c);
     }
-    // The program ends: what is held is shown, and the library's own
-    // buffers are put back for whatever it writes after this.
+    // The program ends: the library's own buffers are put back for whatever
+    // it writes after this, and the console buffer, as it goes, shows what
+    // it still holds.
     ~consoles() {
-        if (ecran) {
-            ecran->finir();
-            if (std::cout.rdbuf() == &*ecran) std::cout.rdbuf(sortieRemplacee);
-        }
+        if (ecran && std::cout.rdbuf() == &*ecran) std::cout.rdbuf(sortieRemplacee);
         if (clavier && std::cin.rdbuf() == &*clavier) std::cin.rdbuf(entreeRemplacee);
     }
     consoles(const consoles&) = delete;
