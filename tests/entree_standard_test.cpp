@@ -30,7 +30,7 @@ struct StdinCase {
     std::string answer;
 };
 
-int open(const test::TempDir& dir, Source source, const std::string& content) {
+int standardInput(const test::TempDir& dir, Source source, const std::string& content) {
     switch (source) {
         case Source::file:
             return ProcessStdin::file(dir.write("in", content));
@@ -46,7 +46,7 @@ class OwnStdin : public testing::TestWithParam<StdinCase> {};
 
 TEST_P(OwnStdin, TheFlushDecidesFromWhatStandardInputIs) {
     test::TempDir dir;
-    ProcessStdin in(open(dir, GetParam().source, GetParam().content));
+    ProcessStdin in(standardInput(dir, GetParam().source, GetParam().content));
     test::StdoutCapture out;
     EXPECT_EQ(pupitre::saisie<std::string>("Nom : ").demander(), GetParam().answer);
     EXPECT_EQ(out.str(), "Nom : ");
@@ -66,7 +66,7 @@ TEST(CallersBuffer, OnAnotherDescriptorDecidesByItsOwnSeek) {
     test::TempDir dir;
     ProcessStdin nothing(ProcessStdin::null());
     for (Source source : {Source::file, Source::pipe}) {
-        int fd = open(dir, source, "Marie\n");
+        int fd = standardInput(dir, source, "Marie\n");
         ASSERT_GT(fd, 0);
         __gnu_cxx::stdio_filebuf<char> buffer(fd, std::ios::in);
         test::StdinFrom in(buffer);

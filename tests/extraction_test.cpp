@@ -84,7 +84,7 @@ bool startsWithMinus(const std::string& content) {
 template <typename T>
 void compare(const std::string& path, const std::string& content, const char* type) {
     Outcome reader = throughReader<T>(path);
-    if (std::is_unsigned_v<T> && !std::is_same_v<T, char> && startsWithMinus(content))
+    if (std::is_unsigned_v<T> && startsWithMinus(content))
         EXPECT_FALSE(reader.ok) << type << ": a minus sign before an unsigned target fails";
     else
         EXPECT_EQ(reader, throughStream<T>(path)) << type;

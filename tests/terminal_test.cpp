@@ -144,7 +144,6 @@ TEST_P(ConsoleReads, GiveUtf8Lines) {
 }
 
 const std::u16string kLongLine(2500, u'\u00e9');
-std::string repeatUtf8(const std::string& s, std::size_t n) { return test::repeat(s, n); }
 
 INSTANTIATE_TEST_SUITE_P(
     Terminal, ConsoleReads,
@@ -167,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"ab\x1a" + std::u16string(3000, u'x') + u"\r\n", u"suite\r\n"},
                  "ab|suite\n|"},
         ReadCase{
-            "a_line_longer_than_a_read_arrives_whole", {kLongLine + u"\r\n"}, repeatUtf8("\xc3\xa9", 2500) + "\n|"}),
+            "a_line_longer_than_a_read_arrives_whole", {kLongLine + u"\r\n"}, test::repeat("\xc3\xa9", 2500) + "\n|"}),
     test::CaseName());
 
 // The prompts read a console line as any other: "Émile à" arrives in UTF-8,
