@@ -7,8 +7,8 @@
 #include <locale>
 #include <sstream>
 
-#include "console/systeme.h"
-#include "console/terminal.h"
+#include "terminal/systeme.h"
+#include "terminal/terminal.h"
 
 namespace pupitre {
 namespace clavier {

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "console/terminal.h"
+#include "terminal/terminal.h"
 
 namespace pupitre {
 

@@ -3,7 +3,7 @@
 // it reaches the program as UTF-8 lines, with the Ctrl-Z and "\r\n" rules of
 // a Windows console.
 
-#include "console/terminal.h"
+#include "terminal/terminal.h"
 
 #include <gtest/gtest.h>
 

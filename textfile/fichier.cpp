@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "console/systeme.h"
-#include "console/terminal.h"
+#include "terminal/systeme.h"
+#include "terminal/terminal.h"
 #include "textfile/enplace.h"
 
 namespace pupitre {

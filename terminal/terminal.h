@@ -1,5 +1,5 @@
-#ifndef PUPITRE_CONSOLE_TERMINAL_H
-#define PUPITRE_CONSOLE_TERMINAL_H
+#ifndef PUPITRE_TERMINAL_TERMINAL_H
+#define PUPITRE_TERMINAL_TERMINAL_H
 
 #include <cstddef>
 #include <streambuf>

@@ -1,9 +1,9 @@
-#include "console/terminal.h"
+#include "terminal/terminal.h"
 
 #include <iostream>
 #include <optional>
 
-#include "console/systeme.h"
+#include "terminal/systeme.h"
 
 namespace pupitre {
 namespace terminal {

@@ -1,4 +1,4 @@
-#include "console/systeme.h"
+#include "terminal/systeme.h"
 
 #if defined(_WIN32)
 #include <io.h>

@@ -1,10 +1,10 @@
-#ifndef PUPITRE_CONSOLE_SYSTEME_H
-#define PUPITRE_CONSOLE_SYSTEME_H
+#ifndef PUPITRE_TERMINAL_SYSTEME_H
+#define PUPITRE_TERMINAL_SYSTEME_H
 
 #include <filesystem>
 #include <streambuf>
 
-#include "console/terminal.h"
+#include "terminal/terminal.h"
 
 // What differs between systems and standard libraries, kept in one place:
 // the rest of the console code asks these questions and never tests a
