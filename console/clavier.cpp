@@ -107,6 +107,7 @@ void montrer(const std::string& message) {
     terminal::brancher();
     std::cout << message;
     if (std::cin.tie() != &std::cout) std::cout.flush();
+    terminal::annoncer(message);
 }
 
 // libc++ lets an exception from the buffer out of the white space skipping
@@ -153,4 +154,7 @@ bool sauterLigne() {
 bool finie() { return std::cin.eof() || std::cin.bad(); }
 
 }  // namespace clavier
+
+void sansEdition() { terminal::sansEdition(); }
+
 }  // namespace pupitre

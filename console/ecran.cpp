@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "terminal/systeme.h"
 #include "terminal/terminal.h"
 
 namespace pupitre {
@@ -9,6 +10,14 @@ namespace pupitre {
 void effacerEcran() {
     terminal::brancher();
     for (int ligne = 0; ligne < 25; ++ligne) std::cout << '\n';
+}
+
+// What the program wrote before goes out first, so that it is cleared too.
+void effacerTerminal() {
+    terminal::brancher();
+    std::cout.flush();
+    if (systeme::effacerConsole()) return;
+    if (systeme::sortieEstTerminal()) std::cout << "\x1b[H\x1b[2J" << std::flush;
 }
 
 }  // namespace pupitre

@@ -8,6 +8,12 @@
 
 namespace pupitre {
 
+// At a terminal of Linux or macOS, every line std::cin reads is edited: the
+// arrows, Home, End, Delete and the history of the lines entered. This
+// turns editing off for the rest of the process; the terminal's own line
+// discipline then reads the lines, as it does through a pipe or a file.
+void sansEdition();
+
 // Base of every prompt: a message shown before each attempt and one
 // virtual way to ask. The base itself reads and writes nothing.
 template <typename T>

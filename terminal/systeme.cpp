@@ -85,6 +85,35 @@ terminal::entreeConsole* clavierDeLEntree() {
     return poignee ? &clavier : nullptr;
 }
 
+terminal::terminalBrut* terminalDeLEntree() { return nullptr; }
+bool sortieEstTerminal() { return false; }
+
+// With escape codes where the console takes them, and otherwise with the
+// console's own functions, over the visible window only.
+bool effacerConsole() {
+    HANDLE poignee = console(STD_OUTPUT_HANDLE);
+    if (!poignee) return false;
+    DWORD mode = 0;
+    GetConsoleMode(poignee, &mode);
+    if (SetConsoleMode(poignee, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) {
+        DWORD ecrits = 0;
+        bool fait = WriteConsoleW(poignee, L"\x1b[H\x1b[2J", 7, &ecrits, nullptr) && ecrits == 7;
+        SetConsoleMode(poignee, mode);
+        if (fait) return true;
+    }
+    CONSOLE_SCREEN_BUFFER_INFO ecran;
+    if (!GetConsoleScreenBufferInfo(poignee, &ecran)) return true;
+    SHORT largeur = static_cast<SHORT>(ecran.srWindow.Right - ecran.srWindow.Left + 1);
+    for (SHORT rang = ecran.srWindow.Top; rang <= ecran.srWindow.Bottom; ++rang) {
+        COORD debut{ecran.srWindow.Left, rang};
+        DWORD faits = 0;
+        FillConsoleOutputCharacterW(poignee, L' ', static_cast<DWORD>(largeur), debut, &faits);
+        FillConsoleOutputAttribute(poignee, ecran.wAttributes, static_cast<DWORD>(largeur), debut, &faits);
+    }
+    SetConsoleCursorPosition(poignee, COORD{ecran.srWindow.Left, ecran.srWindow.Top});
+    return true;
+}
+
 char16_t ansi(unsigned char octet) {
     char c = static_cast<char>(octet);
     wchar_t w = 0;
@@ -99,6 +128,7 @@ bool entreeEstFichier() {
 
 // The terminals of other systems take UTF-8 as it is.
 terminal::sortieConsole* ecranDeLaSortie() { return nullptr; }
+bool effacerConsole() { return false; }
 terminal::entreeConsole* clavierDeLEntree() { return nullptr; }
 char16_t ansi(unsigned char octet) { return octet; }
 #endif

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <streambuf>
 
+#include "terminal/edition.h"
 #include "terminal/terminal.h"
 
 // What differs between systems and standard libraries, kept in one place:
@@ -31,6 +32,18 @@ terminal::entreeConsole* clavierDeLEntree();
 // /proc/self/mem does: some standard libraries' file buffers report that as
 // a plain end of file.
 bool lectureEchoue(const std::filesystem::path& chemin);
+
+// The terminal to edit lines on: standard input and output are both
+// terminals of a POSIX system and TERM names one that takes escape codes.
+// nullptr otherwise, and on Windows, whose console edits its lines itself.
+terminal::terminalBrut* terminalDeLEntree();
+
+// True when standard output is a POSIX terminal.
+bool sortieEstTerminal();
+
+// Clears a Windows console behind standard output and puts its cursor at
+// the top left; false when standard output is no such console.
+bool effacerConsole();
 
 // A byte as the ANSI code page shows it.
 char16_t ansi(unsigned char octet);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "terminal/systeme.h"
+#include "terminal/utf8.h"
 
 namespace pupitre {
 namespace terminal {
@@ -12,30 +13,6 @@ namespace {
 
 constexpr char16_t remplacement = u'\uFFFD';
 constexpr char16_t ctrlZ = u'\x1A';
-
-// The length of the sequence a byte starts, 0 when no valid one starts
-// with it (a continuation byte, C0, C1, F5 and above).
-std::size_t longueur(unsigned char tete) {
-    if (tete < 0x80) return 1;
-    if (tete >= 0xC2 && tete <= 0xDF) return 2;
-    if (tete >= 0xE0 && tete <= 0xEF) return 3;
-    if (tete >= 0xF0 && tete <= 0xF4) return 4;
-    return 0;
-}
-
-// Whether `octet` may stand at `rang` (1 to 3) after `tete`. The second byte
-// is narrower after some heads: that rules out overlong forms, surrogates
-// and code points past U+10FFFF.
-bool suiteValide(unsigned char tete, std::size_t rang, unsigned char octet) {
-    unsigned char bas = 0x80, haut = 0xBF;
-    if (rang == 1) {
-        if (tete == 0xE0) bas = 0xA0;
-        if (tete == 0xED) haut = 0x9F;
-        if (tete == 0xF0) bas = 0x90;
-        if (tete == 0xF4) haut = 0x8F;
-    }
-    return octet >= bas && octet <= haut;
-}
 
 void utf16(char32_t point, std::u16string& sortie) {
     if (point < 0x10000) {
@@ -47,7 +24,7 @@ void utf16(char32_t point, std::u16string& sortie) {
     }
 }
 
-void utf8(char32_t point, std::string& sortie) {
+void versOctets(char32_t point, std::string& sortie) {
     if (point < 0x80) {
         sortie += static_cast<char>(point);
     } else if (point < 0x800) {
@@ -69,11 +46,9 @@ void utf8(char32_t point, std::string& sortie) {
 
 bool utf8Valide(const std::string& texte) {
     for (std::size_t i = 0; i < texte.size();) {
-        auto tete = static_cast<unsigned char>(texte[i]);
-        std::size_t n = longueur(tete);
-        if (n == 0 || i + n > texte.size()) return false;
-        for (std::size_t rang = 1; rang < n; ++rang)
-            if (!suiteValide(tete, rang, static_cast<unsigned char>(texte[i + rang]))) return false;
+        char32_t point = 0;
+        std::size_t n = utf8::decoder(texte.data() + i, texte.size() - i, point);
+        if (n == 0) return false;
         i += n;
     }
     return true;
@@ -81,9 +56,7 @@ bool utf8Valide(const std::string& texte) {
 
 // The held bytes make a whole sequence: its code point, in UTF-16.
 void versUtf16::unite(std::u16string& sortie) {
-    char32_t point = nombre == 2 ? tenus[0] & 0x1F : nombre == 3 ? tenus[0] & 0x0F : tenus[0] & 0x07;
-    for (std::size_t i = 1; i < nombre; ++i) point = (point << 6) | (tenus[i] & 0x3F);
-    utf16(point, sortie);
+    utf16(utf8::point(tenus, nombre), sortie);
     nombre = 0;
 }
 
@@ -94,14 +67,14 @@ void versUtf16::ajouter(const char* octets, std::size_t taille, std::u16string& 
     for (std::size_t i = 0; i < taille; ++i) {
         auto octet = static_cast<unsigned char>(octets[i]);
         if (nombre > 0) {
-            if (suiteValide(tenus[0], nombre, octet)) {
+            if (utf8::suiteValide(tenus[0], nombre, octet)) {
                 tenus[nombre++] = octet;
-                if (nombre == longueur(tenus[0])) unite(sortie);
+                if (nombre == utf8::longueur(tenus[0])) unite(sortie);
                 continue;
             }
             finir(sortie);
         }
-        std::size_t n = longueur(octet);
+        std::size_t n = utf8::longueur(octet);
         if (n == 1)
             sortie += static_cast<char16_t>(octet);
         else if (n == 0)
@@ -123,17 +96,17 @@ void versUtf8::ajouter(const char16_t* texte, std::size_t taille, std::string& s
             char16_t premiere = haute;
             haute = 0;
             if (u >= 0xDC00 && u <= 0xDFFF) {
-                utf8(0x10000 + ((char32_t{premiere} - 0xD800) << 10) + (char32_t{u} - 0xDC00), sortie);
+                versOctets(0x10000 + ((char32_t{premiere} - 0xD800) << 10) + (char32_t{u} - 0xDC00), sortie);
                 continue;
             }
-            utf8(remplacement, sortie);
+            versOctets(remplacement, sortie);
         }
         if (u >= 0xD800 && u <= 0xDBFF)
             haute = u;
         else if (u >= 0xDC00 && u <= 0xDFFF)
-            utf8(remplacement, sortie);
+            versOctets(remplacement, sortie);
         else
-            utf8(u, sortie);
+            versOctets(u, sortie);
     }
 }
 
@@ -218,6 +191,7 @@ struct consoles {
     consoles() {
         if (auto* e = systeme::ecranDeLaSortie()) ecran.emplace(*e, systeme::ansi);
         if (auto* c = systeme::clavierDeLEntree()) clavier.emplace(*c);
+        if (auto* t = systeme::terminalDeLEntree()) ligne.emplace(*t);
     }
     // The program ends: the library's own buffers are put back for whatever
     // it writes after this, and the console buffer, as it goes, shows what
@@ -225,6 +199,7 @@ struct consoles {
     ~consoles() {
         if (ecran && std::cout.rdbuf() == &*ecran) std::cout.rdbuf(sortieRemplacee);
         if (clavier && std::cin.rdbuf() == &*clavier) std::cin.rdbuf(entreeRemplacee);
+        if (ligne && std::cin.rdbuf() == &*ligne) std::cin.rdbuf(entreeRemplacee);
     }
     consoles(const consoles&) = delete;
     consoles& operator=(const consoles&) = delete;
@@ -235,6 +210,8 @@ struct consoles {
     std::streambuf* entreeRemplacee = nullptr;
     std::optional<tamponEcran> ecran;
     std::optional<tamponClavier> clavier;
+    std::optional<tamponLigne> ligne;
+    bool edition = true;
 };
 
 consoles& lesConsoles() {
@@ -249,7 +226,23 @@ consoles& lesConsoles() {
 
 bool entreeStandard(std::streambuf* tampon) {
     auto& c = lesConsoles();
-    return tampon == c.entreeInitiale || (c.clavier && tampon == &*c.clavier) || systeme::tamponDeLEntree(tampon);
+    return tampon == c.entreeInitiale || (c.clavier && tampon == &*c.clavier) || (c.ligne && tampon == &*c.ligne) ||
+           systeme::tamponDeLEntree(tampon);
+}
+
+void annoncer(const std::string& message) {
+    auto& c = lesConsoles();
+    if (c.ligne && c.edition && std::cin.rdbuf() == &*c.ligne) c.ligne->annoncer(message);
+}
+
+// What the editor still holds of a line is read first; when it holds
+// nothing, std::cin gets its own buffer back at once.
+void sansEdition() {
+    auto& c = lesConsoles();
+    c.edition = false;
+    if (!c.ligne) return;
+    c.ligne->couper();
+    if (std::cin.rdbuf() == &*c.ligne && !c.ligne->tientEncore()) std::cin.rdbuf(c.entreeRemplacee);
 }
 
 void brancher() {
@@ -260,8 +253,9 @@ void brancher() {
         c.sortieRemplacee = std::cout.rdbuf(&*c.ecran);
     }
     auto* entree = std::cin.rdbuf();
-    if (c.clavier && entree != &*c.clavier && (entree == c.entreeInitiale || systeme::tamponDeLEntree(entree)))
-        c.entreeRemplacee = std::cin.rdbuf(&*c.clavier);
+    bool deLaBibliotheque = entree == c.entreeInitiale || systeme::tamponDeLEntree(entree);
+    if (c.clavier && entree != &*c.clavier && deLaBibliotheque) c.entreeRemplacee = std::cin.rdbuf(&*c.clavier);
+    if (c.ligne && c.edition && entree != &*c.ligne && deLaBibliotheque) c.entreeRemplacee = std::cin.rdbuf(&*c.ligne);
 }
 
 }  // namespace terminal

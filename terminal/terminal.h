@@ -113,8 +113,17 @@ private:
 void brancher();
 
 // True when `tampon` reads the process's standard input: the buffer std::cin
-// started with, one the standard library put there later, or the console's.
+// started with, one the standard library put there later, the console's, or
+// the line editor's.
 bool entreeStandard(std::streambuf* tampon);
+
+// At a terminal where lines are edited, `message` was just written: the
+// next line is edited after it, and a redraw shows its last row.
+void annoncer(const std::string& message);
+
+// Lines are no longer edited, for the rest of the process: std::cin reads
+// the terminal as its line discipline gives it.
+void sansEdition();
 
 }  // namespace terminal
 }  // namespace pupitre

@@ -189,6 +189,7 @@ PtyChild::PtyChild(const std::string& program, const std::vector<std::string>& a
         ::dup2(fd, 1);
         ::dup2(fd, 2);
         for (int other = 3; other < 1024; ++other) ::close(other);
+        ::setenv("TERM", "dumb", 1);
         ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }

@@ -81,7 +81,10 @@ private:
 };
 
 // A child on a fresh pseudo-terminal: its standard input, output and error
-// are the terminal's slave side, and it leads its own session.
+// are the terminal's slave side, and it leads its own session. Its TERM is
+// "dumb": the terminal's own line discipline reads its lines, as it does for
+// a terminal without escape codes; line editing is tested on a terminal
+// emulator instead.
 class PtyChild : public Process {
 public:
     explicit PtyChild(const std::string& program, const std::vector<std::string>& args = {});

@@ -1,0 +1,490 @@
+#include "terminal/editeur.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "terminal/largeur.h"
+#include "terminal/utf8.h"
+
+namespace pupitre {
+namespace terminal {
+
+namespace {
+
+constexpr char echap = '\x1b';
+
+bool blanc(char c) { return c == ' ' || c == '\t'; }
+
+// Letters, digits and every byte of a multi-byte character make words.
+bool deMot(char c) {
+    auto o = static_cast<unsigned char>(c);
+    return o >= 0x80 || (o >= '0' && o <= '9') || (o >= 'A' && o <= 'Z') || (o >= 'a' && o <= 'z');
+}
+
+std::string csi(std::size_t n, char finale) { return "\x1b[" + std::to_string(n) + finale; }
+
+}  // namespace
+
+// The characters of a line, each with the bytes it takes, its columns and
+// its place on screen. A combining mark goes with the character before it.
+// A byte that is no valid UTF-8 shows as \xNN, and a tab as ^I: such a
+// character is several narrow cells, which the terminal wraps one by one.
+std::vector<editeur::morceau> editeur::decouper(const std::string& ligne) const {
+    std::vector<morceau> morceaux;
+    place ici{0, depart};
+    for (std::size_t i = 0; i < ligne.size();) {
+        char32_t point = 0;
+        std::size_t n = utf8::decoder(ligne.data() + i, ligne.size() - i, point);
+        std::size_t large = 0;
+        bool etroits = true;
+        if (n == 0) {
+            n = 1;
+            large = 4;
+        } else if (point == '\t') {
+            large = 2;
+        } else {
+            large = largeur(point);
+            etroits = false;
+            if (large == 0 && !morceaux.empty()) {
+                morceaux.back().fin = i + n;
+                i += n;
+                continue;
+            }
+        }
+        morceau m;
+        m.debut = i;
+        m.fin = i + n;
+        m.largeur = large;
+        std::size_t premier = etroits ? 1 : large;
+        if (premier > 0 && ici.colonne + premier > colonnes) ici = {ici.rang + 1, 0};
+        m.ou = ici;
+        for (std::size_t cellule = 0; cellule < (etroits ? large : 1); ++cellule) {
+            std::size_t w = etroits ? 1 : large;
+            if (w > 0 && ici.colonne + w > colonnes) ici = {ici.rang + 1, 0};
+            ici.colonne += w;
+        }
+        m.apres = ici;
+        morceaux.push_back(m);
+        i += n;
+    }
+    return morceaux;
+}
+
+// Where the terminal's cursor is once the whole line is written: past the
+// last column when the line fills its row, the state in which the next
+// character starts the next row.
+editeur::place editeur::fin(const std::vector<morceau>& morceaux) const {
+    return morceaux.empty() ? place{0, depart} : morceaux.back().apres;
+}
+
+editeur::place editeur::placeDe(const std::vector<morceau>& morceaux, std::size_t octet) const {
+    for (const morceau& m : morceaux)
+        if (octet < m.fin) return m.ou;
+    return fin(morceaux);
+}
+
+std::string editeur::montrer(const morceau& m, const std::string& ligne) const {
+    std::string vu;
+    for (std::size_t i = m.debut; i < m.fin;) {
+        char32_t point = 0;
+        std::size_t n = utf8::decoder(ligne.data() + i, m.fin - i, point);
+        if (n == 0) {
+            char hexa[8];
+            std::snprintf(hexa, sizeof hexa, "\\x%02X", static_cast<unsigned char>(ligne[i]));
+            vu += hexa;
+            n = 1;
+        } else if (point == '\t') {
+            vu += "^I";
+        } else {
+            vu.append(ligne, i, n);
+        }
+        i += n;
+    }
+    return vu;
+}
+
+// Moves the cursor without writing a character. Rows are gone down with
+// line feeds, which scroll at the bottom of the screen where a cursor move
+// would stop; a place past the last column is the start of the next row.
+// The column is then set from the row's start whenever it is not known for
+// sure: after a line feed, or from past the last column.
+std::string editeur::deplacement(place de, place vers) const {
+    if (vers.colonne >= colonnes) vers = {vers.rang + 1, 0};
+    std::string octets;
+    bool depuisLeDebut = de.colonne >= colonnes;
+    if (de.rang > vers.rang) octets += csi(de.rang - vers.rang, 'A');
+    if (vers.rang > de.rang) {
+        octets.append(vers.rang - de.rang, '\n');
+        depuisLeDebut = true;
+    }
+    if (depuisLeDebut) {
+        octets += '\r';
+        if (vers.colonne > 0) octets += csi(vers.colonne, 'C');
+    } else if (vers.colonne < de.colonne) {
+        octets += csi(de.colonne - vers.colonne, 'D');
+    } else if (vers.colonne > de.colonne) {
+        octets += csi(vers.colonne - de.colonne, 'C');
+    }
+    return octets;
+}
+
+void editeur::aller(place vers) {
+    sortie += deplacement(curseurEcran, vers);
+    curseurEcran = vers.colonne >= colonnes ? place{vers.rang + 1, 0} : vers;
+}
+
+// Writes the line from its character `premier` on, over what the screen had
+// there, from where the character before it ended: a character that does
+// not fit the rest of a row is wrapped by the terminal itself.
+void editeur::ecrireDepuis(const std::vector<morceau>& morceaux, std::size_t premier) {
+    place depuis = premier > 0 ? morceaux[premier - 1].apres : place{0, depart};
+    if (depuis.rang != curseurEcran.rang || depuis.colonne != curseurEcran.colonne) aller(depuis);
+    if (curseurEcran.colonne < colonnes) sortie += "\x1b[J";
+    for (std::size_t i = premier; i < morceaux.size(); ++i) sortie += montrer(morceaux[i], texte);
+    curseurEcran = fin(morceaux);
+}
+
+// The line becomes `nouveau` with the cursor at `curseur`: only what
+// changed is written again, from the first character that differs.
+void editeur::changer(std::string nouveau, std::size_t curseur) {
+    if (nouveau == texte) {
+        position = curseur;
+        aller(placeDe(decouper(texte), position));
+        return;
+    }
+    std::size_t commun = 0;
+    while (commun < nouveau.size() && commun < texte.size() && nouveau[commun] == texte[commun]) ++commun;
+    texte = std::move(nouveau);
+    position = curseur;
+    auto morceaux = decouper(texte);
+    std::size_t premier = 0;
+    if (commun > 0)
+        while (premier + 1 < morceaux.size() && morceaux[premier].fin < commun) ++premier;
+    ecrireDepuis(morceaux, premier);
+    aller(placeDe(morceaux, position));
+}
+
+void editeur::commencer(std::size_t largeur, std::size_t colonne, bool memoriser) {
+    colonnes = std::max<std::size_t>(largeur, 4);
+    depart = std::min(colonne, colonnes);
+    curseurEcran = {0, depart};
+    texte.clear();
+    position = 0;
+    memoire = memoriser;
+    rangHistorique = historique.size();
+    enCours.clear();
+    etat = sequence::aucune;
+    caractere.clear();
+}
+
+std::string editeur::prendreSortie() {
+    std::string s;
+    s.swap(sortie);
+    return s;
+}
+
+std::string editeur::versLaFin() const { return deplacement(curseurEcran, {fin(decouper(texte)).rang + 1, 0}); }
+
+std::size_t editeur::colonneApres(const std::string& texte, std::size_t largeur) {
+    editeur e;
+    e.commencer(largeur, 0);
+    e.texte = texte;
+    return e.fin(e.decouper(texte)).colonne;
+}
+
+void editeur::changerLargeur(std::size_t largeur) {
+    largeur = std::max<std::size_t>(largeur, 4);
+    if (largeur == colonnes) return;
+    colonnes = largeur;
+    depart = std::min(depart, colonnes);
+    curseurEcran = placeDe(decouper(texte), position);
+}
+
+void editeur::redessiner(const std::string& avant, bool effacer) {
+    sortie += effacer ? "\x1b[H\x1b[2J" : "\r\x1b[J";
+    // The message's last row is laid out as a line of its own from column 0.
+    std::string ligne;
+    ligne.swap(texte);
+    texte = avant;
+    depart = 0;
+    auto morceauxAvant = decouper(texte);
+    for (const morceau& m : morceauxAvant) sortie += montrer(m, texte);
+    depart = fin(morceauxAvant).colonne;
+    texte.swap(ligne);
+    curseurEcran = {0, depart};
+    auto morceaux = decouper(texte);
+    ecrireDepuis(morceaux, 0);
+    aller(placeDe(morceaux, position));
+}
+
+void editeur::abandonner() {
+    texte.clear();
+    position = 0;
+    rangHistorique = historique.size();
+    etat = sequence::aucune;
+    caractere.clear();
+}
+
+bool editeur::enSuspens() const { return etat != sequence::aucune || !caractere.empty(); }
+
+void editeur::delaiEcoule() {
+    etat = sequence::aucune;
+    if (!caractere.empty()) finirCaractere();
+}
+
+std::size_t editeur::precedent(std::size_t octet) const {
+    if (octet == 0) return 0;
+    for (const morceau& m : decouper(texte))
+        if (octet <= m.fin) return m.debut;
+    return octet;
+}
+
+std::size_t editeur::suivant(std::size_t octet) const {
+    for (const morceau& m : decouper(texte))
+        if (octet < m.fin) return m.fin;
+    return texte.size();
+}
+
+// Back over white space, then over a word: with `blancsSeuls` a word is
+// whatever is not white space, as Ctrl-W has it.
+std::size_t editeur::motAvant(std::size_t octet, bool blancsSeuls) const {
+    auto dans = [&](char c) { return blancsSeuls ? !blanc(c) : deMot(c); };
+    while (octet > 0 && !dans(texte[octet - 1])) --octet;
+    while (octet > 0 && dans(texte[octet - 1])) --octet;
+    return octet;
+}
+
+std::size_t editeur::motApres(std::size_t octet) const {
+    while (octet < texte.size() && !deMot(texte[octet])) ++octet;
+    while (octet < texte.size() && deMot(texte[octet])) ++octet;
+    return octet;
+}
+
+void editeur::historiqueVers(std::size_t rang) {
+    if (rangHistorique == historique.size()) enCours = texte;
+    rangHistorique = rang;
+    std::string ligne = rang == historique.size() ? enCours : historique[rang];
+    std::size_t bout = ligne.size();
+    changer(std::move(ligne), bout);
+}
+
+void editeur::inserer(const std::string& octets) {
+    std::string nouveau = texte;
+    nouveau.insert(position, octets);
+    changer(std::move(nouveau), position + octets.size());
+}
+
+// The start of a character that did not go on is kept as the bytes typed.
+void editeur::finirCaractere() {
+    std::string octets;
+    octets.swap(caractere);
+    inserer(octets);
+}
+
+void editeur::finirLigne() {
+    aller({fin(decouper(texte)).rang + 1, 0});
+    if (memoire && !texte.empty() && (historique.empty() || historique.back() != texte)) historique.push_back(texte);
+    rangHistorique = historique.size();
+}
+
+editeur::resultat editeur::recevoir(char octet) {
+    auto o = static_cast<unsigned char>(octet);
+    // A line ended by "\r\n", as a paste from some systems has it, is one
+    // line: the line feed after the carriage return is no empty line.
+    bool apres = apresRetour;
+    apresRetour = false;
+    if (apres && o == '\n' && texte.empty() && !enSuspens()) return resultat::enCours;
+
+    if (!caractere.empty()) {
+        std::size_t rang = caractere.size();
+        auto tete = static_cast<unsigned char>(caractere[0]);
+        if (utf8::suiteValide(tete, rang, o)) {
+            caractere += octet;
+            if (caractere.size() == utf8::longueur(tete)) {
+                std::string entier;
+                entier.swap(caractere);
+                inserer(entier);
+            }
+            return resultat::enCours;
+        }
+        finirCaractere();
+    }
+    return touche(o);
+}
+
+editeur::resultat editeur::touche(unsigned char o) {
+    switch (etat) {
+        case sequence::aucune:
+            break;
+        case sequence::echap:
+            etat = sequence::aucune;
+            if (o == '[') {
+                etat = sequence::csi;
+                parametres.clear();
+                return resultat::enCours;
+            }
+            if (o == 'O') {
+                etat = sequence::ss3;
+                return resultat::enCours;
+            }
+            if (o == static_cast<unsigned char>(echap)) {
+                etat = sequence::echap;
+                return resultat::enCours;
+            }
+            if (o == 'b') changer(texte, motAvant(position, false));
+            if (o == 'f') changer(texte, motApres(position));
+            if (o >= 0x20 && o < 0x7f) return resultat::enCours;  // Alt and a key: dropped
+            break;
+        case sequence::csi:
+            if (o >= 0x20 && o <= 0x3f) {
+                if (parametres.size() < 16) parametres += static_cast<char>(o);
+                return resultat::enCours;
+            }
+            etat = sequence::aucune;
+            if (o >= 0x40 && o <= 0x7e) {
+                sequenceFinie(static_cast<char>(o));
+                return resultat::enCours;
+            }
+            break;  // a broken sequence is dropped, and the byte taken afresh
+        case sequence::ss3:
+            etat = sequence::aucune;
+            if (o >= 0x40 && o <= 0x7e) {
+                parametres.clear();
+                if (o == 'A' || o == 'B' || o == 'C' || o == 'D' || o == 'H' || o == 'F')
+                    sequenceFinie(static_cast<char>(o));
+                return resultat::enCours;
+            }
+            break;
+    }
+
+    if (o >= 0x80) {
+        if (utf8::longueur(o) >= 2)
+            caractere = static_cast<char>(o);
+        else
+            inserer(std::string(1, static_cast<char>(o)));
+        return resultat::enCours;
+    }
+    if (o >= 0x20 && o < 0x7f) {
+        inserer(std::string(1, static_cast<char>(o)));
+        return resultat::enCours;
+    }
+    switch (o) {
+        case 0x01:  // Ctrl-A
+            changer(texte, 0);
+            break;
+        case 0x02:  // Ctrl-B
+            changer(texte, precedent(position));
+            break;
+        case 0x04:  // Ctrl-D
+            if (texte.empty()) {
+                finirLigne();
+                return resultat::finDEntree;
+            }
+            if (position < texte.size()) {
+                std::string nouveau = texte;
+                nouveau.erase(position, suivant(position) - position);
+                changer(std::move(nouveau), position);
+            }
+            break;
+        case 0x05:  // Ctrl-E
+            changer(texte, texte.size());
+            break;
+        case 0x06:  // Ctrl-F
+            changer(texte, suivant(position));
+            break;
+        case 0x08:  // Ctrl-H
+        case 0x7f:  // Backspace
+            if (position > 0) {
+                std::size_t debut = precedent(position);
+                std::string nouveau = texte;
+                nouveau.erase(debut, position - debut);
+                changer(std::move(nouveau), debut);
+            }
+            break;
+        case '\t':
+            inserer("\t");
+            break;
+        case '\n':
+        case '\r':
+            finirLigne();
+            apresRetour = o == '\r';
+            return resultat::ligneFinie;
+        case 0x0b:  // Ctrl-K
+            coupe = texte.substr(position);
+            changer(texte.substr(0, position), position);
+            break;
+        case 0x0c:  // Ctrl-L
+            redessiner(message, true);
+            break;
+        case 0x0e:  // Ctrl-N
+            if (rangHistorique < historique.size()) historiqueVers(rangHistorique + 1);
+            break;
+        case 0x10:  // Ctrl-P
+            if (rangHistorique > 0) historiqueVers(rangHistorique - 1);
+            break;
+        case 0x15:  // Ctrl-U
+            coupe = texte.substr(0, position);
+            changer(texte.substr(position), 0);
+            break;
+        case 0x17: {  // Ctrl-W
+            std::size_t debut = motAvant(position, true);
+            coupe = texte.substr(debut, position - debut);
+            std::string nouveau = texte;
+            nouveau.erase(debut, position - debut);
+            changer(std::move(nouveau), debut);
+            break;
+        }
+        case 0x19:  // Ctrl-Y
+            inserer(coupe);
+            break;
+        case 0x1b:
+            etat = sequence::echap;
+            break;
+        default:  // other control characters do nothing
+            break;
+    }
+    return resultat::enCours;
+}
+
+// The keys an escape sequence stands for, in the encodings of xterm, the
+// Linux console and tmux. Any other sequence is dropped whole.
+void editeur::sequenceFinie(char finale) {
+    bool simple = parametres.empty() || parametres == "1";
+    bool modifiee = parametres == "1;5" || parametres == "1;3" || parametres == "5" || parametres == "3";
+    switch (finale) {
+        case 'A':
+            if (simple && rangHistorique > 0) historiqueVers(rangHistorique - 1);
+            break;
+        case 'B':
+            if (simple && rangHistorique < historique.size()) historiqueVers(rangHistorique + 1);
+            break;
+        case 'C':
+            if (simple) changer(texte, suivant(position));
+            if (modifiee) changer(texte, motApres(position));
+            break;
+        case 'D':
+            if (simple) changer(texte, precedent(position));
+            if (modifiee) changer(texte, motAvant(position, false));
+            break;
+        case 'H':
+            if (simple) changer(texte, 0);
+            break;
+        case 'F':
+            if (simple) changer(texte, texte.size());
+            break;
+        case '~':
+            if (parametres == "1" || parametres == "7") changer(texte, 0);
+            if (parametres == "4" || parametres == "8") changer(texte, texte.size());
+            if (parametres == "3" && position < texte.size()) {
+                std::string nouveau = texte;
+                nouveau.erase(position, suivant(position) - position);
+                changer(std::move(nouveau), position);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace terminal
+}  // namespace pupitre

@@ -1,0 +1,127 @@
+#ifndef PUPITRE_TERMINAL_EDITEUR_H
+#define PUPITRE_TERMINAL_EDITEUR_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The line editor's engine, with no terminal of its own: keys come in a byte
+// at a time, and it keeps the line, the cursor, and the bytes that show each
+// change on a terminal of a given width. Everything here is portable.
+namespace pupitre {
+namespace terminal {
+
+class editeur {
+public:
+    enum class resultat { enCours, ligneFinie, finDEntree };
+
+    // A new line, edited where the cursor stands: at `colonne` of a screen
+    // `largeur` columns wide. A column equal to the width is the state a
+    // terminal is in once its last column was written: the next character
+    // goes to the next row. With `memoriser` false the line is not put in
+    // the history.
+    void commencer(std::size_t largeur, std::size_t colonne, bool memoriser = true);
+
+    // One byte typed. Once it gives ligneFinie or finDEntree the line is
+    // over and the cursor stands on the row after it.
+    resultat recevoir(char octet);
+
+    // True in the middle of an escape sequence or of a UTF-8 character: the
+    // next byte should come at once, and a driver waits only briefly for it.
+    bool enSuspens() const;
+
+    // No byte came after the start of a sequence: a lone Escape key is
+    // dropped, and the start of a character is kept as the bytes it was.
+    void delaiEcoule();
+
+    // The screen got another width: the line is laid out again.
+    void changerLargeur(std::size_t largeur);
+
+    // The screen was cleared (`effacer`) or left behind, with the cursor at
+    // the start of a row: draws `avant` (the message's last row), then the
+    // line, and puts the cursor back in it.
+    void redessiner(const std::string& avant, bool effacer);
+
+    // Drops the line being typed, as an interrupt does.
+    void abandonner();
+
+    // The bytes that show what changed since they were last taken.
+    std::string prendreSortie();
+
+    // The bytes that take the cursor to the end of the line and to the row
+    // after it, for a driver that must leave the line as it is.
+    std::string versLaFin() const;
+
+    // What the user sees: characters typed that could not be told apart
+    // from the start of a sequence are not in it yet.
+    const std::string& ligne() const { return texte; }
+
+    // The column after `texte` written from column 0 of a screen `largeur`
+    // wide: the width itself when it ends on the last column.
+    static std::size_t colonneApres(const std::string& texte, std::size_t largeur);
+
+    // The cursor, as a byte offset in the line.
+    std::size_t curseur() const { return position; }
+
+    // The prompt's message, as the screen shows its last row: the part after
+    // its last newline. A redraw shows it before the line.
+    std::string message;
+
+    // The lines entered, the oldest first.
+    std::vector<std::string> historique;
+
+private:
+    struct place {
+        std::size_t rang = 0, colonne = 0;
+    };
+    struct morceau {
+        std::size_t debut = 0, fin = 0;  // bytes of the line
+        std::size_t largeur = 0;
+        place ou;     // where it starts on screen
+        place apres;  // where the cursor is once it is written
+    };
+
+    std::vector<morceau> decouper(const std::string& ligne) const;
+    place fin(const std::vector<morceau>& morceaux) const;
+    place placeDe(const std::vector<morceau>& morceaux, std::size_t octet) const;
+    std::string montrer(const morceau& m, const std::string& ligne) const;
+    std::string deplacement(place de, place vers) const;
+    void aller(place vers);
+    void ecrireDepuis(const std::vector<morceau>& morceaux, std::size_t premier);
+    void changer(std::string nouveau, std::size_t curseur);
+    void normaliser();
+
+    resultat touche(unsigned char octet);
+    void sequenceFinie(char finale);
+    void inserer(const std::string& octets);
+    void finirCaractere();
+    void finirLigne();
+
+    std::size_t precedent(std::size_t octet) const;
+    std::size_t suivant(std::size_t octet) const;
+    std::size_t motAvant(std::size_t octet, bool blancsSeuls) const;
+    std::size_t motApres(std::size_t octet) const;
+    void historiqueVers(std::size_t rang);
+
+    std::string texte;
+    std::size_t position = 0;
+    std::size_t colonnes = 80;
+    std::size_t depart = 0;  // the column the line starts at
+    place curseurEcran;      // where the terminal's cursor stands
+    bool memoire = true;
+    std::string sortie;
+
+    std::vector<std::string>::size_type rangHistorique = 0;
+    std::string enCours;  // the line being typed, while the history is shown
+    std::string coupe;    // what the last kill took, for Ctrl-Y
+
+    enum class sequence { aucune, echap, csi, ss3 } etat = sequence::aucune;
+    std::string parametres;
+    std::string caractere;     // the bytes of a UTF-8 character so far
+    bool apresRetour = false;  // the last line ended with a carriage return
+};
+
+}  // namespace terminal
+}  // namespace pupitre
+
+#endif

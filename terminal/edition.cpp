@@ -1,0 +1,163 @@
+#include "terminal/edition.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+
+namespace pupitre {
+namespace terminal {
+
+namespace {
+
+using horloge = std::chrono::steady_clock;
+
+// The answer to "\x1b[6n" at the start of `recu`: "\x1b[" row ";" column
+// "R". Its length, 0 when `recu` does not start with one, and -1 when it
+// starts with what may still become one.
+int reponse(const std::string& recu, std::size_t debut, std::size_t& colonne) {
+    static const char attendu[] = "\x1b[";
+    std::size_t i = debut;
+    for (std::size_t k = 0; k < 2; ++k, ++i) {
+        if (i == recu.size()) return -1;
+        if (recu[i] != attendu[k]) return 0;
+    }
+    bool rang = false, pointVirgule = false, chiffres = false;
+    std::size_t valeur = 0;
+    for (; i < recu.size(); ++i) {
+        char c = recu[i];
+        if (c >= '0' && c <= '9') {
+            if (pointVirgule) {
+                chiffres = true;
+                if (valeur < 100000) valeur = valeur * 10 + static_cast<std::size_t>(c - '0');
+            } else {
+                rang = true;
+            }
+        } else if (c == ';' && rang && !pointVirgule) {
+            pointVirgule = true;
+        } else if (c == 'R' && chiffres) {
+            colonne = valeur > 0 ? valeur - 1 : 0;
+            return static_cast<int>(i + 1 - debut);
+        } else {
+            return 0;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+terminalBrut::lu lecteurDeLignes::suivant(char& octet, int attente) {
+    if (!enAvance.empty()) {
+        octet = enAvance.front();
+        enAvance.pop_front();
+        return terminalBrut::lu::octet;
+    }
+    return terminal.lire(octet, attente);
+}
+
+// The column the cursor stands at, as the terminal tells it. Whatever is
+// typed before its answer is kept for the line, in order. A terminal that
+// does not answer in time is not asked again; the column is then the one
+// the message's last row ends at. An answer that comes late arrives as an
+// unknown sequence, which the editor drops.
+std::size_t lecteurDeLignes::colonne(const std::string& dernierRang) {
+    std::size_t largeur = terminal.largeur();
+    std::size_t estimee = editeur::colonneApres(dernierRang, largeur);
+    if (!repondu) return estimee;
+    terminal.ecrire("\x1b[6n");
+    std::string recu;
+    auto limite = horloge::now() + std::chrono::milliseconds(attenteColonne);
+    for (;;) {
+        auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(limite - horloge::now()).count();
+        char octet = 0;
+        auto r = reste > 0 ? terminal.lire(octet, static_cast<int>(reste)) : terminalBrut::lu::delai;
+        if (r == terminalBrut::lu::signal) continue;
+        if (r != terminalBrut::lu::octet) break;
+        recu += octet;
+        for (std::size_t debut = recu.find('\x1b'); debut != std::string::npos; debut = recu.find('\x1b', debut + 1)) {
+            std::size_t lue = 0;
+            int n = reponse(recu, debut, lue);
+            if (n <= 0) continue;
+            recu.erase(debut, static_cast<std::size_t>(n));
+            enAvance.insert(enAvance.end(), recu.begin(), recu.end());
+            // A message that ends on the last column leaves the cursor there,
+            // and the next character on the next row.
+            if (!dernierRang.empty() && estimee == largeur && lue + 1 == largeur) return largeur;
+            return lue;
+        }
+    }
+    repondu = false;
+    enAvance.insert(enAvance.end(), recu.begin(), recu.end());
+    return estimee;
+}
+
+std::optional<std::string> lecteurDeLignes::lire(const std::string& message, bool memoriser) {
+    surTerminal = terminal.entrer();
+    if (!surTerminal) return std::nullopt;
+    std::size_t depart = colonne(message);
+    edition.message = message;
+    edition.commencer(terminal.largeur(), depart, memoriser);
+    terminal.preparerSortie(edition.versLaFin());
+    std::optional<std::string> ligne;
+    for (;;) {
+        char octet = 0;
+        auto r = suivant(octet, edition.enSuspens() ? attenteSuite : -1);
+        editeur::resultat fait = editeur::resultat::enCours;
+        if (r == terminalBrut::lu::delai) {
+            edition.delaiEcoule();
+        } else if (r == terminalBrut::lu::signal) {
+            // The program handled an interrupt, and the typed line went with
+            // it as it does at a terminal; or the process was stopped and
+            // goes on. Either way the screen moved on: the line is drawn
+            // again on the row the cursor is on.
+            auto vu = terminal.evenementVu();
+            if (vu == terminalBrut::evenement::interrompu) edition.abandonner();
+            if (vu != terminalBrut::evenement::aucun) edition.redessiner(message, false);
+        } else if (r == terminalBrut::lu::fin) {
+            edition.delaiEcoule();
+            terminal.ecrire(edition.prendreSortie() + edition.versLaFin());
+            break;
+        } else {
+            edition.changerLargeur(terminal.largeur());
+            fait = edition.recevoir(octet);
+        }
+        terminal.ecrire(edition.prendreSortie());
+        if (fait == editeur::resultat::ligneFinie) ligne = edition.ligne();
+        if (fait != editeur::resultat::enCours) break;
+        terminal.preparerSortie(edition.versLaFin());
+    }
+    terminal.sortir();
+    return ligne;
+}
+
+void tamponLigne::annoncer(const std::string& message) {
+    auto saut = message.rfind('\n');
+    invite = saut == std::string::npos ? message : message.substr(saut + 1);
+}
+
+// What the program wrote goes out first, whatever its stream mode: the
+// line is edited after it.
+tamponLigne::int_type tamponLigne::underflow() {
+    if (gptr() != egptr()) return traits_type::to_int_type(*gptr());
+    std::cout.flush();
+    std::fflush(stdout);
+    if (actif) {
+        std::string message;
+        message.swap(invite);
+        auto ligne = lecteur.lire(message);
+        if (ligne) {
+            tenu = *ligne + '\n';
+            setg(&tenu[0], &tenu[0], &tenu[0] + tenu.size());
+            return traits_type::to_int_type(tenu[0]);
+        }
+        if (lecteur.surTerminal) return traits_type::eof();
+    }
+    tenu.resize(4096);
+    std::size_t n = terminal.lireTel(&tenu[0], tenu.size());
+    if (n == 0) return traits_type::eof();
+    setg(&tenu[0], &tenu[0], &tenu[0] + n);
+    return traits_type::to_int_type(tenu[0]);
+}
+
+}  // namespace terminal
+}  // namespace pupitre

@@ -1,0 +1,106 @@
+#ifndef PUPITRE_TERMINAL_EDITION_H
+#define PUPITRE_TERMINAL_EDITION_H
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <streambuf>
+#include <string>
+
+#include "terminal/editeur.h"
+
+// Lines read through the editor at a terminal, and the buffer that stands
+// behind std::cin there. The terminal itself is behind an interface: the
+// system file gives the real one, the tests a scripted one.
+namespace pupitre {
+namespace terminal {
+
+// What the editor needs of a terminal.
+class terminalBrut {
+public:
+    virtual ~terminalBrut() = default;
+
+    enum class lu { octet, delai, fin, signal };
+    enum class evenement { aucun, interrompu, repris };
+
+    // Raw mode for one line, with the signals watched; false when the
+    // terminal is no longer one, or its mode cannot be changed.
+    virtual bool entrer() = 0;
+    // The terminal's own mode back, exactly as it was.
+    virtual void sortir() = 0;
+    // One byte, waiting at most `attente` milliseconds (forever below 0).
+    // lu::signal when a signal came meanwhile: evenementVu() tells which.
+    virtual lu lire(char& octet, int attente) = 0;
+    virtual evenement evenementVu() = 0;
+    // Writes all of `octets` at once.
+    virtual void ecrire(const std::string& octets) = 0;
+    virtual std::size_t largeur() = 0;
+    // What to write if a signal stops the process or hands it to the
+    // program while a line is being edited: the way to the row after it.
+    virtual void preparerSortie(const std::string& octets) = 0;
+    // A read of the terminal in its own mode, for when editing is off.
+    virtual std::size_t lireTel(char* place, std::size_t taille) = 0;
+};
+
+// Reads lines at a terminal, one editor and its history for the process.
+class lecteurDeLignes {
+public:
+    explicit lecteurDeLignes(terminalBrut& t) : terminal(t) {}
+
+    // One line, without its newline; nothing at the end of input (Ctrl-D on
+    // an empty line, the terminal gone). `message` is what the prompt wrote
+    // before, when it is known: the editor redraws its last row.
+    std::optional<std::string> lire(const std::string& message, bool memoriser = true);
+
+    // True while the terminal answers the question of the cursor's column.
+    bool repond() const { return repondu; }
+
+    // False when the last read found no terminal to edit on.
+    bool surTerminal = false;
+
+    // How long the terminal is given to tell its cursor's column, and the
+    // rest of an escape sequence to arrive, in milliseconds.
+    static constexpr int attenteColonne = 500;
+    static constexpr int attenteSuite = 100;
+
+    editeur edition;
+
+private:
+    std::size_t colonne(const std::string& dernierRang);
+    terminalBrut::lu suivant(char& octet, int attente);
+
+    terminalBrut& terminal;
+    std::deque<char> enAvance;  // typed ahead while the column was asked
+    bool repondu = true;
+};
+
+// Behind std::cin at a terminal where editing is on: each line read through
+// the editor, handed over with its newline. Ctrl-D on an empty line is the
+// end of input for that read only.
+class tamponLigne : public std::streambuf {
+public:
+    explicit tamponLigne(terminalBrut& t) : lecteur(t), terminal(t) {}
+
+    // The next line's prompt: the message just written.
+    void annoncer(const std::string& message);
+
+    // Reads through the terminal's own line discipline from now on.
+    void couper() { actif = false; }
+    bool tientEncore() const { return gptr() != egptr(); }
+
+    lecteurDeLignes lecteur;
+
+protected:
+    int_type underflow() override;
+
+private:
+    terminalBrut& terminal;
+    std::string tenu;
+    std::string invite;
+    bool actif = true;
+};
+
+}  // namespace terminal
+}  // namespace pupitre
+
+#endif

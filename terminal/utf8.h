@@ -1,0 +1,58 @@
+#ifndef PUPITRE_TERMINAL_UTF8_H
+#define PUPITRE_TERMINAL_UTF8_H
+
+#include <cstddef>
+
+// The rules of UTF-8 that the console conversion and the line editor share.
+namespace pupitre {
+namespace terminal {
+namespace utf8 {
+
+// The length of the sequence a byte starts, 0 when no valid one starts
+// with it (a continuation byte, C0, C1, F5 and above).
+inline std::size_t longueur(unsigned char tete) {
+    if (tete < 0x80) return 1;
+    if (tete >= 0xC2 && tete <= 0xDF) return 2;
+    if (tete >= 0xE0 && tete <= 0xEF) return 3;
+    if (tete >= 0xF0 && tete <= 0xF4) return 4;
+    return 0;
+}
+
+// Whether `octet` may stand at `rang` (1 to 3) after `tete`. The second byte
+// is narrower after some heads: that rules out overlong forms, surrogates
+// and code points past U+10FFFF.
+inline bool suiteValide(unsigned char tete, std::size_t rang, unsigned char octet) {
+    unsigned char bas = 0x80, haut = 0xBF;
+    if (rang == 1) {
+        if (tete == 0xE0) bas = 0xA0;
+        if (tete == 0xED) haut = 0x9F;
+        if (tete == 0xF0) bas = 0x90;
+        if (tete == 0xF4) haut = 0x8F;
+    }
+    return octet >= bas && octet <= haut;
+}
+
+// The code point of the valid sequence of `n` bytes at `octets`.
+inline char32_t point(const unsigned char* octets, std::size_t n) {
+    char32_t p = n == 1 ? octets[0] : n == 2 ? octets[0] & 0x1F : n == 3 ? octets[0] & 0x0F : octets[0] & 0x07;
+    for (std::size_t i = 1; i < n; ++i) p = (p << 6) | (octets[i] & 0x3F);
+    return p;
+}
+
+// The length of the valid sequence that starts `texte` (at most `taille`
+// bytes), with its code point; 0 when none starts there.
+inline std::size_t decoder(const char* texte, std::size_t taille, char32_t& p) {
+    auto octets = reinterpret_cast<const unsigned char*>(texte);
+    std::size_t n = taille > 0 ? longueur(octets[0]) : 0;
+    if (n == 0 || n > taille) return 0;
+    for (std::size_t rang = 1; rang < n; ++rang)
+        if (!suiteValide(octets[0], rang, octets[rang])) return 0;
+    p = point(octets, n);
+    return n;
+}
+
+}  // namespace utf8
+}  // namespace terminal
+}  // namespace pupitre
+
+#endif
