@@ -1,0 +1,97 @@
+// Lines edited at a terminal, as the tests type them. Each answer is printed
+// back with its bytes, so that an escape sequence left in it shows.
+//   edition MODE SCENARIO [N]
+// MODE is normal or sans-sync (the stdio synchronisation turned off).
+// SCENARIO:
+//   lignes N      N line prompts in a row
+//   long          a message longer than the screen's width
+//   melange       a line prompt, a word read by the program itself, a
+//                 number prompt and the pause
+//   signal        Ctrl-C is handled by the program, which goes on
+//   lent          the program works a second before it asks
+//   effacer       two lines, then the terminal cleared, then the pause
+//   sans-edition  editing turned off, then one line prompt
+
+#include <console/ecran.h>
+#include <console/saisie.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace {
+
+volatile sig_atomic_t interrompu = 0;
+
+void surInterruption(int) { interrompu = 1; }
+
+void montrer(const std::string& reponse) {
+    std::cout << "lu : [" << reponse << "]";
+    for (unsigned char c : reponse) {
+        char hexa[4];
+        std::snprintf(hexa, sizeof hexa, " %02x", c);
+        std::cout << hexa;
+    }
+    std::cout << std::endl;
+}
+
+void lignes(int n) {
+    for (int i = 1; i <= n; ++i) {
+        pupitre::saisie<std::string> ligne("Ligne " + std::to_string(i) + " : ");
+        montrer(ligne.demander());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "normal";
+    const std::string scenario = argc > 2 ? argv[2] : "lignes";
+    if (mode == "sans-sync") std::ios::sync_with_stdio(false);
+
+    if (scenario == "lignes") {
+        lignes(argc > 3 ? std::stoi(argv[3]) : 1);
+    } else if (scenario == "long") {
+        pupitre::saisie<std::string> nom("Votre nom de famille, tel qu'il est \u00e9crit sur la carte : ");
+        montrer(nom.demander());
+    } else if (scenario == "melange") {
+        pupitre::saisie<std::string> nom("Nom : ");
+        montrer(nom.demander());
+        std::cout << "Mot : " << std::flush;
+        std::string mot;
+        std::cin >> mot;
+        montrer(mot);
+        pupitre::saisie<std::int32_t> age("\u00c2ge : ");
+        std::int32_t lAge = age.demander();
+        std::cout << "\u00e2ge " << lAge << std::endl;
+        pupitre::saisie<void> pause(std::string("Entr\u00e9e pour finir\n"));
+        pause.demander();
+        std::cout << "fin" << std::endl;
+    } else if (scenario == "signal") {
+        struct sigaction action {};
+        action.sa_handler = surInterruption;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, nullptr);
+        pupitre::saisie<std::string> ligne("Ligne : ");
+        std::string reponse = ligne.demander();
+        if (interrompu) std::cout << "[interrompu]\n";
+        montrer(reponse);
+    } else if (scenario == "lent") {
+        std::cout << "Calcul..." << std::endl;
+        ::sleep(1);
+        lignes(1);
+    } else if (scenario == "effacer") {
+        std::cout << "avant 1\navant 2\n";
+        pupitre::effacerTerminal();
+        std::cout << "apr\u00e8s\n";
+        pupitre::saisie<void> pause(std::string("Entr\u00e9e : "));
+        pause.demander();
+    } else if (scenario == "sans-edition") {
+        pupitre::sansEdition();
+        lignes(1);
+    }
+    return 0;
+}

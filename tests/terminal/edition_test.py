@@ -1,0 +1,363 @@
+#!/usr/bin/env python3
+"""Lines edited at a terminal, as a person types them.
+
+The program runs on a pseudo-terminal the test makes, its screen kept by a
+terminal emulator (pyte) that also answers the question of the cursor's
+column. Each key is typed once the message is on screen, and the screen is
+read back. Needs the distribution's python3-pexpect and python3-pyte.
+
+    edition_test.py CASE EDITION_PROGRAM
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import termios
+import time
+
+import pexpect
+import pyte
+
+sys.dont_write_bytecode = True  # nothing written beside the sources
+
+TIMEOUT = 20
+HERE = os.path.dirname(os.path.abspath(__file__))
+ENV = dict(os.environ, TERM="xterm", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+
+LEFT, RIGHT, UP, DOWN = "\x1b[D", "\x1b[C", "\x1b[A", "\x1b[B"
+DELETE, BACKSPACE = "\x1b[3~", "\x7f"
+
+
+class Screen(pyte.Screen):
+    """A screen that answers the program's questions through the terminal."""
+
+    def __init__(self, columns, lines):
+        super().__init__(columns, lines)
+        self.answer = None
+
+    def write_process_input(self, data):
+        if self.answer:
+            self.answer(data)
+
+
+class Terminal:
+    """A program on a pseudo-terminal of `columns` by `lines`."""
+
+    def __init__(self, program, args, columns=80, lines=24, env=ENV):
+        self.screen = Screen(columns, lines)
+        self.stream = pyte.ByteStream(self.screen)
+        self.raw = b""
+        self.child = pexpect.spawn(program, args, env=env, dimensions=(lines, columns))
+        self.screen.answer = lambda data: self.child.send(data.encode())
+
+    def pump(self, seconds):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            try:
+                data = self.child.read_nonblocking(4096, timeout=0.05)
+            except pexpect.TIMEOUT:
+                continue
+            except pexpect.EOF:
+                return False
+            self.raw += data
+            try:
+                self.stream.feed(data)
+            except TypeError as error:  # a raw key sequence echoed back
+                raise AssertionError(f"a raw sequence reached the screen: {data!r}") from error
+        return True
+
+    def text(self):
+        """The screen, each row with its trailing blanks: a message ends with one."""
+        return "\n".join(self.screen.display)
+
+    def rows(self):
+        return [row.rstrip() for row in self.screen.display]
+
+    def expect(self, text, count=1):
+        """Waits until `text` shows `count` times on screen."""
+        deadline = time.monotonic() + TIMEOUT
+        while self.text().count(text) < count:
+            alive = self.pump(0.1)
+            if time.monotonic() > deadline or (not alive and self.text().count(text) < count):
+                raise AssertionError(f"never shown: {text!r}\n" + "\n".join(self.rows()).rstrip())
+
+    def expect_answer(self, text):
+        """Waits until the program prints its answer line for `text`."""
+        line = answer_line(text).encode()
+        deadline = time.monotonic() + TIMEOUT
+        while line not in self.raw:
+            alive = self.pump(0.1)
+            if time.monotonic() > deadline or (not alive and line not in self.raw):
+                raise AssertionError(f"never answered: {text!r}\n" + "\n".join(self.rows()).rstrip())
+
+    def type(self, keys):
+        self.child.send(keys.encode("utf-8") if isinstance(keys, str) else keys)
+
+    def finish(self):
+        """Waits for the end; gives (exit status, signal)."""
+        deadline = time.monotonic() + TIMEOUT
+        while self.pump(0.1):
+            if time.monotonic() > deadline:
+                self.child.kill(signal.SIGKILL)
+                raise AssertionError("the program did not end\n" + self.text())
+        self.child.wait()
+        return self.child.exitstatus, self.child.signalstatus
+
+    def flags(self):
+        return termios.tcgetattr(self.child.child_fd)
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def answer_line(text):
+    """The program's line for an answer: its text and its bytes."""
+    return "lu : [" + text + "]" + "".join(f" {b:02x}" for b in text.encode())
+
+
+# Keys typed at a line prompt, and the answer they give.
+KEYS = [
+    ("left then a letter mends an accented word", "H\u00e9l\u00e8e" + LEFT + "n", "H\u00e9l\u00e8ne"),
+    ("home and end as xterm sends them", "bc\x1b[Ha\x1b[Fd", "abcd"),
+    ("home and end as the Linux console sends them", "bc\x1b[1~a\x1b[4~d", "abcd"),
+    ("home and end as rxvt and tmux send them", "bc\x1b[7~a\x1b[8~d", "abcd"),
+    ("home and end in application mode", "bc\x1bOHa\x1bOFd", "abcd"),
+    ("ctrl-a, ctrl-e, ctrl-b and ctrl-f", "bd\x01a\x05e\x02\x02c\x06\x06\x06f", "abcdef"),
+    ("delete and backspace", "abxc\x02\x02" + DELETE + BACKSPACE + "B", "aBc"),
+    ("ctrl-h is backspace", "abc\x08", "ab"),
+    ("ctrl-k, ctrl-u and ctrl-w", "un deux trois\x17\x02\x02\x0b\x01\x06\x06\x06\x15", "deu"),
+    ("ctrl-d deletes under the cursor", "abc\x01\x04\x05\x04", "bc"),
+    ("an unknown sequence is dropped whole", "a\x1b[15~\x1b[1;5A\x1bOPb", "ab"),
+    ("an accented word edited in its middle", "\u00e9t\u00e9" + LEFT + LEFT + "\x7f\u00c9", "\u00c9t\u00e9"),
+    ("ctrl-l clears the screen and redraws the line", "ab\x0cc", "abc"),
+]
+
+
+def keys(program, mode):
+    term = Terminal(program, [mode, "lignes", str(len(KEYS))])
+    for number, (name, typed, expected) in enumerate(KEYS, 1):
+        message = f"Ligne {number} : "
+        term.expect(message)
+        term.type(typed)
+        term.expect(message + expected)
+        term.type("\r")
+        try:
+            term.expect_answer(expected)
+        except AssertionError as error:
+            raise AssertionError(f"{name}: {error}") from error
+        check("^[" not in term.text(), f"{name}: the screen shows an escape\n{term.text()}")
+    check(term.finish()[0] == 0, "the program failed")
+
+
+def history(program, mode):
+    term = Terminal(program, [mode, "lignes", "5"])
+    steps = [("un", "un"), ("deux", "deux"), (UP + UP, "un"), ("", ""), ("tr" + UP + DOWN + "ois", "trois")]
+    for number, (typed, expected) in enumerate(steps, 1):
+        term.expect(f"Ligne {number} : ")
+        term.type(typed)
+        if number == 4:  # an empty line is refused: up gives the last line entered
+            term.type("\r")
+            term.expect(f"Ligne {number} : ", 2)
+            term.type(UP + UP + "\r")
+            term.expect_answer("deux")
+            continue
+        term.type("\r")
+        term.expect_answer(expected)
+    check(term.finish()[0] == 0, "the program failed")
+
+
+def long_line(program, mode):
+    term = Terminal(program, [mode, "lignes", "1"], columns=30)
+    text = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHI"
+    term.expect("Ligne 1 : ")
+    term.type(text)
+    term.expect("ABCDEFGHI")
+    rows = term.rows()
+    check(rows[0] == "Ligne 1 : abcdefghijklmnopqrst", f"first row: {rows[0]!r}")
+    check(rows[1] == "uvwxyz0123456789ABCDEFGHI", f"second row: {rows[1]!r}")
+    # Back over the wrap, an edit before it, and one after it.
+    term.type(LEFT * 26 + "X" + "\x05" + LEFT * 3 + "Y")
+    term.expect("Ligne 1 : abcdefghijklmnopqrsX")
+    term.expect("tuvwxyz0123456789ABCDEFYGHI")
+    term.type("\r")
+    term.expect_answer("abcdefghijklmnopqrsXtuvwxyz0123456789ABCDEFYGHI")
+    check(term.finish()[0] == 0, "the program failed")
+
+
+def long_message(program, mode):
+    term = Terminal(program, [mode, "long"], columns=40)
+    message = "Votre nom de famille, tel qu'il est \u00e9crit sur la carte : "
+    term.expect("carte : ")
+    term.type("Dupont" + LEFT + LEFT + "X")
+    term.expect("carte : DupoXnt")
+    term.type("\r")
+    term.expect_answer("DupoXnt")
+    check(message[:40] in term.text(), "the message is not as it was written\n" + term.text())
+    check(term.finish()[0] == 0, "the program failed")
+
+
+def mixed(program, mode):
+    """The prompts, a word read by the program with std::cin, and the pause."""
+    term = Terminal(program, [mode, "melange"])
+    term.expect("Nom : ")
+    term.type("Dupon" + "\x01" + "M. " + "\x05t\r")
+    term.expect_answer("M. Dupont")
+    term.expect("Mot : ")
+    term.type("bonjour" + LEFT * 4 + "X\r")
+    term.expect_answer("bonXjour")
+    term.expect("\u00c2ge : ")
+    term.type("4" + LEFT + "2" + "\x05" + BACKSPACE + "1\r")
+    term.expect("\u00e2ge 21")
+    term.expect("Entr\u00e9e pour finir")
+    term.type("\r")
+    term.expect("fin")
+    check(term.finish()[0] == 0, "the program failed")
+
+
+def ctrl_c(program, mode):
+    reference = Terminal("/bin/sleep", ["5"])
+    reference.pump(0.3)
+    before = reference.flags()
+    reference.child.kill(signal.SIGKILL)
+    term = Terminal(program, [mode, "lignes", "2"])
+    term.expect("Ligne 1 : ")
+    term.type("abc")
+    term.expect("Ligne 1 : abc")
+    term.type("\x03")
+    status, sig = term.finish()
+    check(sig == signal.SIGINT, f"ended with status {status}, signal {sig}")
+    check(term.flags() == before, f"the terminal's flags changed:\n{term.flags()}\n{before}")
+
+
+def ctrl_c_handled(program, mode):
+    term = Terminal(program, [mode, "signal"])
+    term.expect("Ligne : ")
+    term.type("abc")
+    term.expect("Ligne : abc")
+    term.type("\x03")
+    term.expect("Ligne : ", 2)
+    term.type("de" + LEFT + "X\r")
+    term.expect("[interrompu]")
+    term.expect_answer("dXe")
+    check(term.finish()[0] == 0, "the program failed")
+
+
+def ctrl_z(program, mode):
+    """Ctrl-Z under a parent that acts as the shell, then fg."""
+    term = Terminal(sys.executable, [os.path.join(HERE, "coquille.py"), program, mode, "lignes", "1"])
+    term.expect("Ligne 1 : ")
+    term.type("Mar")
+    term.expect("Ligne 1 : Mar")
+    term.type("\x1a")
+    term.expect("[arr\u00eat\u00e9]")
+    term.expect("Ligne 1 : Mar", 2)
+    term.type("ie\r")
+    term.expect_answer("Marie")
+    status, _ = term.finish()
+    check(status == 0, f"ended with {status}\n{term.text()}")
+
+
+def type_ahead(program, mode):
+    term = Terminal(program, [mode, "lent"])
+    term.expect("Calcul...")
+    term.type("abc" + LEFT + "d")
+    term.expect("Ligne 1 : abdc")
+    term.type("\r")
+    term.expect_answer("abdc")
+    check(term.finish()[0] == 0, "the program failed")
+
+
+def paste(program, mode):
+    term = Terminal(program, [mode, "lignes", "3"])
+    term.expect("Ligne 1 : ")
+    term.type("un\rdeux\r\ntrois\r")
+    for text in ("un", "deux", "trois"):
+        term.expect_answer(text)
+    check(term.finish()[0] == 0, "the program failed")
+    for number, text in enumerate(("un", "deux", "trois"), 1):
+        check(f"Ligne {number} : {text}" in term.text(), term.text())
+
+
+def ctrl_d(program, mode):
+    term = Terminal(program, [mode, "lignes", "2"])
+    term.expect("Ligne 1 : ")
+    term.type("\x04")
+    term.expect_answer("")
+    term.expect("Ligne 2 : ")
+    term.type("x\r")
+    term.expect_answer("x")
+    check(term.finish()[0] == 0, "the program failed")
+
+
+def clear(program, mode):
+    term = Terminal(program, [mode, "effacer"])
+    term.expect("Entr\u00e9e : ")
+    rows = [row for row in term.rows() if row]
+    check(rows == ["apr\u00e8s", "Entr\u00e9e :"], f"the screen holds {rows}")
+    term.type("\r")
+    check(term.finish()[0] == 0, "the program failed")
+
+
+def clear_through_a_pipe(program, mode):
+    out = subprocess.run([program, mode, "effacer"], input=b"\n", stdout=subprocess.PIPE, env=ENV,
+                         timeout=TIMEOUT).stdout
+    check(out == "avant 1\navant 2\napr\u00e8s\nEntr\u00e9e : ".encode(), f"wrote {out!r}")
+
+
+def editing_off(program, mode):
+    term = Terminal(program, [mode, "sans-edition"])
+    term.expect("Ligne 1 : ")
+    term.type("ab" + LEFT + "c\r")
+    term.expect("lu : [")
+    check("1b 5b 44" in term.text(), "the arrow did not reach the program as typed\n" + term.text())
+    check(term.finish()[0] == 0, "the program failed")
+
+
+def output_not_a_terminal(program, mode):
+    """A terminal on the input side only: the line is read as typed."""
+    term = Terminal("/bin/sh", ["-c", f"'{program}' {mode} lignes 1 | cat"])
+    term.pump(0.5)
+    term.type("ab" + LEFT + "c\r")
+    term.expect("lu : [")
+    check("1b 5b 44" in term.text(), "the line was edited\n" + term.text())
+    check(term.finish()[0] == 0, "the program failed")
+
+
+def escape_through_a_pipe(program, mode):
+    out = subprocess.run([program, mode, "lignes", "1"], input=b"a\x1b[Db\n", stdout=subprocess.PIPE, env=ENV,
+                         timeout=TIMEOUT).stdout
+    check(out == b"Ligne 1 : lu : [a\x1b[Db] 61 1b 5b 44 62\n", f"wrote {out!r}")
+
+
+CASES = {
+    "keys": keys,
+    "history": history,
+    "long_line": long_line,
+    "long_message": long_message,
+    "mixed": mixed,
+    "ctrl_c": ctrl_c,
+    "ctrl_c_handled": ctrl_c_handled,
+    "ctrl_z": ctrl_z,
+    "type_ahead": type_ahead,
+    "paste": paste,
+    "ctrl_d": ctrl_d,
+    "clear": clear,
+    "clear_through_a_pipe": clear_through_a_pipe,
+    "editing_off": editing_off,
+    "output_not_a_terminal": output_not_a_terminal,
+    "escape_through_a_pipe": escape_through_a_pipe,
+}
+
+
+def main():
+    case, program = sys.argv[1], sys.argv[2]
+    name, _, mode = case.partition(":")
+    CASES[name](program, mode or "normal")
+    print(f"{case}: passed")
+
+
+if __name__ == "__main__":
+    main()
