@@ -152,6 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"crlf_becomes_a_newline", {u"a\r\n", u"b\r\n"}, "a\nb\n|"},
         ReadCase{"a_surrogate_pair_split_across_reads", {u"x\xD83D", u"\xDE00\r\n"}, "x\xf0\x9f\x98\x80\n|"},
         ReadCase{"a_lone_surrogate_is_a_replacement_character", {u"\xDE00!\r\n"}, "\xef\xbf\xbd!\n|"},
+        ReadCase{
+            "a_first_half_then_an_ordinary_unit_is_a_replacement_then_the_unit", {u"\xD83Dz\r\n"}, "\xef\xbf\xbdz\n|"},
+        ReadCase{"a_lone_carriage_return_inside_a_read_stays", {u"a\rb\r\n"}, "a\rb\n|"},
         ReadCase{"a_crlf_split_across_reads", {u"abc\r", u"\n"}, "abc\n|"},
         ReadCase{"a_lone_carriage_return_stays", {u"a\r", u"b\r\n"}, "a\rb\n|"},
         ReadCase{"ctrl_z_at_the_start_of_a_line_ends_the_input_once", {u"\x1a\r\n", u"suite\r\n"}, "|suite\n|"},

@@ -9,10 +9,8 @@
 //                 number prompt and the pause
 //   signal        Ctrl-C is handled by the program, which goes on
 //   lent          the program works a second before it asks
-//   effacer       two lines, then the terminal cleared, then the pause
 //   sans-edition  editing turned off, then one line prompt
 
-#include <console/ecran.h>
 #include <console/saisie.h>
 #include <signal.h>
 #include <unistd.h>
@@ -83,12 +81,6 @@ int main(int argc, char** argv) {
         std::cout << "Calcul..." << std::endl;
         ::sleep(1);
         lignes(1);
-    } else if (scenario == "effacer") {
-        std::cout << "avant 1\navant 2\n";
-        pupitre::effacerTerminal();
-        std::cout << "apr\u00e8s\n";
-        pupitre::saisie<void> pause(std::string("Entr\u00e9e : "));
-        pause.demander();
     } else if (scenario == "sans-edition") {
         pupitre::sansEdition();
         lignes(1);

@@ -108,6 +108,11 @@ class Terminal:
         return termios.tcgetattr(self.child.child_fd)
 
 
+def clearing(program):
+    """The clearing program, built beside the editing one."""
+    return os.path.join(os.path.dirname(program), "pupitre-test-effacement")
+
+
 def check(condition, message):
     if not condition:
         raise AssertionError(message)
@@ -293,7 +298,7 @@ def ctrl_d(program, mode):
 
 
 def clear(program, mode):
-    term = Terminal(program, [mode, "effacer"])
+    term = Terminal(clearing(program), [])
     term.expect("Entr\u00e9e : ")
     rows = [row for row in term.rows() if row]
     check(rows == ["apr\u00e8s", "Entr\u00e9e :"], f"the screen holds {rows}")
@@ -302,7 +307,7 @@ def clear(program, mode):
 
 
 def clear_through_a_pipe(program, mode):
-    out = subprocess.run([program, mode, "effacer"], input=b"\n", stdout=subprocess.PIPE, env=ENV,
+    out = subprocess.run([clearing(program)], input=b"\n", stdout=subprocess.PIPE, env=ENV,
                          timeout=TIMEOUT).stdout
     check(out == "avant 1\navant 2\napr\u00e8s\nEntr\u00e9e : ".encode(), f"wrote {out!r}")
 

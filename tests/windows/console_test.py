@@ -7,7 +7,7 @@ read through a terminal emulator, and each answer is typed only once its
 message is on screen. Needs the distribution's python3-pexpect and
 python3-pyte.
 
-    console_test.py CASE EMULATOR ACCENTS QUESTIONNAIRE LECTURE
+    console_test.py CASE EMULATOR ACCENTS QUESTIONNAIRE LECTURE EFFACEMENT
 """
 
 import os
@@ -144,8 +144,27 @@ def accents_through_a_pipe(emulator, accents, folder):
     check(run.returncode == 0, f"exit status {run.returncode}")
 
 
+def clear_at_the_console(emulator, effacement, folder):
+    """The screen holds only what was written after the clearing."""
+    console = Console(emulator, effacement, [], folder)
+    console.expect("Entr\u00e9e : ")
+    check(console.lines() == ["apr\u00e8s", "Entr\u00e9e :"], f"screen {console.lines()!r}")
+    console.type("\r")
+    status = console.finish()
+    check(status == 0, f"exit status {status}")
+
+
+def clear_through_a_pipe(emulator, effacement, folder):
+    """Not a console: the clearing writes no byte."""
+    run = subprocess.run([emulator, effacement], input=b"\n", stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                         timeout=TIMEOUT, cwd=folder)
+    got = folded(run.stdout)
+    expected = "avant 1\navant 2\napr\xc3\xa8s\nEntr\xc3\xa9e : "
+    check(got == expected, f"output {got!r}\nexpected {expected!r}")
+
+
 def main():
-    case, emulator, accents, questionnaire, lecture = sys.argv[1:6]
+    case, emulator, accents, questionnaire, lecture, effacement = sys.argv[1:7]
     with tempfile.TemporaryDirectory(prefix="pupitre-console-") as folder:
         with open(os.path.join(folder, "\u00e9l\u00e8ve.txt"), "wb") as eleve:
             eleve.write(b"bonjour\r\n")
@@ -162,6 +181,10 @@ def main():
                 reader_alone_at_the_console(emulator, lecture, folder)
             elif case == "accents_pipe":
                 accents_through_a_pipe(emulator, accents, folder)
+            elif case == "clear":
+                clear_at_the_console(emulator, effacement, folder)
+            elif case == "clear_pipe":
+                clear_through_a_pipe(emulator, effacement, folder)
             else:
                 raise AssertionError(f"no case {case}")
         except AssertionError as failure:
