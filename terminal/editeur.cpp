@@ -26,7 +26,9 @@ std::string csi(std::size_t n, char finale) { return "\x1b[" + std::to_string(n)
 }  // namespace
 
 // The characters of a line, each with the bytes it takes, its columns and
-// its place on screen. A combining mark goes with the character before it.
+// its place on screen. A combining mark goes with the character before it;
+// at the start of the line it is shown on a dotted circle, so that it never
+// falls on the message.
 // A byte that is no valid UTF-8 shows as \xNN, and a tab as ^I: such a
 // character is several narrow cells, which the terminal wraps one by one.
 std::vector<editeur::morceau> editeur::decouper(const std::string& ligne) const {
@@ -50,6 +52,7 @@ std::vector<editeur::morceau> editeur::decouper(const std::string& ligne) const 
                 i += n;
                 continue;
             }
+            if (large == 0) large = 1;  // a mark with nothing before it, shown on a dotted circle
         }
         morceau m;
         m.debut = i;
@@ -77,14 +80,18 @@ editeur::place editeur::fin(const std::vector<morceau>& morceaux) const {
     return morceaux.empty() ? place{0, depart} : morceaux.back().apres;
 }
 
+// The cursor on a character stands where the one before it ended: on a row
+// whose last column a wide character did not fit, that is the blank column.
 editeur::place editeur::placeDe(const std::vector<morceau>& morceaux, std::size_t octet) const {
-    for (const morceau& m : morceaux)
-        if (octet < m.fin) return m.ou;
+    for (std::size_t i = 0; i < morceaux.size(); ++i)
+        if (octet < morceaux[i].fin) return i == 0 ? place{0, depart} : morceaux[i - 1].apres;
     return fin(morceaux);
 }
 
 std::string editeur::montrer(const morceau& m, const std::string& ligne) const {
     std::string vu;
+    char32_t premier = 0;
+    if (utf8::decoder(ligne.data() + m.debut, m.fin - m.debut, premier) > 0 && largeur(premier) == 0) vu = "\u25cc";
     for (std::size_t i = m.debut; i < m.fin;) {
         char32_t point = 0;
         std::size_t n = utf8::decoder(ligne.data() + i, m.fin - i, point);
@@ -141,26 +148,48 @@ void editeur::ecrireDepuis(const std::vector<morceau>& morceaux, std::size_t pre
     if (depuis.rang != curseurEcran.rang || depuis.colonne != curseurEcran.colonne) aller(depuis);
     if (curseurEcran.colonne < colonnes) sortie += "\x1b[J";
     for (std::size_t i = premier; i < morceaux.size(); ++i) sortie += montrer(morceaux[i], texte);
-    curseurEcran = fin(morceaux);
+    if (premier < morceaux.size()) curseurEcran = fin(morceaux);
 }
 
-// The line becomes `nouveau` with the cursor at `curseur`: only what
-// changed is written again, from the first character that differs.
+namespace {
+
+// The start of the character that holds byte `octet`; the byte itself past
+// the end.
+template <typename Morceaux>
+std::size_t debutDe(const Morceaux& morceaux, std::size_t octet) {
+    for (const auto& m : morceaux)
+        if (octet < m.fin) return m.debut;
+    return octet;
+}
+
+}  // namespace
+
+// The line becomes `nouveau` with the cursor at `curseur`, moved to the end
+// of a character it would cut: bytes inserted before a stray continuation
+// byte may make one character with it. Only what changed is written again,
+// from a byte where a character starts in both the old line and the new one:
+// what stands before it is laid out the same in both.
 void editeur::changer(std::string nouveau, std::size_t curseur) {
-    if (nouveau == texte) {
-        position = curseur;
-        aller(placeDe(decouper(texte), position));
-        return;
-    }
+    auto anciens = decouper(texte);
     std::size_t commun = 0;
     while (commun < nouveau.size() && commun < texte.size() && nouveau[commun] == texte[commun]) ++commun;
+    bool pareil = nouveau == texte;
     texte = std::move(nouveau);
-    position = curseur;
     auto morceaux = decouper(texte);
-    std::size_t premier = 0;
-    if (commun > 0)
-        while (premier + 1 < morceaux.size() && morceaux[premier].fin < commun) ++premier;
-    ecrireDepuis(morceaux, premier);
+    for (const morceau& m : morceaux)
+        if (curseur > m.debut && curseur < m.fin) curseur = m.fin;
+    position = curseur;
+    if (!pareil) {
+        std::size_t depuis = commun;
+        for (;;) {
+            std::size_t a = debutDe(anciens, depuis), b = debutDe(morceaux, depuis);
+            if (a == depuis && b == depuis) break;
+            depuis = std::min(a, b);
+        }
+        std::size_t premier = 0;
+        while (premier < morceaux.size() && morceaux[premier].debut < depuis) ++premier;
+        ecrireDepuis(morceaux, premier);
+    }
     aller(placeDe(morceaux, position));
 }
 

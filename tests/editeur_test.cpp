@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,28 +18,6 @@ namespace {
 using pupitre::terminal::editeur;
 using resultat = editeur::resultat;
 
-// How the editor shows a line: a byte that is no valid UTF-8 as \xNN, a tab
-// as ^I.
-std::string shown(const std::string& line) {
-    std::string out;
-    for (std::size_t i = 0; i < line.size();) {
-        char32_t point = 0;
-        std::size_t n = pupitre::terminal::utf8::decoder(line.data() + i, line.size() - i, point);
-        if (n == 0) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(line[i]));
-            out += hex;
-            n = 1;
-        } else if (point == '\t') {
-            out += "^I";
-        } else {
-            out.append(line, i, n);
-        }
-        i += n;
-    }
-    return out;
-}
-
 struct Typed {
     std::string line;
     std::size_t cursor = 0;
@@ -48,13 +25,6 @@ struct Typed {
     std::vector<std::string> rows;
     std::string failures;  // the keys after which the screen was wrong
 };
-
-// The screen as it should be: the message and the line written in one go.
-test::Screen drawn(std::size_t width, const std::string& message, const std::string& text) {
-    test::Screen s(width);
-    s.write(message + shown(text));
-    return s;
-}
 
 // Types `keys` a byte at a time after `message`, on a screen `width` wide,
 // and checks the screen after each byte that completes a key.
@@ -72,15 +42,15 @@ Typed type(editeur& e, std::size_t width, const std::string& message, const std:
         if (screen.unknown_sequence() || screen.raw_bytes())
             t.failures += where + "a raw sequence reached the screen\n";
         if (t.last != resultat::enCours) {
-            auto whole = drawn(width, e.message, e.ligne());
-            std::size_t after = whole.row() + (whole.col() > 0 ? 1 : 0);
+            auto whole = test::drawn(width, e.message, e.ligne());
+            std::size_t after = whole.row() + (whole.pending() ? 0 : 1);
             if (screen.row() != after || screen.col() != 0)
                 t.failures += where + "the cursor is not on the row after\n";
             break;
         }
         bool cleared = keys[i] == '\x0c';
-        auto whole = drawn(width, cleared ? e.message : message, e.ligne());
-        auto before = drawn(width, cleared ? e.message : message, e.ligne().substr(0, e.curseur()));
+        auto whole = test::drawn(width, cleared ? e.message : message, e.ligne());
+        auto before = test::drawn(width, cleared ? e.message : message, e.ligne().substr(0, e.curseur()));
         if (screen.rows() != whole.rows()) t.failures += where + "the screen differs\n";
         if (screen.row() != before.row() || screen.col() != before.col())
             t.failures += where + "the cursor is at row " + std::to_string(screen.row()) + " column " +
@@ -193,6 +163,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "Nom : ", "abc\xe6\x97\xa5\xe6\x9c\xac\x01\x7f\x1b[3~", "bc\xe6\x97\xa5\xe6\x9c\xac", 0},
         KeyCase{"a_message_longer_than_the_screen", 10, "Votre nom complet : ", "abcdefghijk\x01X", "Xabcdefghijk", 1},
         KeyCase{"a_message_that_fills_its_row", 10, "0123456789", "abc\x1b[DX\x01Y", "YabXc", 1},
+        KeyCase{"bytes_that_make_a_character_with_a_stray_byte", 40, "> ",
+                "\xac\x01\xe4\xa4"
+                "3",
+                "\xe4\xa4\xac"
+                "3",
+                4},
+        KeyCase{"ctrl_k_where_a_row_ends", 10, "mmmmmm",
+                "\x80"
+                "bc\x01\x06\x0b",
+                "\x80", 1},
+        KeyCase{"the_cursor_before_a_wide_letter_that_wrapped", 10, "Nom : ", "abc\xe6\x97\xa5\x1b[D",
+                "abc\xe6\x97\xa5", 3},
+        KeyCase{"a_mark_at_the_start_is_shown_on_a_dotted_circle", 40, "> ",
+                "\xcc\x81"
+                "a\x01"
+                "e",
+                "e\xcc\x81"
+                "a",
+                3},
         KeyCase{"ctrl_l_redraws_the_message_and_the_line", 40, "Nom : ", "abc\x1b[D\x0cX", "abXc", 3}),
     test::CaseName());
 

@@ -28,9 +28,9 @@ void surInterruption(int) { interrompu = 1; }
 
 void montrer(const std::string& reponse) {
     std::cout << "lu : [" << reponse << "]";
-    for (unsigned char c : reponse) {
+    for (char c : reponse) {
         char hexa[4];
-        std::snprintf(hexa, sizeof hexa, " %02x", c);
+        std::snprintf(hexa, sizeof hexa, " %02x", static_cast<unsigned char>(c));
         std::cout << hexa;
     }
     std::cout << std::endl;

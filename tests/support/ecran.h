@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,37 @@ private:
     bool raw_bytes_ = false;
     std::size_t scrolled_ = 0;
 };
+
+// How the line editor shows a line: a byte that is no valid UTF-8 as \xNN,
+// a tab as ^I, a mark at the start on a dotted circle.
+inline std::string shown(const std::string& line) {
+    std::string out;
+    for (std::size_t i = 0; i < line.size();) {
+        char32_t point = 0;
+        std::size_t n = pupitre::terminal::utf8::decoder(line.data() + i, line.size() - i, point);
+        if (n == 0) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(line[i]));
+            out += hex;
+            n = 1;
+        } else if (point == '\t') {
+            out += "^I";
+        } else {
+            if (i == 0 && pupitre::terminal::largeur(point) == 0) out += "\u25cc";
+            out.append(line, i, n);
+        }
+        i += n;
+    }
+    return out;
+}
+
+// The screen as it should be: the message and the line written in one go.
+inline Screen drawn(std::size_t width, const std::string& message, const std::string& text,
+                    std::size_t height = 40) {
+    Screen s(width, height);
+    s.write(message + shown(text));
+    return s;
+}
 
 }  // namespace test
 
