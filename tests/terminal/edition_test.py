@@ -141,7 +141,17 @@ KEYS = [
 ]
 
 
+def fresh_flags():
+    """A new pseudo-terminal's flags, as every test's terminal starts."""
+    reference = Terminal("/bin/sleep", ["5"])
+    reference.pump(0.3)
+    flags = reference.flags()
+    reference.child.kill(signal.SIGKILL)
+    return flags
+
+
 def keys(program, mode):
+    before = fresh_flags()
     term = Terminal(program, [mode, "lignes", str(len(KEYS))])
     for number, (name, typed, expected) in enumerate(KEYS, 1):
         message = f"Ligne {number} : "
@@ -155,6 +165,7 @@ def keys(program, mode):
             raise AssertionError(f"{name}: {error}") from error
         check("^[" not in term.text(), f"{name}: the screen shows an escape\n{term.text()}")
     check(term.finish()[0] == 0, "the program failed")
+    check(term.flags() == before, "the terminal's flags changed")
 
 
 def history(program, mode):
@@ -223,10 +234,7 @@ def mixed(program, mode):
 
 
 def ctrl_c(program, mode):
-    reference = Terminal("/bin/sleep", ["5"])
-    reference.pump(0.3)
-    before = reference.flags()
-    reference.child.kill(signal.SIGKILL)
+    before = fresh_flags()
     term = Terminal(program, [mode, "lignes", "2"])
     term.expect("Ligne 1 : ")
     term.type("abc")
@@ -261,6 +269,7 @@ def ctrl_z(program, mode):
     term.expect("Ligne 1 : Mar", 2)
     term.type("ie\r")
     term.expect_answer("Marie")
+    check(term.rows().count("Ligne 1 : Marie") == 1, "the line after fg is not as typed\n" + term.text())
     status, _ = term.finish()
     check(status == 0, f"ended with {status}\n{term.text()}")
 
