@@ -267,6 +267,8 @@ def ctrl_z(program, mode):
     term.type("\x1a")
     term.expect("[arr\u00eat\u00e9]")
     term.expect("Ligne 1 : Mar", 2)
+    lflag = term.flags()[3]
+    check(not lflag & (termios.ICANON | termios.ECHO), "the terminal is not in raw mode again after fg")
     term.type("ie\r")
     term.expect_answer("Marie")
     check(term.rows().count("Ligne 1 : Marie") == 1, "the line after fg is not as typed\n" + term.text())
