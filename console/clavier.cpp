@@ -1,5 +1,6 @@
 #include "console/clavier.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -7,8 +8,10 @@
 #include <locale>
 #include <sstream>
 
+#include "console/casse.h"
 #include "terminal/systeme.h"
 #include "terminal/terminal.h"
+#include "terminal/utf8.h"
 
 namespace pupitre {
 namespace clavier {
@@ -39,9 +42,10 @@ bool chiffre(char c) { return c >= '0' && c <= '9'; }
 
 // The longest number at the start of `texte`: a sign, digits with one comma
 // or point among them, then an exponent when digits follow its letter. So
-// "12,5 euros" is 12.5 and "3euros" is 3. What is not a finite double after
-// that (no digit, an overflow) is no number.
-bool nombreReel(const std::string& texte, double& reel) {
+// "12,5 euros" is 12.5 and "3euros" is 3. What is not a finite value of the
+// type after that (no digit, an overflow) is no number.
+template <typename Reel>
+bool nombreReel(const std::string& texte, Reel& reel) {
     std::string nombre;
     std::size_t i = 0;
     if (i < texte.size() && (texte[i] == '+' || texte[i] == '-')) nombre += texte[i++];
@@ -68,11 +72,19 @@ bool nombreReel(const std::string& texte, double& reel) {
     }
     std::istringstream lecture(nombre);
     lecture.imbue(std::locale::classic());
-    double valeur = 0;
+    Reel valeur = 0;
     lecture >> valeur;
     if (lecture.fail() || !std::isfinite(valeur)) return false;
     reel = valeur;
     return true;
+}
+
+template <typename Reel>
+bool lireUnReel(Reel& reel) {
+    if (std::cin.peek() == eof) return false;
+    std::string ligne;
+    std::getline(std::cin, ligne);
+    return nombreReel(ligne, reel);
 }
 
 }  // namespace
@@ -110,30 +122,109 @@ void montrer(const std::string& message) {
     terminal::annoncer(message);
 }
 
-// libc++ lets an exception from the buffer out of the white space skipping
-// that starts a formatted extraction, where the other libraries record it as
-// the bad flag. The flag is set here the same way; it throws only when the
-// program asked for exceptions on it.
-void lireEntier(std::int32_t& entier) {
-    try {
-        std::cin >> entier;
-    } catch (...) {
-        std::cin.setstate(std::ios::badbit);
+debut passerBlancs(bool ligneVideCompte) {
+    bool enDebutDeLigne = true;
+    for (;;) {
+        int c = std::cin.peek();
+        if (c == eof) return debut::fin;
+        if (ligneVideCompte && enDebutDeLigne && (c == '\n' || c == '\r')) {
+            std::cin.get();
+            if (c == '\n') return debut::ligneVide;
+            if (std::cin.peek() == '\n') {
+                std::cin.get();
+                return debut::ligneVide;
+            }
+            enDebutDeLigne = false;
+            continue;
+        }
+        if (!blanc(c)) return debut::reponse;
+        std::cin.get();
+        enDebutDeLigne = c == '\n';
     }
+}
+
+// The digits are read one by one, as the stream would, and stop at the
+// first character that is not one: "12abc" is 12. A magnitude past 64 bits
+// is no number.
+bool lireEntier(bool& negatif, unsigned long long& grandeur) {
+    negatif = false;
+    grandeur = 0;
+    int c = std::cin.peek();
+    if (c == '+' || c == '-') {
+        negatif = c == '-';
+        std::cin.get();
+        c = std::cin.peek();
+    }
+    bool chiffres = false, tropGrand = false;
+    while (c != eof && chiffre(static_cast<char>(c))) {
+        auto unite = static_cast<unsigned long long>(c - '0');
+        if (grandeur > (std::numeric_limits<unsigned long long>::max() - unite) / 10) tropGrand = true;
+        grandeur = grandeur * 10 + unite;
+        chiffres = true;
+        std::cin.get();
+        c = std::cin.peek();
+    }
+    return chiffres && !tropGrand;
 }
 
 // The answer's whole line is read with it: what follows the number is
 // dropped, as every prompt drops the rest of its line.
-bool lireReel(double& reel) {
-    int c = std::cin.peek();
-    while (c != eof && blanc(c)) {
-        std::cin.get();
-        c = std::cin.peek();
-    }
-    if (c == eof) return false;
-    std::string ligne;
+bool lireReel(double& reel) { return lireUnReel(reel); }
+bool lireReel(float& reel) { return lireUnReel(reel); }
+
+// A hidden line is asked of the terminal layer first, which knows whether
+// standard input is a terminal or a console, and hides it there.
+bool lireLigne(std::string& ligne, bool cachee) {
+    if (cachee) terminal::cacherLaLigne();
     std::getline(std::cin, ligne);
-    return nombreReel(ligne, reel);
+    if (cachee) terminal::montrerLesLignes();
+    if (std::cin.good() && !ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    return !ligne.empty() || std::cin.good();
+}
+
+std::string lireCaractereEntier() {
+    int lu = lireCaractere();
+    if (lu == eof) return "";
+    std::string caractere(1, static_cast<char>(lu));
+    auto tete = static_cast<unsigned char>(lu);
+    std::size_t n = terminal::utf8::longueur(tete);
+    while (caractere.size() < n) {
+        int suite = std::cin.peek();
+        if (suite == eof || !terminal::utf8::suiteValide(tete, caractere.size(), static_cast<unsigned char>(suite)))
+            break;
+        caractere += static_cast<char>(std::cin.get());
+    }
+    return caractere.size() == n ? caractere : std::string(1, static_cast<char>(lu));
+}
+
+// The set is walked a character at a time: only a character of one byte
+// may match.
+bool dansLeJeu(const std::string& jeu, char c) {
+    auto majuscule = [](char x) { return std::toupper(static_cast<unsigned char>(x)); };
+    for (std::size_t i = 0; i < jeu.size();) {
+        char32_t point = 0;
+        std::size_t n = terminal::utf8::decoder(jeu.data() + i, jeu.size() - i, point);
+        if (n == 0) n = 1;
+        if (n == 1 && majuscule(jeu[i]) == majuscule(c)) return true;
+        i += n;
+    }
+    return false;
+}
+
+std::size_t choisir(const std::vector<std::string>& mots, const std::string& reponse) {
+    std::size_t debut = 0, fin = reponse.size();
+    while (debut < fin && blanc(static_cast<unsigned char>(reponse[debut]))) ++debut;
+    while (fin > debut && blanc(static_cast<unsigned char>(reponse[fin - 1]))) --fin;
+    std::string mot = minuscules(reponse.substr(debut, fin - debut));
+    if (mot.empty()) return mots.size();
+    for (std::size_t i = 0; i < mots.size(); ++i)
+        if (minuscules(mots[i]) == mot) return i;
+    std::size_t rang = 0;
+    for (char c : mot) {
+        if (!chiffre(c) || rang > mots.size()) return mots.size();
+        rang = rang * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return rang >= 1 && rang <= mots.size() ? rang - 1 : mots.size();
 }
 
 // The peek waits for nothing that a line's end would not bring: a lone

@@ -1,8 +1,10 @@
 #ifndef PUPITRE_CONSOLE_CLAVIER_H
 #define PUPITRE_CONSOLE_CLAVIER_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Standard input handling shared by every prompt.
 namespace pupitre {
@@ -15,15 +17,42 @@ void vider();
 // Writes a prompt's message so that it is on screen before the next read.
 void montrer(const std::string& message);
 
-// A formatted extraction of an integer from std::cin; a read error sets the
-// stream's bad flag, as the stream does on its own with most libraries.
-void lireEntier(std::int32_t& entier);
+// Where a number prompt's answer starts: white space is skipped, newlines
+// included. With `ligneVideCompte`, an empty line (a newline, or "\r\n", at
+// the start of a line) stops the skip instead, and is read.
+enum class debut { reponse, ligneVide, fin };
+debut passerBlancs(bool ligneVideCompte);
 
-// A real number from std::cin: white space is skipped, newlines included,
-// then the rest of the line is read and the number read from its start, a
-// comma or a point before the decimals. False when there is no number there
-// (no digit, out of range), or when the input has ended or failed first.
+// An integer from std::cin: a sign, then digits, as its magnitude. False
+// when no digit follows the sign, or the magnitude does not fit 64 bits.
+// A read error sets the stream's bad flag.
+bool lireEntier(bool& negatif, unsigned long long& grandeur);
+
+// A real number from std::cin: the rest of the line is read and the number
+// read from its start, a comma or a point before the decimals. False when
+// there is no number there (no digit, out of the type's range), or when the
+// input has ended or failed first.
 bool lireReel(double& reel);
+bool lireReel(float& reel);
+
+// One line of std::cin, its newline and a carriage return before it not
+// kept; a last line without its newline counts. False when nothing was read
+// (the end of input, a read error). With `cachee`, the line is not shown at
+// a terminal or a Windows console.
+bool lireLigne(std::string& ligne, bool cachee = false);
+
+// The first character of the line, whole: a UTF-8 sequence, or one byte
+// that starts none; "\n" for the end of the line ("\r\n" too), "" at the
+// end of input.
+std::string lireCaractereEntier();
+
+// True when `c` is, on its own, a character of `jeu` (UTF-8), without
+// regard to the case of a to z.
+bool dansLeJeu(const std::string& jeu, char c);
+
+// The rank of `reponse` among `mots`: one of the words in any case, with
+// white space around it, or its number from 1. mots.size() when it is none.
+std::size_t choisir(const std::vector<std::string>& mots, const std::string& reponse);
 
 // The next character of std::cin, a carriage return just before a newline
 // being part of that newline: "\r\n" reads as '\n'. The end-of-file value

@@ -54,6 +54,7 @@ std::vector<editeur::morceau> editeur::decouper(const std::string& ligne) const 
             }
             if (large == 0) large = 1;  // a mark with nothing before it, shown on a dotted circle
         }
+        if (masque) large = 0;
         morceau m;
         m.debut = i;
         m.fin = i + n;
@@ -89,6 +90,7 @@ editeur::place editeur::placeDe(const std::vector<morceau>& morceaux, std::size_
 }
 
 std::string editeur::montrer(const morceau& m, const std::string& ligne) const {
+    if (masque) return "";
     std::string vu;
     char32_t premier = 0;
     if (utf8::decoder(ligne.data() + m.debut, m.fin - m.debut, premier) > 0 && largeur(premier) == 0) vu = "\u25cc";
@@ -193,7 +195,8 @@ void editeur::changer(std::string nouveau, std::size_t curseur) {
     aller(placeDe(morceaux, position));
 }
 
-void editeur::commencer(std::size_t largeur, std::size_t colonne, bool memoriser) {
+void editeur::commencer(std::size_t largeur, std::size_t colonne, bool memoriser, bool cache) {
+    masque = cache;
     colonnes = std::max<std::size_t>(largeur, 4);
     depart = std::min(colonne, colonnes);
     curseurEcran = {0, depart};

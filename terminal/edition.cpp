@@ -91,12 +91,12 @@ std::size_t lecteurDeLignes::colonne(const std::string& dernierRang) {
     return estimee;
 }
 
-std::optional<std::string> lecteurDeLignes::lire(const std::string& message, bool memoriser) {
+std::optional<std::string> lecteurDeLignes::lire(const std::string& message, bool cache) {
     surTerminal = terminal.entrer();
     if (!surTerminal) return std::nullopt;
     std::size_t depart = colonne(message);
     edition.message = message;
-    edition.commencer(terminal.largeur(), depart, memoriser);
+    edition.commencer(terminal.largeur(), depart, !cache, cache);
     terminal.preparerSortie(edition.versLaFin());
     std::optional<std::string> ligne;
     for (;;) {
@@ -144,7 +144,7 @@ tamponLigne::int_type tamponLigne::underflow() {
     if (actif) {
         std::string message;
         message.swap(invite);
-        auto ligne = lecteur.lire(message);
+        auto ligne = lecteur.lire(message, cache);
         if (ligne) {
             tenu = *ligne + '\n';
             setg(&tenu[0], &tenu[0], &tenu[0] + tenu.size());

@@ -50,7 +50,8 @@ public:
     // One line, without its newline; nothing at the end of input (Ctrl-D on
     // an empty line, the terminal gone). `message` is what the prompt wrote
     // before, when it is known: the editor redraws its last row.
-    std::optional<std::string> lire(const std::string& message, bool memoriser = true);
+    // With `cache` nothing of the line is shown, and it goes to no history.
+    std::optional<std::string> lire(const std::string& message, bool cache = false);
 
     // True while the terminal answers the question of the cursor's column.
     bool repond() const { return repondu; }
@@ -84,6 +85,9 @@ public:
     // The next line's prompt: the message just written.
     void annoncer(const std::string& message);
 
+    // The next line is read without showing it, or lines are shown again.
+    void cacher(bool oui) { cache = oui; }
+
     // Reads through the terminal's own line discipline from now on.
     void couper() { actif = false; }
     bool tientEncore() const { return gptr() != egptr(); }
@@ -98,6 +102,7 @@ private:
     std::string tenu;
     std::string invite;
     bool actif = true;
+    bool cache = false;
 };
 
 }  // namespace terminal

@@ -124,15 +124,24 @@ void bloquer(int comment, sigset_t& avant) {
 
 class terminalPosix : public terminalBrut {
 public:
-    bool entrer() override {
+    bool entrer() override { return entrerEn(true); }
+
+    // Raw mode for the editor, or for a hidden line read in the terminal's
+    // own mode, only the echo cut, the newline still echoed.
+    bool entrerEn(bool ligneEditee) {
         if (::tcgetattr(0, &propre) != 0) return false;
         static const bool aLaFin = (std::atexit(retablir), true);
         (void)aLaFin;
         brut = propre;
-        brut.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
-        brut.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
-        brut.c_cc[VMIN] = 1;
-        brut.c_cc[VTIME] = 0;
+        if (ligneEditee) {
+            brut.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
+            brut.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
+            brut.c_cc[VMIN] = 1;
+            brut.c_cc[VTIME] = 0;
+        } else {
+            brut.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+            brut.c_lflag |= ECHONL;
+        }
         vu = 0;
         tailleSecours = 0;
         nous = {};
@@ -219,16 +228,24 @@ public:
     }
 };
 
+// Reached from the console layer's start-up too: made on first use.
+terminalPosix& leTerminal() {
+    static terminalPosix terminal;
+    return terminal;
+}
+
 }  // namespace
+
+bool couperEcho() { return ::isatty(0) && leTerminal().entrerEn(false); }
+void retablirEcho() { leTerminal().sortir(); }
 
 // Editing is for a person at a terminal that takes escape codes: both
 // standard input and output are terminals, and TERM names one that is not
 // the dumb one.
 terminal::terminalBrut* terminalDeLEntree() {
-    static terminalPosix leTerminal;
     const char* nom = std::getenv("TERM");
     bool edite = ::isatty(0) && ::isatty(1) && nom != nullptr && *nom != '\0' && std::strcmp(nom, "dumb") != 0;
-    return edite ? &leTerminal : nullptr;
+    return edite ? &leTerminal() : nullptr;
 }
 
 bool sortieEstTerminal() { return ::isatty(1) != 0; }

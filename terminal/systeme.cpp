@@ -55,9 +55,30 @@ private:
     HANDLE poignee;
 };
 
+// The console's mode as it was before a hidden read, put back on Ctrl-C
+// too, before the console's own handling ends the process.
+HANDLE clavierCache = nullptr;
+DWORD modeAvantCache = 0;
+
+BOOL WINAPI surControle(DWORD) {
+    if (clavierCache) SetConsoleMode(clavierCache, modeAvantCache);
+    return FALSE;
+}
+
 class clavierWindows : public terminal::entreeConsole {
 public:
     explicit clavierWindows(HANDLE entree) : poignee(entree) {}
+    void cacher(bool oui) override {
+        if (oui && !clavierCache && GetConsoleMode(poignee, &modeAvantCache)) {
+            static const bool installe = SetConsoleCtrlHandler(surControle, TRUE) != 0;
+            (void)installe;
+            clavierCache = poignee;
+            SetConsoleMode(poignee, modeAvantCache & ~static_cast<DWORD>(ENABLE_ECHO_INPUT));
+        } else if (!oui && clavierCache) {
+            SetConsoleMode(poignee, modeAvantCache);
+            clavierCache = nullptr;
+        }
+    }
     std::size_t lire(char16_t* texte, std::size_t place) override {
         wchar_t morceau[1024];
         DWORD lus = 0;
@@ -87,6 +108,8 @@ terminal::entreeConsole* clavierDeLEntree() {
 
 terminal::terminalBrut* terminalDeLEntree() { return nullptr; }
 bool sortieEstTerminal() { return false; }
+bool couperEcho() { return false; }
+void retablirEcho() {}
 
 // With escape codes where the console takes them, and otherwise with the
 // console's own functions, over the visible window only.

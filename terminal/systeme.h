@@ -38,6 +38,12 @@ bool lectureEchoue(const std::filesystem::path& chemin);
 // nullptr otherwise, and on Windows, whose console edits its lines itself.
 terminal::terminalBrut* terminalDeLEntree();
 
+// Cuts the echo of a POSIX terminal behind standard input for one line
+// read in its own mode, the newline still echoed, with the signals watched
+// as for an edited line; false when standard input is no such terminal.
+bool couperEcho();
+void retablirEcho();
+
 // True when standard output is a POSIX terminal.
 bool sortieEstTerminal();
 

@@ -212,6 +212,7 @@ struct consoles {
     std::optional<tamponClavier> clavier;
     std::optional<tamponLigne> ligne;
     bool edition = true;
+    bool echoCoupe = false;
 };
 
 consoles& lesConsoles() {
@@ -243,6 +244,32 @@ void sansEdition() {
     if (!c.ligne) return;
     c.ligne->couper();
     if (std::cin.rdbuf() == &*c.ligne && !c.ligne->tientEncore()) std::cin.rdbuf(c.entreeRemplacee);
+}
+
+// The editor hides its next line itself, and a Windows console its next
+// reads; a terminal read through its own line discipline has its echo cut
+// for the line, its newline still shown.
+void cacherLaLigne() {
+    brancher();
+    auto& c = lesConsoles();
+    auto* entree = std::cin.rdbuf();
+    if (c.ligne && entree == &*c.ligne)
+        c.ligne->cacher(true);
+    else if (c.clavier && entree == &*c.clavier)
+        c.clavier->cacher(true);
+    else if (entreeStandard(entree))
+        c.echoCoupe = systeme::couperEcho();
+}
+
+void montrerLesLignes() {
+    auto& c = lesConsoles();
+    if (c.ligne) c.ligne->cacher(false);
+    if (c.clavier && std::cin.rdbuf() == &*c.clavier) {
+        c.clavier->cacher(false);
+        std::cout << '\n' << std::flush;
+    }
+    if (c.echoCoupe) systeme::retablirEcho();
+    c.echoCoupe = false;
 }
 
 void brancher() {

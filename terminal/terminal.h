@@ -27,6 +27,8 @@ public:
     // Waits for what was typed, at most `place` units: a line ended by
     // "\r\n", or a part of a longer one. The count read, 0 on an error.
     virtual std::size_t lire(char16_t* texte, std::size_t place) = 0;
+    // The reads that follow show what is typed, or do not.
+    virtual void cacher(bool) {}
 };
 
 // How the ANSI code page shows a byte that is not part of valid UTF-8.
@@ -90,6 +92,7 @@ private:
 class tamponClavier : public std::streambuf {
 public:
     explicit tamponClavier(entreeConsole& clavier) : console(clavier) {}
+    void cacher(bool oui) { console.cacher(oui); }
 
 protected:
     int_type underflow() override;
@@ -124,6 +127,12 @@ void annoncer(const std::string& message);
 // Lines are no longer edited, for the rest of the process: std::cin reads
 // the terminal as its line discipline gives it.
 void sansEdition();
+
+// The next line std::cin reads is not shown, where standard input is a
+// terminal or a Windows console; montrerLesLignes() once it is read. Its
+// newline still shows.
+void cacherLaLigne();
+void montrerLesLignes();
 
 }  // namespace terminal
 }  // namespace pupitre
