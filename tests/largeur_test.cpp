@@ -1,9 +1,12 @@
-// The editor's table of character widths against the distribution's Unicode
-// library, code point by code point, over the blocks the table covers:
-// Latin, Greek and Cyrillic, general punctuation and symbols, CJK, kana,
-// Hangul, fullwidth forms and emoji.
+// The tables of character widths and of lower case against the
+// distribution's Unicode library, code point by code point, over the blocks
+// they cover: for the widths Latin, Greek and Cyrillic, general punctuation
+// and symbols, CJK, kana, Hangul, fullwidth forms and emoji; for the case
+// ASCII, Latin-1 and Latin Extended-A.
 
 #include "terminal/largeur.h"
+
+#include "console/casse.h"
 
 #include <gtest/gtest.h>
 #include <utf8proc.h>
@@ -42,6 +45,16 @@ TEST(Largeur, FrenchLettersTakeOneColumnAndMarksNone) {
     EXPECT_EQ(pupitre::terminal::largeur(U'\u0301'), 0u);
     EXPECT_EQ(pupitre::terminal::largeur(U'\u65e5'), 2u);
     EXPECT_EQ(pupitre::terminal::largeur(U'\U0001F600'), 2u);
+}
+
+TEST(Casse, AgreesWithTheUnicodeLibraryOnAsciiLatin1AndLatinExtendedA) {
+    std::string differences;
+    for (char32_t p = 0; p <= 0x17F; ++p) {
+        auto expected = static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(p)));
+        if (pupitre::clavier::minuscule(p) != expected) differences += std::to_string(static_cast<unsigned>(p)) + " ";
+    }
+    EXPECT_EQ(differences, "");
+    EXPECT_EQ(pupitre::clavier::minuscules("\u00c9T\u00c9 \u0152uf \u0178"), "\u00e9t\u00e9 \u0153uf \u00ff");
 }
 
 }  // namespace
