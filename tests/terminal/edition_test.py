@@ -113,6 +113,16 @@ def clearing(program):
     return os.path.join(os.path.dirname(program), "pupitre-test-effacement")
 
 
+def hiding(program):
+    """The password program, built beside the editing one."""
+    return os.path.join(os.path.dirname(program), "pupitre-test-secret")
+
+
+def secret_line(text):
+    data = text.encode()
+    return f"lu : [{len(data)} octets]" + "".join(f" {b:02x}" for b in data)
+
+
 def check(condition, message):
     if not condition:
         raise AssertionError(message)
@@ -348,6 +358,68 @@ def escape_through_a_pipe(program, mode):
     check(out == b"Ligne 1 : lu : [a\x1b[Db] 61 1b 5b 44 62\n", f"wrote {out!r}")
 
 
+def typed_password(term):
+    """Types a password with a typo mended, twice, the first pair not matching."""
+    term.expect("Mot de passe : ")
+    term.type("s3cr\u00e9" + BACKSPACE + "\u00e8t\r")
+    term.expect("Encore une fois : ")
+    term.type("autre\r")
+    term.expect("Les deux ne vont pas.")
+    term.expect("Mot de passe : ", 2)
+    term.type("s3cr\u00e8t\r")
+    term.expect("Encore une fois : ", 2)
+    term.type("s3cr\u00e8t\r")
+
+
+def check_hidden(term, before):
+    term.expect("Nom : ")
+    term.type("Marie\r")
+    term.expect(secret_line("Marie"))
+    check(term.finish()[0] == 0, "the program failed")
+    screen = term.text()
+    for hidden in ("s3cr", "autre", "\u00e8t", "*"):
+        check(hidden not in screen, f"{hidden!r} shows\n{screen}")
+    check(secret_line("s3cr\u00e8t") in screen, "the password read is not right\n" + screen)
+    check("Nom : Marie" in screen, "the name does not show as typed\n" + screen)
+    check(term.flags() == before, "the terminal's echo is not back")
+
+
+def secret(program, mode):
+    before = fresh_flags()
+    term = Terminal(hiding(program), [])
+    typed_password(term)
+    check_hidden(term, before)
+
+
+def secret_dumb_terminal(program, mode):
+    """Without editing, the terminal's own echo is cut for the line."""
+    before = fresh_flags()
+    term = Terminal(hiding(program), [], env=dict(ENV, TERM="dumb"))
+    typed_password(term)
+    check_hidden(term, before)
+
+
+def secret_ctrl_c(program, mode):
+    before = fresh_flags()
+    for env in (ENV, dict(ENV, TERM="dumb")):
+        term = Terminal(hiding(program), [], env=env)
+        term.expect("Mot de passe : ")
+        term.type("abc")
+        term.pump(0.3)
+        term.type("\x03")
+        status, sig = term.finish()
+        check(sig == signal.SIGINT, f"ended with status {status}, signal {sig}")
+        check("abc" not in term.text(), "the password shows")
+        check(term.flags() == before, f"the terminal's echo is not back with TERM={env['TERM']}")
+
+
+def secret_through_a_pipe(program, mode):
+    out = subprocess.run([hiding(program)], input="mot\nmot\nNom\n".encode(), stdout=subprocess.PIPE, env=ENV,
+                         timeout=TIMEOUT).stdout.decode()
+    expected = ("Mot de passe : Encore une fois : " + secret_line("mot") + "\nNom : " + secret_line("Nom") + "\n")
+    check(out == expected, f"wrote {out!r}")
+
+
 CASES = {
     "keys": keys,
     "history": history,
@@ -365,6 +437,10 @@ CASES = {
     "editing_off": editing_off,
     "output_not_a_terminal": output_not_a_terminal,
     "escape_through_a_pipe": escape_through_a_pipe,
+    "secret": secret,
+    "secret_dumb_terminal": secret_dumb_terminal,
+    "secret_ctrl_c": secret_ctrl_c,
+    "secret_through_a_pipe": secret_through_a_pipe,
 }
 
 

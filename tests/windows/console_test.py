@@ -7,7 +7,7 @@ read through a terminal emulator, and each answer is typed only once its
 message is on screen. Needs the distribution's python3-pexpect and
 python3-pyte.
 
-    console_test.py CASE EMULATOR ACCENTS QUESTIONNAIRE LECTURE EFFACEMENT
+    console_test.py CASE EMULATOR ACCENTS QUESTIONNAIRE LECTURE EFFACEMENT SECRET
 """
 
 import os
@@ -163,8 +163,26 @@ def clear_through_a_pipe(emulator, effacement, folder):
     check(got == expected, f"output {got!r}\nexpected {expected!r}")
 
 
+def secret_at_the_console(emulator, program, folder):
+    """A password typed at the console never shows, and is read right, accents included."""
+    console = Console(emulator, program, [], folder)
+    console.expect("Mot de passe : ")
+    console.type("s3cr\u00e8t\r")
+    console.expect("Encore une fois : ")
+    console.type("s3cr\u00e8t\r")
+    console.expect("Nom : ")
+    console.type("Marie\r")
+    console.expect("lu : [5 octets]")
+    status = console.finish()
+    screen = console.text()
+    check("s3cr" not in screen and "\u00e8t" not in screen, f"the password shows:\n{screen}")
+    check("lu : [7 octets] 73 33 63 72 c3 a8 74" in screen, f"the password read is not right:\n{screen}")
+    check("Nom : Marie" in screen, f"the name does not show:\n{screen}")
+    check(status == 0, f"exit status {status}")
+
+
 def main():
-    case, emulator, accents, questionnaire, lecture, effacement = sys.argv[1:7]
+    case, emulator, accents, questionnaire, lecture, effacement, secret = sys.argv[1:8]
     with tempfile.TemporaryDirectory(prefix="pupitre-console-") as folder:
         with open(os.path.join(folder, "\u00e9l\u00e8ve.txt"), "wb") as eleve:
             eleve.write(b"bonjour\r\n")
@@ -185,6 +203,8 @@ def main():
                 clear_at_the_console(emulator, effacement, folder)
             elif case == "clear_pipe":
                 clear_through_a_pipe(emulator, effacement, folder)
+            elif case == "secret":
+                secret_at_the_console(emulator, secret, folder)
             else:
                 raise AssertionError(f"no case {case}")
         except AssertionError as failure:
