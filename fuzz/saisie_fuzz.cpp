@@ -24,13 +24,18 @@ void require(bool ok) {
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 const std::string kMessage = "? ";
+const std::string kReason = "# ";
 
 // Every asking shows the message once, and each one after the first has
-// consumed at least one character of the input.
-void check_shown(const std::string& shown, std::size_t input_size) {
+// consumed at least one character of the input. A refused line may add the
+// reason, once, before the next message.
+void check_shown(std::string shown, std::size_t input_size) {
+    std::size_t reasons = test::count(shown, kReason);
+    for (auto at = shown.find(kReason); at != std::string::npos; at = shown.find(kReason))
+        shown.erase(at, kReason.size());
     std::size_t times = test::count(shown, kMessage);
     require(times >= 1 && times * kMessage.size() == shown.size());
-    require(times <= input_size + 2);
+    require(times <= input_size + 2 && reasons < times);
 }
 
 // Asks one prompt of kind `kind` on what is left of the input, and checks
@@ -39,7 +44,7 @@ void ask(unsigned kind, char a, char b, test::TestInput& input) {
     const std::string before = input.rest();
     test::StdoutCapture out;
     bool exhausted = false;
-    switch (kind % 9) {
+    switch (kind % 13) {
         case 0: {
             auto answer = pupitre::saisie<std::int32_t>(kMessage).demander();
             require(answer >= 0);
@@ -96,16 +101,50 @@ void ask(unsigned kind, char a, char b, test::TestInput& input) {
             exhausted = answer == 0;
             break;
         }
+        case 9: {
+            // The words, a default among them at times.
+            pupitre::saisie<std::string> prompt(kMessage, {"rouge", "vert", "bleu"});
+            prompt.siRefus(kReason);
+            if (a & 1) prompt.parDefaut("VERT");
+            auto answer = prompt.essayer();
+            require(!answer || *answer == "rouge" || *answer == "vert" || *answer == "bleu");
+            exhausted = !answer;
+            break;
+        }
+        case 10: {
+            pupitre::saisie<pupitre::secret> prompt(kMessage);
+            if (a & 1) prompt.confirmation(kMessage);
+            prompt.siRefus(kReason);
+            auto answer = prompt.essayer();
+            require(!answer || (!answer->empty() && answer->find('\n') == std::string::npos));
+            exhausted = !answer;
+            break;
+        }
+        case 11: {
+            const long long low = static_cast<signed char>(a) * 1000000000000LL, high = static_cast<signed char>(b);
+            pupitre::saisie<long long> prompt(kMessage, low, high);
+            prompt.parDefaut(high).siRefus(kReason);
+            auto answer = prompt.essayer();
+            require(!answer || (*answer >= low && *answer <= high));
+            exhausted = !answer;
+            break;
+        }
+        case 12: {
+            auto answer = pupitre::saisie<float>(kMessage).siRefus(kReason).essayer();
+            require(!answer || (*answer > 0 && *answer <= std::numeric_limits<float>::max()));
+            exhausted = !answer;
+            break;
+        }
         default: {
             // Bounds from the two letters, at times inverted, at times
             // holding 0, whose answer then says nothing of the end.
             const int low = static_cast<signed char>(a) / 4, high = static_cast<signed char>(b) / 4;
             double answer = 0;
-            if (kind % 9 == 7)
+            if (kind % 13 == 7)
                 answer = pupitre::saisie<std::int32_t>(kMessage, low, high).demander();
             else
                 answer = pupitre::saisie<double>(kMessage, low / 3.0, high / 3.0).demander();
-            const double min = kind % 9 == 7 ? low : low / 3.0, max = kind % 9 == 7 ? high : high / 3.0;
+            const double min = kind % 13 == 7 ? low : low / 3.0, max = kind % 13 == 7 ? high : high / 3.0;
             require((answer >= min && answer <= max) || answer == 0);
             exhausted = !(answer >= min && answer <= max);
             break;
