@@ -1,12 +1,15 @@
 #include "console/clavier.h"
 
 #include <cctype>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <locale>
 #include <sstream>
+#include <type_traits>
 
 #include "console/casse.h"
 #include "terminal/systeme.h"
@@ -39,6 +42,23 @@ bool allerALaFin(bool entreeStandard) {
 
 bool blanc(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool chiffre(char c) { return c >= '0' && c <= '9'; }
+
+// Some standard libraries fail a number below the smallest normal value,
+// though it is a subnormal one, above 0. The C library still converts it;
+// its decimal point is the C locale's, which the program may have changed.
+template <typename Reel>
+bool sousLeMinimum(std::string nombre, Reel& valeur) {
+    auto point = nombre.find('.');
+    if (point != std::string::npos) nombre[point] = *std::localeconv()->decimal_point;
+    Reel petit = 0;
+    if constexpr (std::is_same_v<Reel, float>)
+        petit = std::strtof(nombre.c_str(), nullptr);
+    else
+        petit = std::strtod(nombre.c_str(), nullptr);
+    if (!(std::fabs(petit) < 1)) return false;
+    valeur = petit;
+    return true;
+}
 
 // The longest number at the start of `texte`: a sign, digits with one comma
 // or point among them, then an exponent when digits follow its letter. So
@@ -74,7 +94,8 @@ bool nombreReel(const std::string& texte, Reel& reel) {
     lecture.imbue(std::locale::classic());
     Reel valeur = 0;
     lecture >> valeur;
-    if (lecture.fail() || !std::isfinite(valeur)) return false;
+    if (lecture.fail() && !sousLeMinimum(nombre, valeur)) return false;
+    if (!std::isfinite(valeur)) return false;
     reel = valeur;
     return true;
 }
