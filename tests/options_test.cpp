@@ -105,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"a_real_refused", with(moyenne().siRefus(R)), "20,5\n12,5\n", "12.5", M + R + M},
         OptionCase{"an_empty_line_at_the_line_prompt", with(Ligne(M).siRefus(R)), "\nMarie\n", "Marie", M + R + M},
         OptionCase{"a_letter_out_of_the_set", with(Lettre(M, "on").siRefus(R)), "x\nn\n", "n", M + R + M},
-        OptionCase{"a_yes_no_answer_refused", with(OuiNon(M, 'o', 'n').siRefus(R)), "peut-etre\no\n", "oui",
-                   M + R + M},
+        OptionCase{"a_yes_no_answer_refused", with(OuiNon(M, 'o', 'n').siRefus(R)), "peut-etre\no\n", "oui", M + R + M},
         OptionCase{"a_word_not_in_the_list", with(couleur().siRefus(R)), "jaune\nvert\n", "vert", M + R + M},
         OptionCase{"without_a_reason_nothing_is_shown", with(note()), "21\n15\n", "15", M + M}),
     test::CaseName());
@@ -125,40 +124,46 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"the_line_prompt", with(Ligne(M).parDefaut("Paris")), "\n", "Paris", M},
         OptionCase{"the_line_prompt_takes_a_line_typed", with(Ligne(M).parDefaut("Paris")), "Lyon\n", "Lyon", M},
         OptionCase{"the_letter_prompt", with(Lettre(M, "rvb").parDefaut('v')), "\n", "v", M},
-        OptionCase{"a_letter_out_of_the_set_is_no_default", with(Lettre(M, "rvb").parDefaut('x')), "\nb\n", "b",
-                   M + M},
+        OptionCase{"a_letter_out_of_the_set_is_no_default", with(Lettre(M, "rvb").parDefaut('x')), "\nb\n", "b", M + M},
         OptionCase{"yes_by_default", with(OuiNon(M, 'o', 'n').parDefaut(true)), "\r\n", "oui", M},
         OptionCase{"no_by_default", with(OuiNon(M, 'o', 'n').parDefaut(false)), "\n", "non", M},
         OptionCase{"the_word_choice_gives_the_word_as_listed", with(couleur().parDefaut("VERT")), "\n", "vert", M},
-        OptionCase{"a_word_not_listed_is_no_default", with(couleur().parDefaut("jaune")), "\nbleu\n", "bleu",
-                   M + M}),
+        OptionCase{"a_word_not_listed_is_no_default", with(couleur().parDefaut("jaune")), "\nbleu\n", "bleu", M + M}),
     test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Words, Options,
-    testing::Values(
-        OptionCase{"a_word_as_listed", with(couleur()), "rouge\n", "rouge", M},
-        OptionCase{"a_word_in_capitals", with(couleur()), "BLEU\n", "bleu", M},
-        OptionCase{"white_space_around_the_word", with(couleur()), "  Vert \t\r\n", "vert", M},
-        OptionCase{"the_number_of_a_word", with(couleur()), "2\n", "vert", M},
-        OptionCase{"a_number_out_of_the_list", with(couleur()), "4\n0\n3\n", "bleu", M + M + M},
-        OptionCase{"a_prefix_is_refused", with(couleur()), "ver\nrou\nrouge\n", "rouge", M + M + M},
-        OptionCase{"an_empty_line_is_refused", with(couleur()), "\nrouge\n", "rouge", M + M},
-        OptionCase{"accented_capitals", with(Ligne(M, {"été", "hiver"})), "ÉTÉ\n", "été", M},
-        OptionCase{"oe_in_capitals", with(Ligne(M, {"œuf", "pain"})), "Œuf\n", "œuf", M},
-        OptionCase{"latin_extended_a", with(Ligne(M, {"łódź", "ğ"})), "ŁÓDŹ\n", "łódź", M},
-        OptionCase{"the_menu_before_each_message", with(Ligne(M, {"Ajouter", "Quitter"}).menu()), "x\n2\n",
-                   "Quitter", "1) Ajouter\n2) Quitter\n" + M + "1) Ajouter\n2) Quitter\n" + M},
-        OptionCase{"the_end_of_input", with(couleur()), "", "fin", M}),
+    testing::Values(OptionCase{"a_word_as_listed", with(couleur()), "rouge\n", "rouge", M},
+                    OptionCase{"a_word_in_capitals", with(couleur()), "BLEU\n", "bleu", M},
+                    OptionCase{"white_space_around_the_word", with(couleur()), "  Vert \t\r\n", "vert", M},
+                    OptionCase{"the_number_of_a_word", with(couleur()), "2\n", "vert", M},
+                    OptionCase{"a_number_out_of_the_list", with(couleur()), "4\n0\n3\n", "bleu", M + M + M},
+                    OptionCase{"a_prefix_is_refused", with(couleur()), "ver\nrou\nrouge\n", "rouge", M + M + M},
+                    OptionCase{"an_empty_line_is_refused", with(couleur()), "\nrouge\n", "rouge", M + M},
+                    OptionCase{"accented_capitals", with(Ligne(M, {"été", "hiver"})), "ÉTÉ\n", "été", M},
+                    OptionCase{"oe_in_capitals", with(Ligne(M, {"œuf", "pain"})), "Œuf\n", "œuf", M},
+                    OptionCase{"latin_extended_a", with(Ligne(M, {"łódź", "ğ"})), "ŁÓDŹ\n", "łódź", M},
+                    OptionCase{"the_menu_before_each_message", with(Ligne(M, {"Ajouter", "Quitter"}).menu()), "x\n2\n",
+                               "Quitter", "1) Ajouter\n2) Quitter\n" + M + "1) Ajouter\n2) Quitter\n" + M},
+                    OptionCase{"the_end_of_input", with(couleur()), "", "fin", M}),
     test::CaseName());
 
-INSTANTIATE_TEST_SUITE_P(
-    Letters, Options,
-    testing::Values(OptionCase{"an_accented_letter_is_compared_whole", with(Lettre(M, "éà")), "ù\nà\n", "fin",
-                               M + M + M},
-                    OptionCase{"ascii_letters_as_before", with(Lettre(M, "on")), "N\n", "N", M},
-                    OptionCase{"a_byte_of_the_set_on_its_own", with(Lettre(M, "\xe9o")), "\xe9\n", "\xe9", M}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Letters, Options,
+                         testing::Values(OptionCase{"an_accented_letter_is_compared_whole", with(Lettre(M, "éà")),
+                                                    "ù\nà\n", "fin", M + M + M},
+                                         OptionCase{"a_byte_of_an_accented_letter_alone_is_refused",
+                                                    with(Lettre(M, "éà")), "\xc3\nx\n", "fin", M + M + M},
+                                         OptionCase{"ascii_letters_as_before", with(Lettre(M, "on")), "N\n", "N", M},
+                                         OptionCase{"a_byte_of_the_set_on_its_own", with(Lettre(M, "\xe9o")), "\xe9\n",
+                                                    "\xe9", M}),
+                         test::CaseName());
+
+TEST(Letters, ABytePartOfACharacterOfTheSetIsNotValid) {
+    Lettre prompt(M, "éào");
+    EXPECT_FALSE(prompt.estValide('\xc3'));
+    EXPECT_FALSE(prompt.estValide('\xa9'));
+    EXPECT_TRUE(prompt.estValide('O'));
+}
 
 TEST(Options, TheOptionalFormIsEmptyAtTheEndOfInputForEveryPrompt) {
     auto ends = [](auto prompt) { return attempt(prompt, "").answer; };
@@ -201,7 +206,8 @@ TEST(Options, PromptsInARowMixTheirOptions) {
     EXPECT_EQ(Ligne("Couleur : ", {"rouge", "bleu"}).menu().demander(), "bleu");
     EXPECT_EQ(OuiNon("Sûr (O/n) ? ", 'o', 'n').parDefaut(true).demander(), true);
     EXPECT_EQ(saisie<pupitre::secret>("Mot de passe : ").confirmation("Encore : ").demander(), "mdp");
-    EXPECT_EQ(out.str(), "Nom : Note : 0 à 20\nNote : 1) rouge\n2) bleu\nCouleur : Sûr (O/n) ? Mot de passe : Encore : ");
+    EXPECT_EQ(out.str(),
+              "Nom : Note : 0 à 20\nNote : 1) rouge\n2) bleu\nCouleur : Sûr (O/n) ? Mot de passe : Encore : ");
 }
 
 TEST(Secret, ThroughAPipeItIsAnyLineAndAnEmptyOneIsRefused) {
