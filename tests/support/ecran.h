@@ -192,8 +192,7 @@ inline std::string shown(const std::string& line) {
 }
 
 // The screen as it should be: the message and the line written in one go.
-inline Screen drawn(std::size_t width, const std::string& message, const std::string& text,
-                    std::size_t height = 40) {
+inline Screen drawn(std::size_t width, const std::string& message, const std::string& text, std::size_t height = 40) {
     Screen s(width, height);
     s.write(message + shown(text));
     return s;
