@@ -1,7 +1,8 @@
 // Lines edited at a terminal, as the tests type them. Each answer is printed
 // back with its bytes, so that an escape sequence left in it shows.
 //   edition MODE SCENARIO [N]
-// MODE is normal or sans-sync (the stdio synchronisation turned off).
+// MODE is normal, sans-sync (the stdio synchronisation turned off) or
+// les-deux (that, and std::cin untied from std::cout).
 // SCENARIO:
 //   lignes N      N line prompts in a row
 //   long          a message longer than the screen's width
@@ -48,7 +49,8 @@ void lignes(int n) {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "normal";
     const std::string scenario = argc > 2 ? argv[2] : "lignes";
-    if (mode == "sans-sync") std::ios::sync_with_stdio(false);
+    if (mode == "sans-sync" || mode == "les-deux") std::ios::sync_with_stdio(false);
+    if (mode == "les-deux") std::cin.tie(nullptr);
 
     if (scenario == "lignes") {
         lignes(argc > 3 ? std::stoi(argv[3]) : 1);
@@ -58,7 +60,8 @@ int main(int argc, char** argv) {
     } else if (scenario == "melange") {
         pupitre::saisie<std::string> nom("Nom : ");
         montrer(nom.demander());
-        std::cout << "Mot : " << std::flush;
+        // Not flushed: the editor shows what was written before it reads.
+        std::cout << "Mot : ";
         std::string mot;
         std::cin >> mot;
         montrer(mot);
