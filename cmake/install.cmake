@@ -1,4 +1,5 @@
-# Install rules: headers under include/pupitre, the libraries (the two a
+# Install rules: headers under include/pupitre (included as <console/...>
+# with include/pupitre, and as <pupitre/console/...> with include), the libraries (the two a
 # program names and the console layer both use), the
 # demonstration, a CMake package and a pkg-config file.
 include(GNUInstallDirs)
@@ -7,11 +8,8 @@ include(CMakePackageConfigHelpers)
 set(PUPITRE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/pupitre)
 set(PUPITRE_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
-install(FILES
-  console/clavier.h console/ecran.h console/entree.h console/saisie.h
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pupitre/console)
-install(FILES textfile/fichier.h
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pupitre/textfile)
+install(FILES ${PUPITRE_CONSOLE_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pupitre/console)
+install(FILES ${PUPITRE_TEXTFILE_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pupitre/textfile)
 
 install(TARGETS pupitre-console pupitre-textfile pupitre-terminal EXPORT pupitre-targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})

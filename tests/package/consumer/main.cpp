@@ -1,7 +1,9 @@
-// A program of a pupitre user: a prompt, the screen clearing and the reader.
+// A program of a pupitre user: a prompt, the screen clearing and the reader,
+// their headers included with the prefix and without it.
 #include <console/ecran.h>
 #include <console/saisie.h>
-#include <textfile/fichier.h>
+#include <pupitre/console/saisie.h>
+#include <pupitre/textfile/fichier.h>
 
 #include <iostream>
 
