@@ -48,19 +48,6 @@ public:
     }
     void suivant() { ++p; }
 
-    // Whether the character after the current one is `c`. At the end of an
-    // area the current character is taken, the next one seen, and the
-    // current one given back.
-    bool suiviDe(char c) {
-        if (p + 1 < e) return p[1] == c;
-        rendre();
-        tampon.sbumpc();
-        bool oui = tampon.sgetc() == traits::to_int_type(c);
-        if (tampon.sungetc() == fin) throw std::ios::failure("cannot give back a character");
-        charger();
-        return oui;
-    }
-
     // The characters from the current one up to the end of the area.
     const char* ici() const { return p; }
     const char* finZone() const { return e; }
@@ -120,8 +107,12 @@ inline bool sauterEspaces(curseur& c) {
 }
 
 // Only spaces, newlines and "\r\n" are passed over: a lone carriage return
-// or a tab stops the skipping, as the reader's rule has it.
-inline std::ios::iostate sauterBlancs(std::streambuf& tampon) {
+// or a tab stops the skipping, as the reader's rule has it. A carriage
+// return that ends the buffer's area is taken to see what follows it: a
+// buffer reading a pipe cannot give a character back once its area is read
+// again. When no newline follows, it is the caller's to hold
+// (`retourTenu`): it stands before what the buffer reads next.
+inline std::ios::iostate sauterBlancs(std::streambuf& tampon, bool& retourTenu) {
     curseur c(tampon);
     for (;;) {
         const char* p = c.ici();
@@ -129,8 +120,18 @@ inline std::ios::iostate sauterBlancs(std::streambuf& tampon) {
         c.aller(p);
         int lu = c.courant();
         if (lu == ' ' || lu == '\n') continue;
-        if (lu != '\r' || !c.suiviDe('\n')) return lu == fin ? std::ios::eofbit : std::ios::goodbit;
+        if (lu != '\r') return lu == fin ? std::ios::eofbit : std::ios::goodbit;
+        if (c.ici() + 1 != c.finZone()) {
+            if (c.ici()[1] != '\n') return std::ios::goodbit;
+            c.suivant();
+            c.suivant();
+            continue;
+        }
         c.suivant();
+        if (c.courant() != '\n') {
+            retourTenu = true;
+            return std::ios::goodbit;
+        }
         c.suivant();
     }
 }

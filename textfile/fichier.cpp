@@ -56,6 +56,7 @@ bool moinsEnTete(std::ifstream& flux) {
 // taken in the ANSI code page; another name is passed on as it is.
 bool fichier::ouvrir(std::string nom) {
     terminal::brancher();
+    retourTenu = false;
     const std::filesystem::path chemin =
         terminal::utf8Valide(nom) ? std::filesystem::u8path(nom) : std::filesystem::path(nom);
     flux.open(chemin);
@@ -89,8 +90,9 @@ void fichier::fermer() { flux.close(); }
 // The buffer is read directly while the stream is good: a peek and a get per
 // character would each build a sentry, and this runs before every value.
 bool fichier::sauterBlancs() {
-    if (flux.good()) surLeTampon(flux, enplace::sauterBlancs);
-    return !flux.eof();
+    if (flux.good() && !retourTenu)
+        surLeTampon(flux, [this](std::streambuf& tampon) { return enplace::sauterBlancs(tampon, retourTenu); });
+    return retourTenu || !flux.eof();
 }
 
 void fichier::signaler(const char* attendu) {
@@ -103,8 +105,11 @@ void fichier::signaler(const char* attendu) {
 // extraction where they could not be exact: a locale other than the classic
 // one (a decimal comma, other white space), or no float conversion in the
 // standard library. A stream that is not good fails at once either way.
+// A carriage return held is white space to every extraction but the
+// character's, which skips none.
 template <typename T>
 fichier& fichier::extraire(T& cible, const char* attendu, bool enPlace) {
+    retourTenu = false;
     if (!flux.good()) {
         flux.setstate(std::ios::failbit);
     } else if (enPlace && classique) {
@@ -141,6 +146,12 @@ fichier& fichier::operator>>(double& cible) { return extraire(cible, naturel, en
 fichier& fichier::operator>>(std::string& cible) { return extraire(cible, " attendu serie de charactere", true); }
 
 fichier& fichier::operator>>(char& cible) {
+    if (retourTenu && flux.good()) {
+        retourTenu = false;
+        cible = '\r';
+        return *this;
+    }
+    retourTenu = false;
     flux.get(cible);
     if (flux.fail()) {
         cible = '\0';
@@ -153,6 +164,7 @@ fichier& fichier::operator>>(char& cible) {
 // zero character (left in the stream) and never stores more than
 // capacite - 1 characters before the terminating zero.
 fichier& fichier::lireMot(char* tampon, std::size_t capacite) {
+    retourTenu = false;
     std::size_t lus = 0;
     std::istream::sentry garde(flux);
     if (garde) {

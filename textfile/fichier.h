@@ -69,6 +69,9 @@ private:
     std::ifstream flux;
     // The stream's locale is the classic one, which the fast paths read in.
     bool classique;
+    // A lone carriage return taken from the end of the buffer's area while
+    // skipping blanks: it is read before the buffer's next character.
+    bool retourTenu = false;
 };
 
 }  // namespace pupitre

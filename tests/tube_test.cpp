@@ -1,0 +1,127 @@
+// The reader on a pipe and on a named pipe, which cannot seek: a "\r\n" or
+// a lone carriage return that ends the buffer's area is read without giving
+// a character back. The counts of spaces put the '\r' last in an area of
+// each standard library's file buffer (8191 bytes with libstdc++, 4096 then
+// 4092 with libc++, 4095 with the Windows runtime), or one byte either side.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "console.h"
+#include "dossier.h"
+#include "textfile/fichier.h"
+
+namespace {
+
+using pupitre::fichier;
+
+// Writes `parts` into the descriptor one after the other, a pause between
+// them, so that a read returns each part on its own; then closes it.
+void feed(int fd, std::vector<std::string> parts) {
+    for (const auto& part : parts) {
+        for (std::size_t done = 0; done < part.size();) {
+            ssize_t n = ::write(fd, part.data() + done, part.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    ::close(fd);
+}
+
+// Reads "1", a carriage return after the spaces, then what follows it, as
+// a program reading a pipe would.
+struct Read {
+    int first = 0, second = 0;
+    char after = 'x';
+    bool good = false;
+    std::string shown;
+};
+
+template <typename Open>
+Read through(Open open, std::vector<std::string> parts, bool lone) {
+    test::StdoutCapture out;
+    Read r;
+    int writer = -1;
+    std::string name = open(writer);
+    std::thread feeder(feed, writer, parts);
+    {
+        fichier f(name);
+        f >> r.first;
+        f.sauterBlancs();
+        if (lone) f >> r.after;
+        f >> r.second;
+        r.good = static_cast<bool>(f);
+    }
+    feeder.join();
+    r.shown = out.str();
+    return r;
+}
+
+std::string pipeEnd(int& writer) {
+    int ends[2];
+    if (::pipe(ends) != 0) return "";
+    writer = ends[1];
+    return "/dev/fd/" + std::to_string(ends[0]);
+}
+
+const std::size_t kSpaces[] = {4090u, 4091u, 4092u, 4093u, 4094u, 4095u, 8187u, 8188u, 8189u, 8190u, 16381u};
+
+TEST(Tube, ACrlfAcrossTheBufferEdgeOfAPipeIsOneNewline) {
+    for (std::size_t spaces : kSpaces) {
+        std::string content = "1" + std::string(spaces, ' ') + "\r\n2\n";
+        auto r = through(pipeEnd, {content}, false);
+        EXPECT_EQ(r.first, 1) << spaces;
+        EXPECT_EQ(r.second, 2) << spaces;
+        EXPECT_TRUE(r.good) << spaces;
+        EXPECT_EQ(r.shown, "") << spaces;
+        // The carriage return last in what one read brings.
+        auto split = through(pipeEnd, {content.substr(0, spaces + 2), content.substr(spaces + 2)}, false);
+        EXPECT_EQ(split.second, 2) << spaces;
+        EXPECT_TRUE(split.good) << spaces;
+    }
+}
+
+TEST(Tube, ALoneCarriageReturnAtTheEdgeIsTheNextCharacterOfAPipe) {
+    for (std::size_t spaces : {8189u, 4093u, 10u}) {
+        std::string head = "1" + std::string(spaces, ' ') + "\r";
+        auto r = through(pipeEnd, {head, "2\n"}, true);
+        EXPECT_EQ(r.after, '\r') << spaces;
+        EXPECT_EQ(r.second, 2) << spaces;
+        EXPECT_TRUE(r.good) << spaces;
+    }
+}
+
+TEST(Tube, ANamedPipeReadsAsAPipe) {
+    test::TempDir dir;
+    std::string name = dir.path("tube");
+    ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+    for (std::size_t spaces : kSpaces) {
+        std::string content = "1" + std::string(spaces, ' ') + "\r\n2\n";
+        test::StdoutCapture out;
+        Read r;
+        // The writer's open waits for the reader's, and the reader's first
+        // read for the writer's data.
+        std::thread feeder([&] { feed(::open(name.c_str(), O_WRONLY), {content}); });
+        fichier f(name);
+        f >> r.first;
+        f.sauterBlancs();
+        f >> r.second;
+        r.good = static_cast<bool>(f);
+        feeder.join();
+        EXPECT_EQ(r.first, 1) << spaces;
+        EXPECT_EQ(r.second, 2) << spaces;
+        EXPECT_TRUE(r.good) << spaces;
+        EXPECT_EQ(out.str(), "") << spaces;
+    }
+}
+
+}  // namespace
