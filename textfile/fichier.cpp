@@ -90,8 +90,12 @@ void fichier::fermer() { flux.close(); }
 // The buffer is read directly while the stream is good: a peek and a get per
 // character would each build a sentry, and this runs before every value.
 bool fichier::sauterBlancs() {
-    if (flux.good() && !retourTenu)
-        surLeTampon(flux, [this](std::streambuf& tampon) { return enplace::sauterBlancs(tampon, retourTenu); });
+    if (retourTenu) return true;
+    if (flux.good()) {
+        bool tenu = false;
+        surLeTampon(flux, [&tenu](std::streambuf& tampon) { return enplace::sauterBlancs(tampon, tenu); });
+        retourTenu = tenu;
+    }
     return retourTenu || !flux.eof();
 }
 
