@@ -82,11 +82,10 @@ bool entierDe(bool negatif, unsigned long long grandeur, T& entier) {
         if (negatif || grandeur > std::numeric_limits<T>::max()) return false;
         entier = static_cast<T>(grandeur);
     } else {
-        using U = std::make_unsigned_t<T>;
         const auto maximum = static_cast<unsigned long long>(std::numeric_limits<T>::max());
         if (grandeur > maximum + (negatif ? 1 : 0)) return false;
-        entier = negatif ? static_cast<T>(-static_cast<T>(static_cast<U>(grandeur - 1)) - 1) : static_cast<T>(grandeur);
-        if (negatif && grandeur == 0) entier = 0;
+        // Negating in unsigned arithmetic gives the right value at every width.
+        entier = negatif ? static_cast<T>(0 - grandeur) : static_cast<T>(grandeur);
     }
     return true;
 }
