@@ -186,9 +186,14 @@ public:
     saisie(std::string texte, std::vector<std::string> mots)
         : entree<std::string>(std::move(texte)), choix(std::move(mots)), parMots(true) {}
 
+    // With words, the default is one of them as the prompt would take it,
+    // and is kept as listed.
     saisie& parDefaut(std::string valeur) {
-        if (!parMots && !valeur.empty()) defaut = std::move(valeur);
-        auto rang = parMots ? clavier::choisir(choix, valeur) : choix.size();
+        if (!parMots) {
+            if (!valeur.empty()) defaut = std::move(valeur);
+            return *this;
+        }
+        auto rang = clavier::choisir(choix, valeur);
         if (rang < choix.size()) defaut = choix[rang];
         return *this;
     }
