@@ -121,7 +121,8 @@ std::optional<std::string> lecteurDeLignes::lire(const std::string& message, boo
             edition.changerLargeur(terminal.largeur());
             fait = edition.recevoir(octet);
         }
-        terminal.ecrire(edition.prendreSortie());
+        auto octets = edition.prendreSortie();
+        if (!octets.empty()) terminal.ecrire(octets);
         if (fait == editeur::resultat::ligneFinie) ligne = edition.ligne();
         if (fait != editeur::resultat::enCours) break;
         terminal.preparerSortie(edition.versLaFin());

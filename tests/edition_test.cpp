@@ -109,6 +109,9 @@ TEST(Edition, ALineIsEditedAfterTheMessageAtTheColumnTheTerminalTells) {
     EXPECT_EQ(t.entered, 1);
     EXPECT_EQ(t.left, 1);
     EXPECT_FALSE(t.raw);
+    // One write a key: the question, three letters, two arrows, one accented
+    // letter of two bytes, Enter.
+    EXPECT_EQ(t.writes, 8);
 }
 
 TEST(Edition, WhatIsTypedBeforeTheTerminalAnswersIsKeptInOrder) {
