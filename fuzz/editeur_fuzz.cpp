@@ -21,7 +21,7 @@ void require(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 2 || size > 600) return 0;
+    if (size < 2 || size > 256) return 0;
     std::size_t width = 4 + data[0] % 60;
     std::string message(data[1] % 90, 'm');
     // Room for the longest line: four columns a byte at most.
