@@ -58,10 +58,6 @@ std::vector<editeur::morceau> editeur::decouper(const std::string& ligne) const 
         morceau m;
         m.debut = i;
         m.fin = i + n;
-        m.largeur = large;
-        std::size_t premier = etroits ? 1 : large;
-        if (premier > 0 && ici.colonne + premier > colonnes) ici = {ici.rang + 1, 0};
-        m.ou = ici;
         for (std::size_t cellule = 0; cellule < (etroits ? large : 1); ++cellule) {
             std::size_t w = etroits ? 1 : large;
             if (w > 0 && ici.colonne + w > colonnes) ici = {ici.rang + 1, 0};

@@ -76,9 +76,7 @@ private:
     };
     struct morceau {
         std::size_t debut = 0, fin = 0;  // bytes of the line
-        std::size_t largeur = 0;
-        place ou;     // where it starts on screen
-        place apres;  // where the cursor is once it is written
+        place apres;                     // where the cursor is once it is written
     };
 
     std::vector<morceau> decouper(const std::string& ligne) const;

@@ -87,7 +87,6 @@ private:
         }
         cells_.erase(cells_.begin());
         cells_.push_back(blank_row());
-        ++scrolled_;
     }
 
     void put(const std::string& text, std::size_t w) {
@@ -165,7 +164,6 @@ private:
     bool pending_ = false;
     bool unknown_ = false;
     bool raw_bytes_ = false;
-    std::size_t scrolled_ = 0;
 };
 
 // How the line editor shows a line: a byte that is no valid UTF-8 as \xNN,
