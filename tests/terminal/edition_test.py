@@ -384,19 +384,16 @@ def check_hidden(term, before):
     check(term.flags() == before, "the terminal's echo is not back")
 
 
-def secret(program, mode):
+def secret(program, mode, env=ENV):
     before = fresh_flags()
-    term = Terminal(hiding(program), [])
+    term = Terminal(hiding(program), [], env=env)
     typed_password(term)
     check_hidden(term, before)
 
 
 def secret_dumb_terminal(program, mode):
     """Without editing, the terminal's own echo is cut for the line."""
-    before = fresh_flags()
-    term = Terminal(hiding(program), [], env=dict(ENV, TERM="dumb"))
-    typed_password(term)
-    check_hidden(term, before)
+    secret(program, mode, dict(ENV, TERM="dumb"))
 
 
 def secret_ctrl_c(program, mode):
