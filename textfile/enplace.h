@@ -116,15 +116,17 @@ inline std::ios::iostate sauterBlancs(std::streambuf& tampon, bool& retourTenu) 
     curseur c(tampon);
     for (;;) {
         const char* p = c.ici();
-        while (p != c.finZone() && (*p == ' ' || *p == '\n')) ++p;
+        const char* e = c.finZone();
+        while (p != e && (*p == ' ' || *p == '\n')) ++p;
         c.aller(p);
-        int lu = c.courant();
-        if (lu == ' ' || lu == '\n') continue;
-        if (lu != '\r') return lu == fin ? std::ios::eofbit : std::ios::goodbit;
-        if (c.ici() + 1 != c.finZone()) {
-            if (c.ici()[1] != '\n') return std::ios::goodbit;
-            c.suivant();
-            c.suivant();
+        if (p == e) {
+            if (c.courant() == fin) return std::ios::eofbit;
+            continue;
+        }
+        if (*p != '\r') return std::ios::goodbit;
+        if (p + 1 != e) {
+            if (p[1] != '\n') return std::ios::goodbit;
+            c.aller(p + 2);
             continue;
         }
         c.suivant();
