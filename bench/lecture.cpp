@@ -4,7 +4,8 @@
 //   pupitre-bench-lecture generer SORTE COUNT FILE
 //   pupitre-bench-lecture fichier|ifstream|peek SORTE FILE
 // SORTE: entiers (int), mots (std::string), naturels (float), reels
-// (double), grands (long long).
+// (double), grands (long long), virgules (double written and read with a
+// decimal comma).
 
 #include <sys/resource.h>
 
@@ -22,16 +23,17 @@ bench::Sorte sorte(const std::string& nom) {
     if (nom == "naturels") return bench::Sorte::naturels;
     if (nom == "reels") return bench::Sorte::reels;
     if (nom == "grands") return bench::Sorte::grands;
+    if (nom == "virgules") return bench::Sorte::virgules;
     std::cerr << "sorte inconnue : " << nom << "\n";
     std::exit(2);
 }
 
 template <typename T>
-std::size_t lire(const std::string& boucle, const std::string& path) {
+std::size_t lire(const std::string& boucle, const std::string& path, const std::locale& lieu) {
     T valeur{};
-    if (boucle == "fichier") return bench::lireFichier(path, valeur);
-    if (boucle == "ifstream") return bench::lireFlux(path, valeur);
-    if (boucle == "peek") return bench::lirePeekGet(path, valeur);
+    if (boucle == "fichier") return bench::lireFichier(path, valeur, lieu);
+    if (boucle == "ifstream") return bench::lireFlux(path, valeur, lieu);
+    if (boucle == "peek") return bench::lirePeekGet(path, valeur, lieu);
     std::cerr << "boucle inconnue : " << boucle << "\n";
     std::exit(2);
 }
@@ -48,21 +50,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::size_t n = 0;
-    switch (sorte(argv[2])) {
+    const bench::Sorte lue = sorte(argv[2]);
+    const std::locale lieu = bench::lieu(lue);
+    switch (lue) {
         case bench::Sorte::entiers:
-            n = lire<int>(argv[1], argv[3]);
+            n = lire<int>(argv[1], argv[3], lieu);
             break;
         case bench::Sorte::mots:
-            n = lire<std::string>(argv[1], argv[3]);
+            n = lire<std::string>(argv[1], argv[3], lieu);
             break;
         case bench::Sorte::naturels:
-            n = lire<float>(argv[1], argv[3]);
+            n = lire<float>(argv[1], argv[3], lieu);
             break;
         case bench::Sorte::reels:
-            n = lire<double>(argv[1], argv[3]);
+        case bench::Sorte::virgules:
+            n = lire<double>(argv[1], argv[3], lieu);
             break;
         case bench::Sorte::grands:
-            n = lire<long long>(argv[1], argv[3]);
+            n = lire<long long>(argv[1], argv[3], lieu);
             break;
     }
     rusage usage{};

@@ -28,6 +28,7 @@ struct Donnees {
         naturels = (dossier / "naturels").string();
         reels = (dossier / "reels").string();
         grands = (dossier / "grands").string();
+        virgules = (dossier / "virgules").string();
         vide = (dossier / "vide").string();
         creux = (dossier / "creux").string();
         bench::generer(bench::Sorte::entiers, 300000, entiers);
@@ -35,6 +36,7 @@ struct Donnees {
         bench::generer(bench::Sorte::naturels, 300000, naturels);
         bench::generer(bench::Sorte::reels, 300000, reels);
         bench::generer(bench::Sorte::grands, 300000, grands);
+        bench::generer(bench::Sorte::virgules, 300000, virgules);
         std::ofstream{vide};
         int fd = ::open(creux.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd < 0 || ::ftruncate(fd, off_t(8) << 30) != 0) std::abort();
@@ -43,7 +45,7 @@ struct Donnees {
     ~Donnees() { std::filesystem::remove_all(dossier); }
 
     std::filesystem::path dossier;
-    std::string entiers, mots, naturels, reels, grands, vide, creux;
+    std::string entiers, mots, naturels, reels, grands, virgules, vide, creux;
 };
 
 const Donnees& donnees() {
@@ -51,12 +53,12 @@ const Donnees& donnees() {
     return d;
 }
 
-template <typename T, std::size_t (*Lire)(const std::string&, T&)>
-void lecture(benchmark::State& state, const std::string& path) {
+template <typename T, std::size_t (*Lire)(const std::string&, T&, const std::locale&)>
+void lecture(benchmark::State& state, const std::string& path, const std::locale& lieu = std::locale::classic()) {
     T valeur{};
     std::size_t n = 0;
     for (auto _ : state) {
-        n = Lire(path, valeur);
+        n = Lire(path, valeur, lieu);
         benchmark::DoNotOptimize(valeur);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(n));
@@ -73,6 +75,12 @@ void reels_fichier(benchmark::State& s) { lecture<double, bench::lireFichier<dou
 void reels_ifstream(benchmark::State& s) { lecture<double, bench::lireFlux<double>>(s, donnees().reels); }
 void grands_fichier(benchmark::State& s) { lecture<long long, bench::lireFichier<long long>>(s, donnees().grands); }
 void grands_ifstream(benchmark::State& s) { lecture<long long, bench::lireFlux<long long>>(s, donnees().grands); }
+void virgules_fichier(benchmark::State& s) {
+    lecture<double, bench::lireFichier<double>>(s, donnees().virgules, pupitre::virguleDecimale());
+}
+void virgules_ifstream(benchmark::State& s) {
+    lecture<double, bench::lireFlux<double>>(s, donnees().virgules, pupitre::virguleDecimale());
+}
 
 // Standard input is reopened on the file; each pause starts from its
 // beginning, so the flush must pass over all of it.
@@ -106,6 +114,8 @@ BENCHMARK(reels_ifstream)->Unit(benchmark::kMillisecond);
 BENCHMARK(reels_fichier)->Unit(benchmark::kMillisecond);
 BENCHMARK(grands_ifstream)->Unit(benchmark::kMillisecond);
 BENCHMARK(grands_fichier)->Unit(benchmark::kMillisecond);
+BENCHMARK(virgules_ifstream)->Unit(benchmark::kMillisecond);
+BENCHMARK(virgules_fichier)->Unit(benchmark::kMillisecond);
 BENCHMARK(pause_vide);
 BENCHMARK(pause_creux_8_gio);
 

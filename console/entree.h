@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "console/clavier.h"
+#include "terminal/virgule.h"
 
 namespace pupitre {
 

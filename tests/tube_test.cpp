@@ -100,6 +100,33 @@ TEST(Tube, ALoneCarriageReturnAtTheEdgeIsTheNextCharacterOfAPipe) {
     }
 }
 
+// Lines and their numbers, with the "\r\n" or a lone carriage return at the
+// edge of a pipe's buffer.
+TEST(Tube, LinesReadFromAPipeAtEveryEdge) {
+    for (std::size_t spaces : kSpaces) {
+        int writer = -1;
+        std::string name = pipeEnd(writer);
+        const std::string first = "1" + std::string(spaces, ' ');
+        std::thread feeder(feed, writer, std::vector<std::string>{first + "\r", "\nun\n", "  \r", "deux\n"});
+        test::StdoutCapture out;
+        std::string a, b, c;
+        {
+            fichier f(name);
+            f.lireLigne(a);
+            f.lireLigne(b);
+            f.sauterBlancs();
+            f.lireLigne(c);
+            EXPECT_TRUE(f) << spaces;
+            EXPECT_EQ(f.ligne(), 4u) << spaces;
+        }
+        feeder.join();
+        EXPECT_EQ(a, first) << spaces;
+        EXPECT_EQ(b, "un") << spaces;
+        EXPECT_EQ(c, "\rdeux") << spaces;
+        EXPECT_EQ(out.str(), "") << spaces;
+    }
+}
+
 TEST(Tube, ANamedPipeReadsAsAPipe) {
     test::TempDir dir;
     std::string name = dir.path("tube");

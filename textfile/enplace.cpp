@@ -34,16 +34,19 @@ long long puissance(const char* p, const char* fin) {
 }
 
 // Where a float token that starts at p ends, as a float extraction collects
-// it: a sign, digits, one point, then 'e' or 'E' once a digit has been seen,
-// with its own sign. `fin` when the area ends first: what follows decides.
-const char* finDuJeton(const char* p, const char* fin) {
+// it: a sign, digits, one decimal point, then 'e' or 'E' once a digit has
+// been seen, with its own sign. `fin` when the area ends first: what follows
+// decides. The decimal point's place, if any, is left in `separateur`.
+template <char Point>
+const char* finDuJeton(const char* p, const char* fin, const char*& separateur) {
     if (p != fin && signe(*p)) ++p;
     bool mantisse = false, point = false, science = false;
     for (; p != fin; ++p) {
         if (chiffre(*p)) {
             mantisse = true;
-        } else if (*p == '.' && !point && !science) {
+        } else if (*p == Point && !point && !science) {
             point = true;
+            if constexpr (Point != '.') separateur = p;
         } else if (exposant(*p) && !science && mantisse) {
             science = true;
             if (p + 1 == fin) return fin;
@@ -55,7 +58,9 @@ const char* finDuJeton(const char* p, const char* fin) {
     return fin;
 }
 
-// The same token, character by character across the areas, copied.
+// The same token, character by character across the areas, copied with a
+// point for its decimal point.
+template <char Point>
 std::string copierJeton(curseur& c, std::ios::iostate& etat) {
     std::string jeton;
     int lu = c.courant();
@@ -68,8 +73,9 @@ std::string copierJeton(curseur& c, std::ios::iostate& etat) {
     while (lu != fin) {
         if (chiffre(lu)) {
             mantisse = true;
-        } else if (lu == '.' && !point && !science) {
+        } else if (lu == Point && !point && !science) {
             point = true;
+            lu = '.';
         } else if ((lu == 'e' || lu == 'E') && !science && mantisse) {
             science = true;
             jeton += static_cast<char>(lu);
@@ -107,9 +113,10 @@ std::ios::iostate convertir(const char* debut, const char* bout, T& cible) {
 
 // The token of a real that may go on past the area, copied, then converted
 // into whichever target is set.
+template <char Point>
 std::ios::iostate copierEtConvertir(curseur& c, float* simple, double* double_) {
     std::ios::iostate etat = std::ios::goodbit;
-    std::string jeton = copierJeton(c, etat);
+    std::string jeton = copierJeton<Point>(c, etat);
     const char* debut = jeton.data();
     const char* bout = debut + jeton.size();
     return etat | (simple ? convertir(debut, bout, *simple) : convertir(debut, bout, *double_));
@@ -118,29 +125,55 @@ std::ios::iostate copierEtConvertir(curseur& c, float* simple, double* double_) 
 // A token that lies within the buffer's area is converted where it stands;
 // one that may go on past the area is copied first. One function serves
 // float and double, the target given by which pointer is set: the token's
-// scanning is then compiled once, inlined where it is used.
-std::ios::iostate lireReel(std::streambuf& tampon, float* simple, double* double_) {
+// scanning is then compiled once for each decimal point, inlined where it
+// is used. A decimal comma is turned into the point the conversion reads,
+// in the buffer's own characters, and put back at once: a copy of the token
+// would cost more than the rest of the conversion's overhead.
+template <char Point>
+std::ios::iostate lireReel(std::streambuf& tampon, float* simple, double* double_, std::size_t& lignes) {
     curseur c(tampon);
-    if (!sauterEspaces(c)) return std::ios::eofbit | std::ios::failbit;
-    const char* debut = c.ici();
-    const char* bout = finDuJeton(debut, c.finZone());
-    if (bout == c.finZone()) return copierEtConvertir(c, simple, double_);
+    if (!sauterEspaces(c, lignes)) return std::ios::eofbit | std::ios::failbit;
+    char* debut = c.ici();
+    const char* separateur = nullptr;
+    const char* bout = finDuJeton<Point>(debut, c.finZone(), separateur);
+    if (bout == c.finZone()) return copierEtConvertir<Point>(c, simple, double_);
     c.aller(bout);
-    return simple ? convertir(debut, bout, *simple) : convertir(debut, bout, *double_);
+    char* virgule = nullptr;
+    if constexpr (Point != '.') {
+        if (separateur) {
+            virgule = debut + (separateur - debut);
+            *virgule = '.';
+        }
+    }
+    std::ios::iostate etat = simple ? convertir(debut, bout, *simple) : convertir(debut, bout, *double_);
+    if (virgule) *virgule = Point;
+    return etat;
 }
 
 }  // namespace
 
-std::ios::iostate lire(std::streambuf& tampon, float& cible) { return lireReel(tampon, &cible, nullptr); }
-std::ios::iostate lire(std::streambuf& tampon, double& cible) { return lireReel(tampon, nullptr, &cible); }
+std::ios::iostate lire(std::streambuf& tampon, float& cible, std::size_t& lignes) {
+    return lireReel<'.'>(tampon, &cible, nullptr, lignes);
+}
+std::ios::iostate lire(std::streambuf& tampon, double& cible, std::size_t& lignes) {
+    return lireReel<'.'>(tampon, nullptr, &cible, lignes);
+}
+std::ios::iostate lireVirgule(std::streambuf& tampon, float& cible, std::size_t& lignes) {
+    return lireReel<','>(tampon, &cible, nullptr, lignes);
+}
+std::ios::iostate lireVirgule(std::streambuf& tampon, double& cible, std::size_t& lignes) {
+    return lireReel<','>(tampon, nullptr, &cible, lignes);
+}
 
 #else
 
 // Without a float conversion from characters, the stream's own extraction
 // converts them.
 bool naturelsEnPlace() { return false; }
-std::ios::iostate lire(std::streambuf&, float&) { return std::ios::failbit; }
-std::ios::iostate lire(std::streambuf&, double&) { return std::ios::failbit; }
+std::ios::iostate lire(std::streambuf&, float&, std::size_t&) { return std::ios::failbit; }
+std::ios::iostate lire(std::streambuf&, double&, std::size_t&) { return std::ios::failbit; }
+std::ios::iostate lireVirgule(std::streambuf&, float&, std::size_t&) { return std::ios::failbit; }
+std::ios::iostate lireVirgule(std::streambuf&, double&, std::size_t&) { return std::ios::failbit; }
 
 #endif
 

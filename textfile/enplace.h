@@ -48,10 +48,11 @@ public:
     }
     void suivant() { ++p; }
 
-    // The characters from the current one up to the end of the area.
-    const char* ici() const { return p; }
+    // The characters from the current one up to the end of the area: the
+    // buffer's own, which a reader may change for a moment and put back.
+    char* ici() const { return p; }
     const char* finZone() const { return e; }
-    void aller(const char* q) { p = q; }
+    void aller(const char* q) { p = base + (q - base); }
 
 private:
     void charger() {
@@ -73,9 +74,9 @@ private:
     }
 
     std::streambuf& tampon;
-    const char* p = nullptr;
-    const char* e = nullptr;
-    const char* base = nullptr;
+    char* p = nullptr;
+    char* e = nullptr;
+    char* base = nullptr;
 };
 
 // White space as the classic locale has it, looked up by the character's
@@ -93,12 +94,13 @@ inline bool blanc(int c) { return c >= 0 && blancs.est[c]; }
 inline bool blanc(char c) { return blancs.est[static_cast<unsigned char>(c)]; }
 inline bool chiffre(int c) { return c >= '0' && c <= '9'; }
 
-// The white space a formatted extraction skips first; false at the end of
-// the input, where the extraction fails.
-inline bool sauterEspaces(curseur& c) {
+// The white space a formatted extraction skips first, its newlines counted
+// in `lignes`; false at the end of the input, where the extraction fails.
+inline bool sauterEspaces(curseur& c, std::size_t& lignes) {
     for (;;) {
         const char* p = c.ici();
-        while (p != c.finZone() && blanc(*p)) ++p;
+        for (; p != c.finZone() && blanc(*p); ++p)
+            if (*p == '\n') ++lignes;
         c.aller(p);
         int suivant = c.courant();
         if (suivant == fin) return false;
@@ -111,21 +113,28 @@ inline bool sauterEspaces(curseur& c) {
 // return that ends the buffer's area is taken to see what follows it: a
 // buffer reading a pipe cannot give a character back once its area is read
 // again. When no newline follows, it is the caller's to hold
-// (`retourTenu`): it stands before what the buffer reads next.
-inline std::ios::iostate sauterBlancs(std::streambuf& tampon, bool& retourTenu) {
+// (`retourTenu`): it stands before what the buffer reads next. Newlines,
+// rarer than spaces, are counted outside the spaces' loop.
+inline std::ios::iostate sauterBlancs(std::streambuf& tampon, bool& retourTenu, std::size_t& lignes) {
     curseur c(tampon);
     for (;;) {
         const char* p = c.ici();
         const char* e = c.finZone();
-        while (p != e && (*p == ' ' || *p == '\n')) ++p;
+        while (p != e && *p == ' ') ++p;
         c.aller(p);
         if (p == e) {
             if (c.courant() == fin) return std::ios::eofbit;
             continue;
         }
+        if (*p == '\n') {
+            ++lignes;
+            c.aller(p + 1);
+            continue;
+        }
         if (*p != '\r') return std::ios::goodbit;
         if (p + 1 != e) {
             if (p[1] != '\n') return std::ios::goodbit;
+            ++lignes;
             c.aller(p + 2);
             continue;
         }
@@ -134,7 +143,30 @@ inline std::ios::iostate sauterBlancs(std::streambuf& tampon, bool& retourTenu) 
             retourTenu = true;
             return std::ios::goodbit;
         }
+        ++lignes;
         c.suivant();
+    }
+}
+
+// The rest of the line, as std::getline reads it, and the "\r" of a "\r\n"
+// left out. Failed only when the input ends before any character.
+inline std::ios::iostate lireLigne(std::streambuf& tampon, std::string& cible, bool lu, std::size_t& lignes) {
+    curseur c(tampon);
+    for (;;) {
+        const char* p = c.ici();
+        const char* e = c.finZone();
+        const char* retour = p == e ? nullptr : static_cast<const char*>(std::memchr(p, '\n', e - p));
+        const char* bout = retour ? retour : e;
+        cible.append(p, static_cast<std::size_t>(bout - p));
+        lu = lu || bout != p;
+        if (retour) {
+            c.aller(retour + 1);
+            ++lignes;
+            if (!cible.empty() && cible.back() == '\r') cible.pop_back();
+            return std::ios::goodbit;
+        }
+        c.aller(e);
+        if (c.courant() == fin) return lu ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit;
     }
 }
 
@@ -168,9 +200,9 @@ inline void ajouterChiffre(unsigned long long& valeur, unsigned d, bool& deborde
 // unsigned target fails, where the stream would wrap "-1" to the largest
 // value.
 template <typename T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
-inline std::ios::iostate lire(std::streambuf& tampon, T& cible) {
+inline std::ios::iostate lire(std::streambuf& tampon, T& cible, std::size_t& lignes) {
     curseur c(tampon);
-    if (!sauterEspaces(c)) return std::ios::eofbit | std::ios::failbit;
+    if (!sauterEspaces(c, lignes)) return std::ios::eofbit | std::ios::failbit;
     int lu = c.courant();
     const bool negatif = lu == '-';
     if (lu == '-' || lu == '+') {
@@ -205,10 +237,10 @@ inline std::ios::iostate lire(std::streambuf& tampon, T& cible) {
 
 // Every byte up to white space or the end, a zero byte included, taken an
 // area at a time.
-inline std::ios::iostate lire(std::streambuf& tampon, std::string& cible) {
+inline std::ios::iostate lire(std::streambuf& tampon, std::string& cible, std::size_t& lignes) {
     cible.clear();
     curseur c(tampon);
-    if (!sauterEspaces(c)) return std::ios::eofbit | std::ios::failbit;
+    if (!sauterEspaces(c, lignes)) return std::ios::eofbit | std::ios::failbit;
     for (;;) {
         const char* debut = c.ici();
         const char* p = debut;
@@ -222,9 +254,12 @@ inline std::ios::iostate lire(std::streambuf& tampon, std::string& cible) {
 }
 
 // Only where the standard library converts floats from characters itself.
+// The second pair reads a decimal comma where the first reads a point.
 bool naturelsEnPlace();
-std::ios::iostate lire(std::streambuf& tampon, float& cible);
-std::ios::iostate lire(std::streambuf& tampon, double& cible);
+std::ios::iostate lire(std::streambuf& tampon, float& cible, std::size_t& lignes);
+std::ios::iostate lire(std::streambuf& tampon, double& cible, std::size_t& lignes);
+std::ios::iostate lireVirgule(std::streambuf& tampon, float& cible, std::size_t& lignes);
+std::ios::iostate lireVirgule(std::streambuf& tampon, double& cible, std::size_t& lignes);
 
 }  // namespace enplace
 }  // namespace pupitre

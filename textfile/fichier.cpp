@@ -13,9 +13,15 @@
 
 namespace pupitre {
 
-fichier::fichier(std::string nom) : classique(flux.getloc() == std::locale::classic()) { ouvrir(std::move(nom)); }
-
 namespace {
+
+// The decimal point of the locales the fast paths read in as the stream
+// does: their white space and their integers are the classic ones.
+char pointDe(const std::locale& lieu) {
+    if (lieu == std::locale::classic()) return '.';
+    if (lieu == virguleDecimale()) return ',';
+    return 0;
+}
 
 // Runs a read straight on the stream's buffer and records its outcome in the
 // stream's flags; a read error of the buffer becomes the bad flag, as the
@@ -46,6 +52,21 @@ bool moinsEnTete(std::ifstream& flux) {
 
 }  // namespace
 
+fichier::fichier(std::string nom) {
+    choisirChemins(flux.getloc());
+    ouvrir(std::move(nom));
+}
+
+std::locale fichier::imbue(const std::locale& lieu) {
+    choisirChemins(lieu);
+    return flux.imbue(lieu);
+}
+
+void fichier::choisirChemins(const std::locale& lieu) {
+    point = pointDe(lieu);
+    pointReels = enplace::naturelsEnPlace() ? point : 0;
+}
+
 // A folder opens like a file on some systems and fails only at its first
 // read, which some standard libraries report as a plain end of file: the
 // file system is asked instead, and a folder is absent, as when it cannot be
@@ -57,6 +78,7 @@ bool moinsEnTete(std::ifstream& flux) {
 bool fichier::ouvrir(std::string nom) {
     terminal::brancher();
     retourTenu = false;
+    lignes = 1;
     const std::filesystem::path chemin =
         terminal::utf8Valide(nom) ? std::filesystem::u8path(nom) : std::filesystem::path(nom);
     flux.open(chemin);
@@ -85,7 +107,10 @@ bool fichier::ouvrir(std::string nom) {
     return true;
 }
 
-void fichier::fermer() { flux.close(); }
+void fichier::fermer() {
+    retourTenu = false;
+    flux.close();
+}
 
 // The buffer is read directly while the stream is good: a peek and a get per
 // character would each build a sentry, and this runs before every value.
@@ -93,7 +118,8 @@ bool fichier::sauterBlancs() {
     if (retourTenu) return true;
     if (flux.good()) {
         bool tenu = false;
-        surLeTampon(flux, [&tenu](std::streambuf& tampon) { return enplace::sauterBlancs(tampon, tenu); });
+        surLeTampon(flux,
+                    [this, &tenu](std::streambuf& tampon) { return enplace::sauterBlancs(tampon, tenu, lignes); });
         retourTenu = tenu;
     }
     return retourTenu || !flux.eof();
@@ -107,22 +133,29 @@ void fichier::signaler(const char* attendu) {
 // The fast paths read the buffer's characters in place and give what the
 // formatted extraction gives; they stand aside for the stream's own
 // extraction where they could not be exact: a locale other than the classic
-// one (a decimal comma, other white space), or no float conversion in the
-// standard library. A stream that is not good fails at once either way.
-// A carriage return held is white space to every extraction but the
-// character's, which skips none.
+// one and the decimal comma's (other white space, grouped digits), or no
+// float conversion in the standard library. A stream that is not good fails
+// at once either way. A carriage return held is white space to every
+// extraction but the character's, which skips none.
 template <typename T>
-fichier& fichier::extraire(T& cible, const char* attendu, bool enPlace) {
+fichier& fichier::extraire(T& cible, const char* attendu) {
     retourTenu = false;
     if (!flux.good()) {
         flux.setstate(std::ios::failbit);
-    } else if (enPlace && classique) {
-        surLeTampon(flux, [&cible](std::streambuf& tampon) { return enplace::lire(tampon, cible); });
+    } else if (std::is_floating_point_v<T> ? pointReels : point) {
+        surLeTampon(flux, [this, &cible](std::streambuf& tampon) {
+            if constexpr (std::is_floating_point_v<T>) {
+                if (pointReels != '.') return enplace::lireVirgule(tampon, cible, lignes);
+            }
+            return enplace::lire(tampon, cible, lignes);
+        });
     } else if constexpr (std::is_unsigned_v<T>) {
+        passerEspaces();
         bool moins = moinsEnTete(flux);
         flux >> cible;
         if (moins) flux.setstate(std::ios::failbit);
     } else {
+        passerEspaces();
         flux >> cible;
     }
     if (flux.fail()) {
@@ -132,22 +165,37 @@ fichier& fichier::extraire(T& cible, const char* attendu, bool enPlace) {
     return *this;
 }
 
+// The white space the stream's own extraction skips first, in the stream's
+// locale, passed over here so that its newlines are counted. The extraction
+// then starts on its first character; at the end it fails as it would.
+void fichier::passerEspaces() {
+    if (!flux.good()) return;
+    const auto& types = std::use_facet<std::ctype<char>>(flux.getloc());
+    surLeTampon(flux, [this, &types](std::streambuf& tampon) {
+        for (int c = tampon.sgetc();; c = tampon.snextc()) {
+            if (c == std::ifstream::traits_type::eof()) return std::ios::eofbit;
+            if (!types.is(std::ctype_base::space, static_cast<char>(c))) return std::ios::goodbit;
+            if (c == '\n') ++lignes;
+        }
+    });
+}
+
 namespace {
 const char* const entier = " attendu entier";
 const char* const naturel = " attendu naturel";
 }  // namespace
 
-fichier& fichier::operator>>(short& cible) { return extraire(cible, entier, true); }
-fichier& fichier::operator>>(unsigned short& cible) { return extraire(cible, entier, true); }
-fichier& fichier::operator>>(int& cible) { return extraire(cible, entier, true); }
-fichier& fichier::operator>>(unsigned& cible) { return extraire(cible, entier, true); }
-fichier& fichier::operator>>(long& cible) { return extraire(cible, entier, true); }
-fichier& fichier::operator>>(unsigned long& cible) { return extraire(cible, entier, true); }
-fichier& fichier::operator>>(long long& cible) { return extraire(cible, entier, true); }
-fichier& fichier::operator>>(unsigned long long& cible) { return extraire(cible, entier, true); }
-fichier& fichier::operator>>(float& cible) { return extraire(cible, naturel, enplace::naturelsEnPlace()); }
-fichier& fichier::operator>>(double& cible) { return extraire(cible, naturel, enplace::naturelsEnPlace()); }
-fichier& fichier::operator>>(std::string& cible) { return extraire(cible, " attendu serie de charactere", true); }
+fichier& fichier::operator>>(short& cible) { return extraire(cible, entier); }
+fichier& fichier::operator>>(unsigned short& cible) { return extraire(cible, entier); }
+fichier& fichier::operator>>(int& cible) { return extraire(cible, entier); }
+fichier& fichier::operator>>(unsigned& cible) { return extraire(cible, entier); }
+fichier& fichier::operator>>(long& cible) { return extraire(cible, entier); }
+fichier& fichier::operator>>(unsigned long& cible) { return extraire(cible, entier); }
+fichier& fichier::operator>>(long long& cible) { return extraire(cible, entier); }
+fichier& fichier::operator>>(unsigned long long& cible) { return extraire(cible, entier); }
+fichier& fichier::operator>>(float& cible) { return extraire(cible, naturel); }
+fichier& fichier::operator>>(double& cible) { return extraire(cible, naturel); }
+fichier& fichier::operator>>(std::string& cible) { return extraire(cible, " attendu serie de charactere"); }
 
 fichier& fichier::operator>>(char& cible) {
     if (retourTenu && flux.good()) {
@@ -160,6 +208,28 @@ fichier& fichier::operator>>(char& cible) {
     if (flux.fail()) {
         cible = '\0';
         signaler(" attendu charactere");
+    } else if (cible == '\n') {
+        ++lignes;
+    }
+    return *this;
+}
+
+// A carriage return held starts the line: it was not followed by a newline.
+fichier& fichier::lireLigne(std::string& ligne) {
+    ligne.clear();
+    const bool tenu = retourTenu;
+    retourTenu = false;
+    if (tenu) ligne += '\r';
+    if (!flux.good()) {
+        flux.setstate(std::ios::failbit);
+    } else {
+        surLeTampon(flux, [this, &ligne, tenu](std::streambuf& tampon) {
+            return enplace::lireLigne(tampon, ligne, tenu, lignes);
+        });
+    }
+    if (flux.fail()) {
+        ligne.clear();
+        signaler(" attendu ligne");
     }
     return *this;
 }
@@ -169,6 +239,7 @@ fichier& fichier::operator>>(char& cible) {
 // capacite - 1 characters before the terminating zero.
 fichier& fichier::lireMot(char* tampon, std::size_t capacite) {
     retourTenu = false;
+    passerEspaces();
     std::size_t lus = 0;
     std::istream::sentry garde(flux);
     if (garde) {

@@ -3,7 +3,10 @@
 
 #include <cstddef>
 #include <fstream>
+#include <locale>
 #include <string>
+
+#include "terminal/virgule.h"
 
 namespace pupitre {
 
@@ -34,7 +37,23 @@ public:
     // extraction has failed.
     explicit operator bool() const { return !flux.fail(); }
 
-    // Numbers as the stream reads them in the classic locale. A failure
+    // The locale the numbers are read in, as a stream's own; the previous
+    // one is returned. With virguleDecimale(), reals are written 14,5 and
+    // 1,5e3, and a point ends them; integers and words read as before.
+    std::locale imbue(const std::locale& lieu);
+
+    // The rest of the current line, up to its newline, which is consumed
+    // and not stored, nor the "\r" before it. A last line without a
+    // newline counts. At the end of the file it fails as every read does.
+    fichier& lireLigne(std::string& ligne);
+
+    // The line of the character read next, from 1: a newline, or "\r\n",
+    // passed over is one line more. After a failed extraction, the line of
+    // the failure.
+    std::size_t ligne() const { return lignes; }
+
+    // Numbers as the stream reads them in its locale, the classic one unless
+    // the reader was given another. A failure
     // prints " attendu entier" for every integer and " attendu naturel" for
     // float and double; a minus sign before an unsigned target is a failure.
     fichier& operator>>(short& cible);
@@ -62,13 +81,20 @@ public:
 
 private:
     template <typename T>
-    fichier& extraire(T& cible, const char* attendu, bool enPlace);
+    fichier& extraire(T& cible, const char* attendu);
+    void choisirChemins(const std::locale& lieu);
+    void passerEspaces();
     fichier& lireMot(char* tampon, std::size_t capacite);
     void signaler(const char* attendu);
 
     std::ifstream flux;
-    // The stream's locale is the classic one, which the fast paths read in.
-    bool classique;
+    // The decimal point of the stream's locale when the fast paths read as
+    // it does: '.' for the classic locale, ',' for the decimal comma's, and
+    // 0 for any other, which the stream's own extractions read in. The reals'
+    // is 0 too where the standard library cannot convert them in place.
+    char point = '.';
+    char pointReels = '.';
+    std::size_t lignes = 1;
     // A lone carriage return taken from the end of the buffer's area while
     // skipping blanks: it is read before the buffer's next character.
     bool retourTenu = false;
