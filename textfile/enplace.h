@@ -155,7 +155,8 @@ inline std::ios::iostate lireLigne(std::streambuf& tampon, std::string& cible, b
     for (;;) {
         const char* p = c.ici();
         const char* e = c.finZone();
-        const char* retour = p == e ? nullptr : static_cast<const char*>(std::memchr(p, '\n', e - p));
+        const char* retour =
+            p == e ? nullptr : static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
         const char* bout = retour ? retour : e;
         cible.append(p, static_cast<std::size_t>(bout - p));
         lu = lu || bout != p;
