@@ -1,14 +1,20 @@
 // The reader against a bare std::ifstream on the same arbitrary file bytes,
 // through the same arbitrary chain of extractions (every integer width,
-// float, double, word, character) and blank skips. The first byte gives the number of steps and
-// the next ones choose them; the rest is the file. On the bare side the
-// blank skipping is done by hand, and a leading byte order mark passed over
-// by hand. Up to the first failure both sides give bit-identical values and
-// the same skip results, and they fail at the same step.
+// float, double, word, character, line) and blank skips. The first byte
+// gives the number of steps, and its high bit a decimal comma on both sides:
+// virguleDecimale() for the reader, a comma numpunct of this file's own for
+// the stream. The next bytes choose the steps; the rest is the file. On the
+// bare side the blank skipping is done by hand, and a leading byte order
+// mark passed over by hand. Up to the first failure both sides give
+// bit-identical values and the same skip results, they fail at the same
+// step, and the reader's line is one more than the newlines the stream has
+// passed.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <locale>
 #include <string>
 #include <type_traits>
 
@@ -19,6 +25,30 @@
 namespace {
 
 using fuzz::require;
+
+struct Virgule : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+// std::getline, less the carriage return of a "\r\n".
+bool same_line(pupitre::fichier& f, std::ifstream& in) {
+    std::string a = "x", b;
+    f.lireLigne(a);
+    std::getline(in, b);
+    if (!in.fail() && !in.eof() && !b.empty() && b.back() == '\r') b.pop_back();
+    require(static_cast<bool>(f) == !in.fail());
+    if (!f) return false;
+    require(a == b);
+    return true;
+}
+
+// The newlines before the stream's place, which a good stream can tell.
+void same_place(const pupitre::fichier& f, std::ifstream& in, const std::string& contenu) {
+    if (!in.good()) return;
+    auto ici = static_cast<std::size_t>(static_cast<std::streamoff>(in.tellg()));
+    auto lignes = std::count(contenu.begin(), contenu.begin() + static_cast<std::ptrdiff_t>(ici), '\n');
+    require(f.ligne() == static_cast<std::size_t>(lignes) + 1);
+}
 
 // The reader's blank skipping, on the bare stream.
 bool skip_blanks(std::ifstream& in) {
@@ -92,9 +122,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t header = fuzz::chain_header(data, size, 32);
     const std::string& name = fuzz::file_for(data + header, size - header);
 
+    const std::string contenu(reinterpret_cast<const char*>(data + header), size - header);
     test::StdoutCapture quiet;
     pupitre::fichier f(name);
     std::ifstream in(name);
+    if (size > 0 && data[0] >= 128) {
+        f.imbue(pupitre::virguleDecimale());
+        in.imbue(std::locale(std::locale::classic(), new Virgule));
+    }
     skip_mark(in);
     if (!f) {
         require(in.peek() == std::ifstream::traits_type::eof());
@@ -102,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (std::size_t i = 1; i < header; ++i) {
         bool going = true;
-        switch (data[i] % 13) {
+        switch (data[i] % 14) {
             case 0:
                 going = same<int>(f, in);
                 break;
@@ -140,10 +175,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 11:
                 going = same<long long>(f, in);
                 break;
-            default:
+            case 12:
                 going = same<unsigned long long>(f, in);
+                break;
+            default:
+                going = same_line(f, in);
         }
         if (!going) break;
+        same_place(f, in, contenu);
     }
     return 0;
 }

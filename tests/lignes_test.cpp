@@ -55,7 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LinesCase{"ended_by_newlines", "Dupont Jean\nMartin Zoé\n", {"Dupont Jean", "Martin Zoé"}},
                     LinesCase{"ended_by_crlf", "Dupont Jean\r\nMartin Zoé\r\n", {"Dupont Jean", "Martin Zoé"}},
                     LinesCase{"a_lone_carriage_return_is_kept", "un\rdeux\n", {"un\rdeux"}},
-                    LinesCase{"only_the_carriage_return_before_the_newline_goes", "un\r\r\n", {"un\r"}},
                     LinesCase{"an_empty_line_is_a_line", "un\n\ntrois\n", {"un", "", "trois"}},
                     LinesCase{"an_empty_crlf_line_is_a_line", "un\r\n\r\ntrois\r\n", {"un", "", "trois"}},
                     LinesCase{"a_last_line_without_its_newline_counts", "un\ndeux", {"un", "deux"}},
