@@ -4,7 +4,9 @@
 # CXX_FLAGS and LINK_FLAGS are the flags pupitre was built with, such as the
 # choice of standard library, which the consumer must share.
 # find_package and pkg-config use the install in PREFIX; add_subdirectory
-# uses the source folder SOURCE.
+# uses the source folder SOURCE. With TOOLCHAIN, the consumer is
+# cross-built with that toolchain file and find_package, and run with
+# EMULATOR.
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -29,8 +31,13 @@ if (MODE STREQUAL "pkg-config")
   run(${CXX} -std=c++17 ${cxx_flags} ${consumer}/main.cpp ${flags} ${link_flags} -o ${WORK}/consumer)
   set(program ${WORK}/consumer)
 else ()
-  set(configure ${CMAKE_COMMAND} -S ${consumer} -B ${WORK}/build -DCMAKE_CXX_COMPILER=${CXX}
-    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}")
+  if (TOOLCHAIN)
+    set(SUFFIX .exe)
+    set(configure ${CMAKE_COMMAND} -S ${consumer} -B ${WORK}/build -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+  else ()
+    set(configure ${CMAKE_COMMAND} -S ${consumer} -B ${WORK}/build -DCMAKE_CXX_COMPILER=${CXX}
+      "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}")
+  endif ()
   if (MODE STREQUAL "add_subdirectory")
     list(APPEND configure -DPUPITRE_SOURCE=${SOURCE})
   else ()
@@ -42,12 +49,14 @@ else ()
     message(FATAL_ERROR "as a subproject, pupitre must build its libraries only:\n${run_output}")
   endif ()
   run(${CMAKE_COMMAND} --build ${WORK}/build)
-  set(program ${WORK}/build/consumer)
+  set(program ${WORK}/build/consumer${SUFFIX})
 endif ()
 
-# Through a pipe, as typed: the prompt cannot drop a pipe's content.
-execute_process(COMMAND ${CMAKE_COMMAND} -E echo 2 COMMAND ${program} ${WORK}/valeurs.txt
+# Through a pipe, as typed: the prompt cannot drop a pipe's content. A
+# Windows program's text output ends its lines with "\r\n".
+execute_process(COMMAND ${CMAKE_COMMAND} -E echo 2 COMMAND ${EMULATOR} ${program} ${WORK}/valeurs.txt
   RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+string(REPLACE "\r\n" "\n" out "${out}")
 string(REPEAT "\n" 25 blank)
 if (NOT rc EQUAL 0 OR NOT out STREQUAL "combien ? ${blank}somme 9\n")
   message(FATAL_ERROR "unexpected run of the consumer (${rc}):\n[${out}]")
