@@ -58,7 +58,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E echo 2 COMMAND ${EMULATOR} ${program
   RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 string(REPLACE "\r\n" "\n" out "${out}")
 string(REPEAT "\n" 25 blank)
-if (NOT rc EQUAL 0 OR NOT out STREQUAL "combien ? ${blank}somme 9\n")
+if (NOT rc EQUAL 0 OR NOT out STREQUAL "combien ? ${blank}somme 9, moyenne 4,5\n")
   message(FATAL_ERROR "unexpected run of the consumer (${rc}):\n[${out}]")
 endif ()
 message(STATUS "${MODE}: consumer built and ran")

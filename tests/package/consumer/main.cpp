@@ -1,9 +1,11 @@
-// A program of a pupitre user: a prompt, the screen clearing and the reader,
-// their headers included with the prefix and without it.
+// A program of a pupitre user: a prompt, the screen clearing, the reader and
+// the decimal comma, their headers included with the prefix and without it.
 #include <console/ecran.h>
 #include <console/saisie.h>
+#include <pupitre/console/ecran.h>
 #include <pupitre/console/saisie.h>
 #include <pupitre/textfile/fichier.h>
+#include <textfile/fichier.h>
 
 #include <iostream>
 
@@ -12,12 +14,14 @@ int main(int argc, char** argv) {
     int n = combien.demander();
     pupitre::effacerEcran();
     pupitre::fichier f(argc > 1 ? argv[1] : "valeurs.txt");
+    f.imbue(pupitre::virguleDecimale());
     int somme = 0;
     for (int i = 0; i < n && f.sauterBlancs() && f; ++i) {
         int v = 0;
         f >> v;
         somme += v;
     }
-    std::cout << "somme " << somme << "\n";
+    std::cout.imbue(pupitre::virguleDecimale());
+    std::cout << "somme " << somme << ", moyenne " << (n > 0 ? somme / double(n) : 0.0) << "\n";
     return 0;
 }
