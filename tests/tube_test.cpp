@@ -43,6 +43,7 @@ struct Read {
     int first = 0, second = 0;
     char after = 'x';
     bool good = false;
+    std::size_t line = 0;
     std::string shown;
 };
 
@@ -60,6 +61,7 @@ Read through(Open open, std::vector<std::string> parts, bool lone) {
         if (lone) f >> r.after;
         f >> r.second;
         r.good = static_cast<bool>(f);
+        r.line = f.ligne();
     }
     feeder.join();
     r.shown = out.str();
@@ -82,11 +84,13 @@ TEST(Tube, ACrlfAcrossTheBufferEdgeOfAPipeIsOneNewline) {
         EXPECT_EQ(r.first, 1) << spaces;
         EXPECT_EQ(r.second, 2) << spaces;
         EXPECT_TRUE(r.good) << spaces;
+        EXPECT_EQ(r.line, 2u) << spaces;
         EXPECT_EQ(r.shown, "") << spaces;
         // The carriage return last in what one read brings.
         auto split = through(pipeEnd, {content.substr(0, spaces + 2), content.substr(spaces + 2)}, false);
         EXPECT_EQ(split.second, 2) << spaces;
         EXPECT_TRUE(split.good) << spaces;
+        EXPECT_EQ(split.line, 2u) << spaces;
     }
 }
 
