@@ -180,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{
                         "the_stream_path_counts_too", "1,5\n\n2\n3 4\n", "diuwb", {1, 3, 4, 4, 5}, NumberCase::autre},
                     NumberCase{"a_failure_stays_on_its_line", "1\n2\nx\n4\n", "iiii", {1, 2, 3, 3}},
+                    NumberCase{"no_read_moves_on_after_a_failure", "x\n2\n3\n", "ilcsb", {1, 1, 1, 1, 1}},
                     NumberCase{"a_failure_at_the_end_is_on_the_last_line", "1\n\n", "ii", {1, 3}},
                     NumberCase{"a_failure_after_an_unsigned_minus", "1\n-2\n", "uu", {1, 2}}),
     test::CaseName());
