@@ -10,12 +10,14 @@
 
 // Reading straight from a stream buffer's own characters, for the reader's
 // fast paths. Each reading function reads as the stream's formatted
-// extraction does in the classic locale, and returns the flags the stream
+// extraction does in the classic locale (the reals' `lireVirgule`, in the
+// classic locale with a decimal comma), and returns the flags the stream
 // would then set: the same value, the same success, the same characters
 // consumed on success, and the end-of-file flag where the stream would set
-// it. A read error of the buffer leaves as an exception, as from the buffer
-// itself. They are inline, for the reader's own file only: they run for
-// every value, and a call costs as much as the work on a short value.
+// it. Each counts the newlines it passes over in `lignes`. A read error of
+// the buffer leaves as an exception, as from the buffer itself. They are
+// inline, for the reader's own file only: they run for every value, and a
+// call costs as much as the work on a short value.
 namespace pupitre {
 namespace enplace {
 

@@ -44,7 +44,8 @@ public:
 
     // The rest of the current line, up to its newline, which is consumed
     // and not stored, nor the "\r" before it. A last line without a
-    // newline counts. At the end of the file it fails as every read does.
+    // newline counts. At the end of the file it fails as every read does,
+    // and prints " attendu ligne".
     fichier& lireLigne(std::string& ligne);
 
     // The line of the character read next, from 1: a newline, or "\r\n",
@@ -53,9 +54,9 @@ public:
     std::size_t ligne() const { return lignes; }
 
     // Numbers as the stream reads them in its locale, the classic one unless
-    // the reader was given another. A failure
-    // prints " attendu entier" for every integer and " attendu naturel" for
-    // float and double; a minus sign before an unsigned target is a failure.
+    // the reader was given another. A failure prints " attendu entier" for
+    // every integer and " attendu naturel" for float and double; a minus
+    // sign before an unsigned target is a failure.
     fichier& operator>>(short& cible);
     fichier& operator>>(unsigned short& cible);
     fichier& operator>>(int& cible);
