@@ -2,8 +2,8 @@
 // through the same arbitrary chain of extractions (every integer width,
 // float, double, word, character, line) and blank skips. The first byte
 // gives the number of steps, and its high bit a decimal comma on both sides:
-// virguleDecimale() for the reader, a comma numpunct of this file's own for
-// the stream. The next bytes choose the steps; the rest is the file. On the
+// virguleDecimale() for the reader, a comma numpunct the reader does not
+// know for the stream. The next bytes choose the steps; the rest is the file. On the
 // bare side the blank skipping is done by hand, and a leading byte order
 // mark passed over by hand. Up to the first failure both sides give
 // bit-identical values and the same skip results, they fail at the same
@@ -21,14 +21,11 @@
 #include "console.h"
 #include "memoire.h"
 #include "textfile/fichier.h"
+#include "virgule.h"
 
 namespace {
 
 using fuzz::require;
-
-struct Virgule : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-};
 
 // std::getline, less the carriage return of a "\r\n".
 bool same_line(pupitre::fichier& f, std::ifstream& in) {
@@ -128,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ifstream in(name);
     if (size > 0 && data[0] >= 128) {
         f.imbue(pupitre::virguleDecimale());
-        in.imbue(std::locale(std::locale::classic(), new Virgule));
+        in.imbue(test::autreVirgule());
     }
     skip_mark(in);
     if (!f) {

@@ -11,6 +11,7 @@
 #include "console.h"
 #include "dossier.h"
 #include "textfile/fichier.h"
+#include "virgule.h"
 
 namespace {
 
@@ -113,10 +114,6 @@ struct NumberCase {
     enum { classique, virgule, autre } lieu = classique;
 };
 
-struct Virgule : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-};
-
 class LineNumbers : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(LineNumbers, FollowEveryRead) {
@@ -125,7 +122,7 @@ TEST_P(LineNumbers, FollowEveryRead) {
     StdoutCapture out;
     fichier f(dir.write("f", row.content));
     if (row.lieu == NumberCase::virgule) f.imbue(pupitre::virguleDecimale());
-    if (row.lieu == NumberCase::autre) f.imbue(std::locale(std::locale::classic(), new Virgule));
+    if (row.lieu == NumberCase::autre) f.imbue(test::autreVirgule());
     EXPECT_EQ(f.ligne(), 1u);
     std::vector<std::size_t> after;
     for (const char* r = row.reads; *r; ++r) {

@@ -15,18 +15,13 @@
 #include "console.h"
 #include "dossier.h"
 #include "textfile/fichier.h"
+#include "virgule.h"
 
 namespace {
 
 using pupitre::fichier;
 using test::StdoutCapture;
 using test::TempDir;
-
-// A comma numpunct of the test's own, unknown to the reader.
-struct Virgule : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-};
-std::locale autreVirgule() { return std::locale(std::locale::classic(), new Virgule); }
 
 // The text with its commas and points swapped.
 std::string swapped(std::string text) {
@@ -94,7 +89,7 @@ void compare(const std::string& content) {
     const std::string comma = dir.write("virgule", content);
     const std::string point = dir.write("point", swapped(content));
     const std::locale virgule = pupitre::virguleDecimale();
-    const std::locale autre = autreVirgule();
+    const std::locale autre = test::autreVirgule();
 
     Outcome read = throughReader<T>(comma, &virgule);
     Outcome pointForm = throughReader<T>(point, nullptr);
