@@ -1,16 +1,15 @@
-# Install rules: headers under include/pupitre (included as <console/...>
-# with include/pupitre, and as <pupitre/console/...> with include), the libraries (the two a
-# program names and the console layer both use), the
-# demonstration, a CMake package and a pkg-config file.
+# Install rules: the include/ folder as it is (included as
+# <pupitre/console/...> with include on the path, and as <console/...>
+# with include/pupitre), the libraries (the two a program names and the
+# terminal layer both use), the demonstration, a CMake package and a
+# pkg-config file.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(PUPITRE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/pupitre)
 set(PUPITRE_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
-install(FILES ${PUPITRE_CONSOLE_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pupitre/console)
-install(FILES ${PUPITRE_TEXTFILE_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pupitre/textfile)
-install(FILES ${PUPITRE_TERMINAL_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pupitre/terminal)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 install(TARGETS pupitre-console pupitre-textfile pupitre-terminal EXPORT pupitre-targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})

@@ -1,26 +1,35 @@
 # A static library pupitre-NAME with its alias pupitre::NAME, the name it
-# is also exported under. Its headers are included as <NAME/...> and as
-# <pupitre/NAME/...> from the source tree and from an install alike: the
-# build tree has headers of that second form that include the real ones.
+# is also exported under. Its public headers are in include/pupitre/NAME,
+# the tree that is installed: a program includes them as
+# <pupitre/NAME/...> or <NAME/...>, from the source tree and from an
+# install alike. The library's own sources and private headers stay in its
+# folder, which only pupitre's targets see.
 function(pupitre_add_library name)
   add_library(pupitre-${name} STATIC ${ARGN})
   add_library(pupitre::${name} ALIAS pupitre-${name})
   set_target_properties(pupitre-${name} PROPERTIES EXPORT_NAME ${name})
   target_compile_features(pupitre-${name} PUBLIC cxx_std_17)
-  target_include_directories(pupitre-${name} PUBLIC
-    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
-    $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/include>
-    $<INSTALL_INTERFACE:include/pupitre>
-    $<INSTALL_INTERFACE:include>)
+  target_include_directories(pupitre-${name}
+    PUBLIC
+      $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
+      $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include/pupitre>
+      $<INSTALL_INTERFACE:include>
+      $<INSTALL_INTERFACE:include/pupitre>
+    PRIVATE
+      ${PROJECT_SOURCE_DIR})
   pupitre_warnings(pupitre-${name})
 endfunction()
 
-# <pupitre/HEADER> in the build tree, for each public header given: a
-# header of one line that includes the real one. It is written again only
-# when its content changes.
-function(pupitre_prefixed_headers)
-  foreach (header ${ARGN})
-    file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/include/pupitre/${header}
-      CONTENT "#include \"${PROJECT_SOURCE_DIR}/${header}\"\n")
-  endforeach ()
+# A program of this project's own (a test program, an example, a fuzz
+# target, a benchmark): its sources, then LINK and the libraries it uses,
+# with the project's warnings. With INTERNAL it also sees the libraries'
+# private headers, as the tests of their parts do.
+function(pupitre_add_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "INTERNAL" "" "LINK")
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${arg_LINK})
+  if (arg_INTERNAL)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  endif ()
+  pupitre_warnings(${name})
 endfunction()

@@ -5,19 +5,6 @@
 namespace pupitre {
 namespace clavier {
 
-namespace {
-
-void ecrire(char32_t point, std::string& sortie) {
-    if (point < 0x80) {
-        sortie += static_cast<char>(point);
-    } else {  // below U+0800 for every letter mapped here
-        sortie += static_cast<char>(0xC0 | (point >> 6));
-        sortie += static_cast<char>(0x80 | (point & 0x3F));
-    }
-}
-
-}  // namespace
-
 // Latin Extended-A pairs its letters: a capital at an even code point with
 // its small letter after it, except from U+0139 to U+0148 and from U+0179 to
 // U+017E, where the capital is odd. İ, ĸ, ŉ and ſ have no pair of that kind.
@@ -42,7 +29,7 @@ std::string minuscules(const std::string& texte) {
             n = n == 0 ? 1 : n;
             sortie.append(texte, i, n);
         } else {
-            ecrire(minuscule(point), sortie);
+            terminal::utf8::encoder(minuscule(point), sortie);
         }
         i += n;
     }

@@ -1,4 +1,4 @@
-#include "console/clavier.h"
+#include "pupitre/console/detail/clavier.h"
 
 #include <cctype>
 #include <clocale>
@@ -12,8 +12,10 @@
 #include <type_traits>
 
 #include "console/casse.h"
+#include "terminal/blancs.h"
+#include "terminal/flux.h"
+#include "terminal/nombres.h"
 #include "terminal/systeme.h"
-#include "terminal/terminal.h"
 #include "terminal/utf8.h"
 
 namespace pupitre {
@@ -40,8 +42,8 @@ bool allerALaFin(bool entreeStandard) {
     return entreeStandard && std::fseek(stdin, 0, SEEK_END) == 0;
 }
 
-bool blanc(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool chiffre(char c) { return c >= '0' && c <= '9'; }
+using nombres::chiffre;
+using terminal::blancClassique;
 
 // Some standard libraries fail a number below the smallest normal value,
 // though it is a subnormal one, above 0. The C library still converts it;
@@ -66,30 +68,14 @@ bool sousLeMinimum(std::string nombre, Reel& valeur) {
 // type after that (no digit, an overflow) is no number.
 template <typename Reel>
 bool nombreReel(const std::string& texte, Reel& reel) {
-    std::string nombre;
-    std::size_t i = 0;
-    if (i < texte.size() && (texte[i] == '+' || texte[i] == '-')) nombre += texte[i++];
-    bool chiffres = false, separateur = false;
-    for (; i < texte.size(); ++i) {
-        if (chiffre(texte[i])) {
-            chiffres = true;
-            nombre += texte[i];
-        } else if ((texte[i] == ',' || texte[i] == '.') && !separateur) {
-            separateur = true;
-            nombre += '.';
-        } else {
-            break;
-        }
-    }
-    if (!chiffres) return false;
-    if (i < texte.size() && (texte[i] == 'e' || texte[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < texte.size() && (texte[j] == '+' || texte[j] == '-')) ++j;
-        if (j < texte.size() && chiffre(texte[j])) {
-            nombre.append(texte, i, j - i);
-            for (; j < texte.size() && chiffre(texte[j]); ++j) nombre += texte[j];
-        }
-    }
+    nombres::jetonReel<0> jeton;
+    std::size_t longueur = 0;
+    for (std::size_t i = 0; i < texte.size() && jeton.prendre(texte[i]); ++i)
+        if (jeton.complet()) longueur = i + 1;
+    if (longueur == 0) return false;
+    std::string nombre = texte.substr(0, longueur);
+    for (char& c : nombre)
+        if (c == ',') c = '.';
     std::istringstream lecture(nombre);
     lecture.imbue(std::locale::classic());
     Reel valeur = 0;
@@ -158,15 +144,18 @@ debut passerBlancs(bool ligneVideCompte) {
             enDebutDeLigne = false;
             continue;
         }
-        if (!blanc(c)) return debut::reponse;
+        if (!blancClassique(c)) return debut::reponse;
         std::cin.get();
         enDebutDeLigne = c == '\n';
     }
 }
 
+namespace {
+
+// An integer from std::cin: a sign, then digits, as its magnitude. False
+// when no digit follows the sign, or the magnitude does not fit 64 bits.
 // The digits are read one by one, as the stream would, and stop at the
-// first character that is not one: "12abc" is 12. A magnitude past 64 bits
-// is no number.
+// first character that is not one: "12abc" is 12.
 bool lireEntier(bool& negatif, unsigned long long& grandeur) {
     negatif = false;
     grandeur = 0;
@@ -188,10 +177,29 @@ bool lireEntier(bool& negatif, unsigned long long& grandeur) {
     return chiffres && !tropGrand;
 }
 
+template <typename Entier>
+bool lireUnEntier(Entier& entier) {
+    bool negatif = false;
+    unsigned long long grandeur = 0;
+    bool lu = lireEntier(negatif, grandeur) && nombres::entierDe(negatif, grandeur, entier);
+    sauterLigne();
+    return lu;
+}
+
+}  // namespace
+
 // The answer's whole line is read with it: what follows the number is
 // dropped, as every prompt drops the rest of its line.
-bool lireReel(double& reel) { return lireUnReel(reel); }
-bool lireReel(float& reel) { return lireUnReel(reel); }
+bool lireNombre(short& n) { return lireUnEntier(n); }
+bool lireNombre(unsigned short& n) { return lireUnEntier(n); }
+bool lireNombre(int& n) { return lireUnEntier(n); }
+bool lireNombre(unsigned& n) { return lireUnEntier(n); }
+bool lireNombre(long& n) { return lireUnEntier(n); }
+bool lireNombre(unsigned long& n) { return lireUnEntier(n); }
+bool lireNombre(long long& n) { return lireUnEntier(n); }
+bool lireNombre(unsigned long long& n) { return lireUnEntier(n); }
+bool lireNombre(float& n) { return lireUnReel(n); }
+bool lireNombre(double& n) { return lireUnReel(n); }
 
 // A hidden line is asked of the terminal layer first, which knows whether
 // standard input is a terminal or a console, and hides it there.
@@ -234,8 +242,8 @@ bool dansLeJeu(const std::string& jeu, char c) {
 
 std::size_t choisir(const std::vector<std::string>& mots, const std::string& reponse) {
     std::size_t debut = 0, fin = reponse.size();
-    while (debut < fin && blanc(static_cast<unsigned char>(reponse[debut]))) ++debut;
-    while (fin > debut && blanc(static_cast<unsigned char>(reponse[fin - 1]))) --fin;
+    while (debut < fin && blancClassique(reponse[debut])) ++debut;
+    while (fin > debut && blancClassique(reponse[fin - 1])) --fin;
     std::string mot = minuscules(reponse.substr(debut, fin - debut));
     if (mot.empty()) return mots.size();
     for (std::size_t i = 0; i < mots.size(); ++i)

@@ -1,9 +1,9 @@
-#include "console/ecran.h"
+#include "pupitre/console/ecran.h"
 
 #include <iostream>
 
+#include "terminal/flux.h"
 #include "terminal/systeme.h"
-#include "terminal/terminal.h"
 
 namespace pupitre {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/saisie.h"
-#include "demo/rangee.h"
+#include "rangee.h"
 
 int main() {
     pupitre::saisie<void> pause(std::string("appuyer sur une fucking touche pour continuer\n"));

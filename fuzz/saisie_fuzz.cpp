@@ -86,9 +86,9 @@ void ask(unsigned kind, char a, char b, test::TestInput& input) {
             if (ended && line == "\r") line.clear();
             char first = line.empty() ? (ended ? '\n' : '\0') : upper(line[0]);
             if (answer)
-                require(first == prompt.oui);
+                require(first == prompt.oui());
             else
-                exhausted = first != prompt.non || first == prompt.oui;
+                exhausted = first != prompt.non() || first == prompt.oui();
             break;
         }
         case 5:

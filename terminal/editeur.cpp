@@ -11,9 +11,8 @@ namespace terminal {
 
 namespace {
 
-constexpr char echap = '\x1b';
-
-bool blanc(char c) { return c == ' ' || c == '\t'; }
+// The white space that ends a word for Ctrl-W.
+bool espaceOuTabulation(char c) { return c == ' ' || c == '\t'; }
 
 // Letters, digits and every byte of a multi-byte character make words.
 bool deMot(char c) {
@@ -201,8 +200,7 @@ void editeur::commencer(std::size_t largeur, std::size_t colonne, bool memoriser
     memoire = memoriser;
     rangHistorique = historique.size();
     enCours.clear();
-    etat = sequence::aucune;
-    caractere.clear();
+    touches.oublier();
 }
 
 std::string editeur::prendreSortie() {
@@ -249,15 +247,14 @@ void editeur::abandonner() {
     texte.clear();
     position = 0;
     rangHistorique = historique.size();
-    etat = sequence::aucune;
-    caractere.clear();
+    touches.oublier();
 }
 
-bool editeur::enSuspens() const { return etat != sequence::aucune || !caractere.empty(); }
+bool editeur::enSuspens() const { return touches.enSuspens(); }
 
 void editeur::delaiEcoule() {
-    etat = sequence::aucune;
-    if (!caractere.empty()) finirCaractere();
+    frappe f[2];
+    for (std::size_t i = 0, n = touches.delaiEcoule(f); i < n; ++i) appliquer(f[i]);
 }
 
 std::size_t editeur::precedent(std::size_t octet) const {
@@ -273,10 +270,12 @@ std::size_t editeur::suivant(std::size_t octet) const {
     return texte.size();
 }
 
-// Back over white space, then over a word: with `blancsSeuls` a word is
-// whatever is not white space, as Ctrl-W has it.
+// Back over white space, then over a word. With `blancsSeuls` a word is
+// whatever is not a space or a tab, punctuation and accented letters
+// included, as Ctrl-W has it in a shell; otherwise it is letters and
+// digits only.
 std::size_t editeur::motAvant(std::size_t octet, bool blancsSeuls) const {
-    auto dans = [&](char c) { return blancsSeuls ? !blanc(c) : deMot(c); };
+    auto dans = [&](char c) { return blancsSeuls ? !espaceOuTabulation(c) : deMot(c); };
     while (octet > 0 && !dans(texte[octet - 1])) --octet;
     while (octet > 0 && dans(texte[octet - 1])) --octet;
     return octet;
@@ -302,11 +301,19 @@ void editeur::inserer(const std::string& octets) {
     changer(std::move(nouveau), position + octets.size());
 }
 
-// The start of a character that did not go on is kept as the bytes typed.
-void editeur::finirCaractere() {
-    std::string octets;
-    octets.swap(caractere);
-    inserer(octets);
+// Bytes `debut` to `fin` of the line go, and the cursor stands where they
+// were. An empty range changes nothing, and writes nothing.
+void editeur::effacer(std::size_t debut, std::size_t fin) {
+    if (debut >= fin) return;
+    std::string nouveau = texte;
+    nouveau.erase(debut, fin - debut);
+    changer(std::move(nouveau), debut);
+}
+
+// The same, kept for Ctrl-Y: an empty range empties what is kept.
+void editeur::couper(std::size_t debut, std::size_t fin) {
+    coupe = texte.substr(debut, fin - debut);
+    effacer(debut, fin);
 }
 
 void editeur::finirLigne() {
@@ -322,196 +329,137 @@ editeur::resultat editeur::recevoir(char octet) {
     bool apres = apresRetour;
     apresRetour = false;
     if (apres && o == '\n' && texte.empty() && !enSuspens()) return resultat::enCours;
-
-    if (!caractere.empty()) {
-        std::size_t rang = caractere.size();
-        auto tete = static_cast<unsigned char>(caractere[0]);
-        if (utf8::suiteValide(tete, rang, o)) {
-            caractere += octet;
-            if (caractere.size() == utf8::longueur(tete)) {
-                std::string entier;
-                entier.swap(caractere);
-                inserer(entier);
-            }
-            return resultat::enCours;
-        }
-        finirCaractere();
-    }
-    return touche(o);
+    frappe f[2];
+    resultat fait = resultat::enCours;
+    for (std::size_t i = 0, n = touches.recevoir(o, f); i < n && fait == resultat::enCours; ++i) fait = appliquer(f[i]);
+    return fait;
 }
 
-editeur::resultat editeur::touche(unsigned char o) {
-    switch (etat) {
-        case sequence::aucune:
-            break;
-        case sequence::echap:
-            etat = sequence::aucune;
-            if (o == '[') {
-                etat = sequence::csi;
-                parametres.clear();
-                return resultat::enCours;
-            }
-            if (o == 'O') {
-                etat = sequence::ss3;
-                return resultat::enCours;
-            }
-            if (o == static_cast<unsigned char>(echap)) {
-                etat = sequence::echap;
-                return resultat::enCours;
-            }
-            if (o == 'b') changer(texte, motAvant(position, false));
-            if (o == 'f') changer(texte, motApres(position));
-            if (o >= 0x20 && o < 0x7f) return resultat::enCours;  // Alt and a key: dropped
-            break;
-        case sequence::csi:
-            if (o >= 0x20 && o <= 0x3f) {
-                if (parametres.size() < 16) parametres += static_cast<char>(o);
-                return resultat::enCours;
-            }
-            etat = sequence::aucune;
-            if (o >= 0x40 && o <= 0x7e) {
-                sequenceFinie(static_cast<char>(o));
-                return resultat::enCours;
-            }
-            break;  // a broken sequence is dropped, and the byte taken afresh
-        case sequence::ss3:
-            etat = sequence::aucune;
-            if (o >= 0x40 && o <= 0x7e) {
-                parametres.clear();
-                if (o == 'A' || o == 'B' || o == 'C' || o == 'D' || o == 'H' || o == 'F')
-                    sequenceFinie(static_cast<char>(o));
-                return resultat::enCours;
-            }
-            break;
-    }
+namespace {
 
-    if (o >= 0x80) {
-        if (utf8::longueur(o) >= 2)
-            caractere = static_cast<char>(o);
-        else
-            inserer(std::string(1, static_cast<char>(o)));
-        return resultat::enCours;
-    }
-    if (o >= 0x20 && o < 0x7f) {
-        inserer(std::string(1, static_cast<char>(o)));
-        return resultat::enCours;
-    }
-    switch (o) {
-        case 0x01:  // Ctrl-A
-            changer(texte, 0);
+// What a key does to the line being edited.
+enum class action {
+    aucune,
+    inserer,
+    tabulation,
+    valider,
+    avant,
+    apres,
+    motAvant,
+    motApres,
+    debut,
+    fin,
+    effacerAvant,
+    supprimer,
+    supprimerOuFinir,
+    couperFin,
+    couperDebut,
+    couperMot,
+    coller,
+    precedente,
+    suivante,
+    redessiner,
+};
+
+// The keys, each with its action: letters are Ctrl with that letter. Any
+// key not here does nothing.
+struct liaison {
+    touche quoi;
+    char lettre;
+    action fait;
+};
+constexpr liaison liaisons[] = {
+    {touche::caractere, 0, action::inserer},     {touche::tabulation, 0, action::tabulation},
+    {touche::entree, 0, action::valider},        {touche::gauche, 0, action::avant},
+    {touche::controle, 'B', action::avant},      {touche::droite, 0, action::apres},
+    {touche::controle, 'F', action::apres},      {touche::motGauche, 0, action::motAvant},
+    {touche::motDroite, 0, action::motApres},    {touche::debut, 0, action::debut},
+    {touche::controle, 'A', action::debut},      {touche::fin, 0, action::fin},
+    {touche::controle, 'E', action::fin},        {touche::effacement, 0, action::effacerAvant},
+    {touche::suppression, 0, action::supprimer}, {touche::controle, 'D', action::supprimerOuFinir},
+    {touche::controle, 'K', action::couperFin},  {touche::controle, 'U', action::couperDebut},
+    {touche::controle, 'W', action::couperMot},  {touche::controle, 'Y', action::coller},
+    {touche::haut, 0, action::precedente},       {touche::controle, 'P', action::precedente},
+    {touche::bas, 0, action::suivante},          {touche::controle, 'N', action::suivante},
+    {touche::controle, 'L', action::redessiner},
+};
+
+action actionDe(const frappe& f) {
+    for (const liaison& l : liaisons)
+        if (l.quoi == f.quoi && (l.quoi != touche::controle || l.lettre == f.lettre)) return l.fait;
+    return action::aucune;
+}
+
+}  // namespace
+
+editeur::resultat editeur::appliquer(const frappe& f) {
+    switch (actionDe(f)) {
+        case action::aucune:
             break;
-        case 0x02:  // Ctrl-B
+        case action::inserer:
+            inserer(f.texte);
+            break;
+        case action::tabulation:
+            inserer("\t");
+            break;
+        case action::valider:
+            finirLigne();
+            apresRetour = f.lettre == '\r';
+            return resultat::ligneFinie;
+        case action::avant:
             changer(texte, precedent(position));
             break;
-        case 0x04:  // Ctrl-D
+        case action::apres:
+            changer(texte, suivant(position));
+            break;
+        case action::motAvant:
+            changer(texte, motAvant(position, false));
+            break;
+        case action::motApres:
+            changer(texte, motApres(position));
+            break;
+        case action::debut:
+            changer(texte, 0);
+            break;
+        case action::fin:
+            changer(texte, texte.size());
+            break;
+        case action::effacerAvant:
+            effacer(precedent(position), position);
+            break;
+        case action::supprimerOuFinir:
             if (texte.empty()) {
                 finirLigne();
                 return resultat::finDEntree;
             }
-            if (position < texte.size()) {
-                std::string nouveau = texte;
-                nouveau.erase(position, suivant(position) - position);
-                changer(std::move(nouveau), position);
-            }
+            effacer(position, suivant(position));
             break;
-        case 0x05:  // Ctrl-E
-            changer(texte, texte.size());
+        case action::supprimer:
+            effacer(position, suivant(position));
             break;
-        case 0x06:  // Ctrl-F
-            changer(texte, suivant(position));
+        case action::couperFin:
+            couper(position, texte.size());
             break;
-        case 0x08:  // Ctrl-H
-        case 0x7f:  // Backspace
-            if (position > 0) {
-                std::size_t debut = precedent(position);
-                std::string nouveau = texte;
-                nouveau.erase(debut, position - debut);
-                changer(std::move(nouveau), debut);
-            }
+        case action::couperDebut:
+            couper(0, position);
             break;
-        case '\t':
-            inserer("\t");
+        case action::couperMot:
+            couper(motAvant(position, true), position);
             break;
-        case '\n':
-        case '\r':
-            finirLigne();
-            apresRetour = o == '\r';
-            return resultat::ligneFinie;
-        case 0x0b:  // Ctrl-K
-            coupe = texte.substr(position);
-            changer(texte.substr(0, position), position);
-            break;
-        case 0x0c:  // Ctrl-L
-            redessiner(message, true);
-            break;
-        case 0x0e:  // Ctrl-N
-            if (rangHistorique < historique.size()) historiqueVers(rangHistorique + 1);
-            break;
-        case 0x10:  // Ctrl-P
-            if (rangHistorique > 0) historiqueVers(rangHistorique - 1);
-            break;
-        case 0x15:  // Ctrl-U
-            coupe = texte.substr(0, position);
-            changer(texte.substr(position), 0);
-            break;
-        case 0x17: {  // Ctrl-W
-            std::size_t debut = motAvant(position, true);
-            coupe = texte.substr(debut, position - debut);
-            std::string nouveau = texte;
-            nouveau.erase(debut, position - debut);
-            changer(std::move(nouveau), debut);
-            break;
-        }
-        case 0x19:  // Ctrl-Y
+        case action::coller:
             inserer(coupe);
             break;
-        case 0x1b:
-            etat = sequence::echap;
+        case action::precedente:
+            if (rangHistorique > 0) historiqueVers(rangHistorique - 1);
             break;
-        default:  // other control characters do nothing
+        case action::suivante:
+            if (rangHistorique < historique.size()) historiqueVers(rangHistorique + 1);
+            break;
+        case action::redessiner:
+            redessiner(message, true);
             break;
     }
     return resultat::enCours;
-}
-
-// The keys an escape sequence stands for, in the encodings of xterm, the
-// Linux console and tmux. Any other sequence is dropped whole.
-void editeur::sequenceFinie(char finale) {
-    bool simple = parametres.empty() || parametres == "1";
-    bool modifiee = parametres == "1;5" || parametres == "1;3" || parametres == "5" || parametres == "3";
-    switch (finale) {
-        case 'A':
-            if (simple && rangHistorique > 0) historiqueVers(rangHistorique - 1);
-            break;
-        case 'B':
-            if (simple && rangHistorique < historique.size()) historiqueVers(rangHistorique + 1);
-            break;
-        case 'C':
-            if (simple) changer(texte, suivant(position));
-            if (modifiee) changer(texte, motApres(position));
-            break;
-        case 'D':
-            if (simple) changer(texte, precedent(position));
-            if (modifiee) changer(texte, motAvant(position, false));
-            break;
-        case 'H':
-            if (simple) changer(texte, 0);
-            break;
-        case 'F':
-            if (simple) changer(texte, texte.size());
-            break;
-        case '~':
-            if (parametres == "1" || parametres == "7") changer(texte, 0);
-            if (parametres == "4" || parametres == "8") changer(texte, texte.size());
-            if (parametres == "3" && position < texte.size()) {
-                std::string nouveau = texte;
-                nouveau.erase(position, suivant(position) - position);
-                changer(std::move(nouveau), position);
-            }
-            break;
-        default:
-            break;
-    }
 }
 
 }  // namespace terminal

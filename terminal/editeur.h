@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "terminal/touches.h"
+
 // The line editor's engine, with no terminal of its own: keys come in a byte
 // at a time, and it keeps the line, the cursor, and the bytes that show each
 // change on a terminal of a given width. Everything here is portable.
@@ -22,8 +24,9 @@ public:
     // the history; with `cache` nothing of it is shown.
     void commencer(std::size_t largeur, std::size_t colonne, bool memoriser = true, bool cache = false);
 
-    // One byte typed. Once it gives ligneFinie or finDEntree the line is
-    // over and the cursor stands on the row after it.
+    // One byte typed, decoded into keys, each mapped to its action. Once it
+    // gives ligneFinie or finDEntree the line is over and the cursor stands
+    // on the row after it.
     resultat recevoir(char octet);
 
     // True in the middle of an escape sequence or of a UTF-8 character: the
@@ -89,10 +92,10 @@ private:
     void changer(std::string nouveau, std::size_t curseur);
     void normaliser();
 
-    resultat touche(unsigned char octet);
-    void sequenceFinie(char finale);
+    resultat appliquer(const frappe& f);
     void inserer(const std::string& octets);
-    void finirCaractere();
+    void effacer(std::size_t debut, std::size_t fin);
+    void couper(std::size_t debut, std::size_t fin);
     void finirLigne();
 
     std::size_t precedent(std::size_t octet) const;
@@ -114,9 +117,7 @@ private:
     std::string enCours;  // the line being typed, while the history is shown
     std::string coupe;    // what the last kill took, for Ctrl-Y
 
-    enum class sequence { aucune, echap, csi, ss3 } etat = sequence::aucune;
-    std::string parametres;
-    std::string caractere;     // the bytes of a UTF-8 character so far
+    decodeurDeTouches touches;
     bool apresRetour = false;  // the last line ended with a carriage return
 };
 

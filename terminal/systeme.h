@@ -1,15 +1,15 @@
 #ifndef PUPITRE_TERMINAL_SYSTEME_H
 #define PUPITRE_TERMINAL_SYSTEME_H
 
-#include <filesystem>
 #include <streambuf>
 
-#include "terminal/edition.h"
-#include "terminal/terminal.h"
+#include "terminal/console.h"
+#include "terminal/lecteur.h"
 
-// What differs between systems and standard libraries, kept in one place:
-// the rest of the console code asks these questions and never tests a
-// platform itself.
+// What the console code asks of the system and of the standard library
+// about standard input and output. Each system answers in a file of its
+// own (posix/, windows/), chosen by the build; the rest of the code never
+// tests a platform itself.
 namespace pupitre {
 namespace systeme {
 
@@ -27,11 +27,6 @@ bool tamponDeLaSortie(std::streambuf* tampon);
 // not one, and on every other system.
 terminal::sortieConsole* ecranDeLaSortie();
 terminal::entreeConsole* clavierDeLEntree();
-
-// True when the regular file at `chemin` opens but its first read fails, as
-// /proc/self/mem does: some standard libraries' file buffers report that as
-// a plain end of file.
-bool lectureEchoue(const std::filesystem::path& chemin);
 
 // The terminal to edit lines on: standard input and output are both
 // terminals of a POSIX system and TERM names one that takes escape codes.

@@ -2,8 +2,10 @@
 #define PUPITRE_TERMINAL_UTF8_H
 
 #include <cstddef>
+#include <string>
 
-// The rules of UTF-8 that the console conversion and the line editor share.
+// The rules of UTF-8 that the console conversion, the line editor, the
+// prompts' letter case and the reader's file names share.
 namespace pupitre {
 namespace terminal {
 namespace utf8 {
@@ -49,6 +51,36 @@ inline std::size_t decoder(const char* texte, std::size_t taille, char32_t& p) {
         if (!suiteValide(octets[0], rang, octets[rang])) return 0;
     p = point(octets, n);
     return n;
+}
+
+// True when `texte` is valid UTF-8 from end to end.
+inline bool valide(const std::string& texte) {
+    for (std::size_t i = 0; i < texte.size();) {
+        char32_t p = 0;
+        std::size_t n = decoder(texte.data() + i, texte.size() - i, p);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+// Appends the UTF-8 form of a code point, up to U+10FFFF.
+inline void encoder(char32_t p, std::string& sortie) {
+    if (p < 0x80) {
+        sortie += static_cast<char>(p);
+    } else if (p < 0x800) {
+        sortie += static_cast<char>(0xC0 | (p >> 6));
+        sortie += static_cast<char>(0x80 | (p & 0x3F));
+    } else if (p < 0x10000) {
+        sortie += static_cast<char>(0xE0 | (p >> 12));
+        sortie += static_cast<char>(0x80 | ((p >> 6) & 0x3F));
+        sortie += static_cast<char>(0x80 | (p & 0x3F));
+    } else {
+        sortie += static_cast<char>(0xF0 | (p >> 18));
+        sortie += static_cast<char>(0x80 | ((p >> 12) & 0x3F));
+        sortie += static_cast<char>(0x80 | ((p >> 6) & 0x3F));
+        sortie += static_cast<char>(0x80 | (p & 0x3F));
+    }
 }
 
 }  // namespace utf8

@@ -1,4 +1,4 @@
-#include "terminal/virgule.h"
+#include "pupitre/terminal/virgule.h"
 
 #include <string>
 

@@ -3,7 +3,9 @@
 // it reaches the program as UTF-8 lines, with the Ctrl-Z and "\r\n" rules of
 // a Windows console.
 
-#include "terminal/terminal.h"
+#include "terminal/console.h"
+#include "terminal/utf16.h"
+#include "terminal/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +174,62 @@ INSTANTIATE_TEST_SUITE_P(
             "a_line_longer_than_a_read_arrives_whole", {kLongLine + u"\r\n"}, test::repeat("\xc3\xa9", 2500) + "\n|"}),
     test::CaseName());
 
+// A hidden line comes as keys, with the console's own line editing off:
+// each read gives what was typed since the last one, Enter as "\r" and
+// Backspace as "\b". The buffer puts the line together itself.
+struct HiddenCase {
+    const char* name;
+    std::vector<std::u16string> keys;
+    std::string read;
+};
+
+class HiddenConsoleReads : public testing::TestWithParam<HiddenCase> {};
+
+TEST_P(HiddenConsoleReads, PutTheLineTogetherFromItsKeys) {
+    struct Keys : ScriptedKeyboard {
+        using ScriptedKeyboard::ScriptedKeyboard;
+        bool hidden = false;
+        void cacher(bool oui) override { hidden = oui; }
+    } keyboard(GetParam().keys);
+    tamponClavier tampon(keyboard);
+    tampon.cacher(true);
+    EXPECT_TRUE(keyboard.hidden) << "the console is told to hide and stop editing";
+    std::istream in(&tampon);
+    std::string read;
+    std::getline(in, read);
+    EXPECT_EQ(read, GetParam().read);
+    tampon.cacher(false);
+    EXPECT_FALSE(keyboard.hidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminal, HiddenConsoleReads,
+    testing::Values(HiddenCase{"keys_up_to_enter_make_the_line", {u"s3", u"cr\u00e8", u"t\r"}, "s3cr\xc3\xa8t"},
+                    HiddenCase{"backspace_takes_back_an_accented_letter", {u"caf\u00e9\b\u00e8\r"}, "caf\xc3\xa8"},
+                    HiddenCase{"backspace_takes_back_both_halves_of_a_pair", {u"a\xD83D\xDE00", u"\bb\r"}, "ab"},
+                    HiddenCase{"backspace_on_an_empty_line_does_nothing", {u"\b\bx\r"}, "x"},
+                    HiddenCase{"a_line_feed_ends_the_line_too", {u"abc\n"}, "abc"}),
+    test::CaseName());
+
+// Keys typed ahead in the same read as the hidden line's Enter are the next
+// lines, read once the line is shown again; Ctrl-Z still ends the input.
+TEST(HiddenConsoleReads, KeysTypedAheadAreTheNextLines) {
+    ScriptedKeyboard keyboard({u"mdp\rMa\barie\r\x1a\r", u"x\r\n"});
+    tamponClavier tampon(keyboard);
+    std::istream in(&tampon);
+    std::string line;
+    tampon.cacher(true);
+    std::getline(in, line);
+    EXPECT_EQ(line, "mdp");
+    tampon.cacher(false);
+    std::getline(in, line);
+    EXPECT_EQ(line, "Marie");
+    EXPECT_FALSE(std::getline(in, line)) << "Ctrl-Z is the end of input";
+    in.clear();
+    std::getline(in, line);
+    EXPECT_EQ(line, "x");
+}
+
 // The prompts read a console line as any other: "Émile à" arrives in UTF-8,
 // and after a Ctrl-Z the next prompt asks again.
 TEST(ConsoleReads, PromptsTakeConsoleLinesAndAskAgainAfterCtrlZ) {
@@ -195,7 +253,7 @@ struct Utf8Case {
 class Utf8Validity : public testing::TestWithParam<Utf8Case> {};
 
 TEST_P(Utf8Validity, TellsUtf8FromOtherBytes) {
-    EXPECT_EQ(pupitre::terminal::utf8Valide(GetParam().text), GetParam().valid);
+    EXPECT_EQ(pupitre::terminal::utf8::valide(GetParam().text), GetParam().valid);
 }
 
 INSTANTIATE_TEST_SUITE_P(

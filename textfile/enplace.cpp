@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "terminal/nombres.h"
+
 namespace pupitre {
 namespace enplace {
 
@@ -12,7 +14,6 @@ bool naturelsEnPlace() { return true; }
 namespace {
 
 bool exposant(char c) { return c == 'e' || c == 'E'; }
-bool signe(char c) { return c == '+' || c == '-'; }
 
 // The power of ten of a token's first significant digit, which tells an
 // underflow from an overflow when the conversion reports the value out of
@@ -23,69 +24,41 @@ long long puissance(const char* p, const char* fin) {
     for (; p != fin && !exposant(*p); ++p) {
         if (*p == '.') point = true;
         if (*p >= '1' && *p <= '9') vu = true;
-        if (!chiffre(*p)) continue;
+        if (!nombres::chiffre(*p)) continue;
         if (!vu && point) ++zeros;
         if (vu && !point) ++avant;
     }
     bool negatif = p != fin && p + 1 != fin && p[1] == '-';
     for (; p != fin; ++p)
-        if (chiffre(*p) && puissanceEcrite < 1000000000) puissanceEcrite = puissanceEcrite * 10 + (*p - '0');
+        if (nombres::chiffre(*p) && puissanceEcrite < 1000000000) puissanceEcrite = puissanceEcrite * 10 + (*p - '0');
     return (avant >= 0 ? avant : -zeros) + (negatif ? -puissanceEcrite : puissanceEcrite);
 }
 
 // Where a float token that starts at p ends, as a float extraction collects
-// it: a sign, digits, one decimal point, then 'e' or 'E' once a digit has
-// been seen, with its own sign. `fin` when the area ends first: what follows
-// decides. The decimal point's place, if any, is left in `separateur`.
+// it; `fin` when the area ends first: what follows decides. The decimal
+// separator's place, if any, is left in `separateur` when it is not a
+// point.
 template <char Point>
 const char* finDuJeton(const char* p, const char* fin, const char*& separateur) {
-    if (p != fin && signe(*p)) ++p;
-    bool mantisse = false, point = false, science = false;
+    nombres::jetonReel<Point> jeton;
     for (; p != fin; ++p) {
-        if (chiffre(*p)) {
-            mantisse = true;
-        } else if (*p == Point && !point && !science) {
-            point = true;
-            if constexpr (Point != '.') separateur = p;
-        } else if (exposant(*p) && !science && mantisse) {
-            science = true;
-            if (p + 1 == fin) return fin;
-            if (signe(p[1])) ++p;
-        } else {
-            return p;
+        if (!jeton.prendre(*p)) return p;
+        if constexpr (Point != '.') {
+            if (*p == Point) separateur = p;
         }
     }
     return fin;
 }
 
 // The same token, character by character across the areas, copied with a
-// point for its decimal point.
+// point for its decimal separator.
 template <char Point>
 std::string copierJeton(curseur& c, std::ios::iostate& etat) {
     std::string jeton;
+    nombres::jetonReel<Point> regle;
     int lu = c.courant();
-    if (lu == '+' || lu == '-') {
-        jeton += static_cast<char>(lu);
-        c.suivant();
-        lu = c.courant();
-    }
-    bool mantisse = false, point = false, science = false;
-    while (lu != fin) {
-        if (chiffre(lu)) {
-            mantisse = true;
-        } else if (lu == Point && !point && !science) {
-            point = true;
-            lu = '.';
-        } else if ((lu == 'e' || lu == 'E') && !science && mantisse) {
-            science = true;
-            jeton += static_cast<char>(lu);
-            c.suivant();
-            lu = c.courant();
-            if (lu != '+' && lu != '-') continue;
-        } else {
-            break;
-        }
-        jeton += static_cast<char>(lu);
+    while (lu != fin && regle.prendre(static_cast<char>(lu))) {
+        jeton += lu == Point ? '.' : static_cast<char>(lu);
         c.suivant();
         lu = c.courant();
     }

@@ -8,6 +8,9 @@
 #include <string>
 #include <type_traits>
 
+#include "terminal/blancs.h"
+#include "terminal/nombres.h"
+
 // Reading straight from a stream buffer's own characters, for the reader's
 // fast paths. Each reading function reads as the stream's formatted
 // extraction does in the classic locale (the reals' `lireVirgule`, in the
@@ -81,32 +84,20 @@ private:
     char* base = nullptr;
 };
 
-// White space as the classic locale has it, looked up by the character's
-// unsigned value: a table costs less than the comparisons in the loops that
-// pass over each character of a word.
-struct tableBlancs {
-    bool est[256] = {};
-    constexpr tableBlancs() {
-        for (int c : {' ', '\t', '\n', '\v', '\f', '\r'}) est[c] = true;
-    }
-};
-inline constexpr tableBlancs blancs;
-
-inline bool blanc(int c) { return c >= 0 && blancs.est[c]; }
-inline bool blanc(char c) { return blancs.est[static_cast<unsigned char>(c)]; }
-inline bool chiffre(int c) { return c >= '0' && c <= '9'; }
+using nombres::chiffre;
+using terminal::blancClassique;
 
 // The white space a formatted extraction skips first, its newlines counted
 // in `lignes`; false at the end of the input, where the extraction fails.
 inline bool sauterEspaces(curseur& c, std::size_t& lignes) {
     for (;;) {
         const char* p = c.ici();
-        for (; p != c.finZone() && blanc(*p); ++p)
+        for (; p != c.finZone() && blancClassique(*p); ++p)
             if (*p == '\n') ++lignes;
         c.aller(p);
         int suivant = c.courant();
         if (suivant == fin) return false;
-        if (!blanc(suivant)) return true;
+        if (!blancClassique(suivant)) return true;
     }
 }
 
@@ -226,15 +217,7 @@ inline std::ios::iostate lire(std::streambuf& tampon, T& cible, std::size_t& lig
         lu = c.courant();
     }
     std::ios::iostate etat = lu == fin ? std::ios::eofbit : std::ios::goodbit;
-    if constexpr (std::is_unsigned_v<T>) {
-        if (negatif) return etat | std::ios::failbit;
-    }
-    // The magnitude's limit for the sign read: one more below zero.
-    constexpr unsigned long long plusGrand = static_cast<unsigned long long>(std::numeric_limits<T>::max());
-    const unsigned long long limite = negatif ? plusGrand + 1 : plusGrand;
-    if (!chiffres || deborde || valeur > limite) return etat | std::ios::failbit;
-    // Negating in unsigned arithmetic gives the right value at every width.
-    cible = negatif ? static_cast<T>(0 - valeur) : static_cast<T>(valeur);
+    if (!chiffres || deborde || !nombres::entierDe(negatif, valeur, cible)) return etat | std::ios::failbit;
     return etat;
 }
 
@@ -247,12 +230,12 @@ inline std::ios::iostate lire(std::streambuf& tampon, std::string& cible, std::s
     for (;;) {
         const char* debut = c.ici();
         const char* p = debut;
-        while (p != c.finZone() && !blanc(*p)) ++p;
+        while (p != c.finZone() && !blancClassique(*p)) ++p;
         cible.append(debut, static_cast<std::size_t>(p - debut));
         c.aller(p);
         int suivant = c.courant();
         if (suivant == fin) return std::ios::eofbit;
-        if (blanc(suivant)) return std::ios::goodbit;
+        if (blancClassique(suivant)) return std::ios::goodbit;
     }
 }
 

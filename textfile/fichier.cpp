@@ -1,4 +1,4 @@
-#include "textfile/fichier.h"
+#include "pupitre/textfile/fichier.h"
 
 #include <filesystem>
 #include <iostream>
@@ -7,8 +7,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "terminal/systeme.h"
-#include "terminal/terminal.h"
+#include "terminal/fichiers.h"
+#include "terminal/flux.h"
+#include "terminal/utf8.h"
 #include "textfile/enplace.h"
 
 namespace pupitre {
@@ -80,7 +81,7 @@ bool fichier::ouvrir(std::string nom) {
     retourTenu = false;
     lignes = 1;
     const std::filesystem::path chemin =
-        terminal::utf8Valide(nom) ? std::filesystem::u8path(nom) : std::filesystem::path(nom);
+        terminal::utf8::valide(nom) ? std::filesystem::u8path(nom) : std::filesystem::path(nom);
     flux.open(chemin);
     std::error_code ignore;
     if (!flux.fail() && std::filesystem::is_directory(chemin, ignore)) {

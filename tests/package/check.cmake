@@ -1,6 +1,11 @@
 # Builds and runs the consumer project against pupitre in one of three ways:
 #   cmake -DMODE=find_package|add_subdirectory|pkg-config -DSOURCE=... -DPREFIX=...
-#         -DWORK=... -DCXX=... [-DCXX_FLAGS=...] [-DLINK_FLAGS=...] -P check.cmake
+#         -DWORK=... -DCXX=... [-DCXX_FLAGS=...] [-DLINK_FLAGS=...] [-DSHADOW=ON]
+#         -P check.cmake
+# With SHADOW, the consumer has folders of its own, first on its include
+# path, with a header named like each of pupitre's (console/saisie.h,
+# saisie.h, detail/clavier.h...) that stops the build if it is ever read;
+# it includes pupitre's headers with the prefix only.
 # CXX_FLAGS and LINK_FLAGS are the flags pupitre was built with, such as the
 # choice of standard library, which the consumer must share.
 # find_package and pkg-config use the install in PREFIX; add_subdirectory
@@ -21,6 +26,19 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/valeurs.txt "4 5\n6\n")
 
+set(shadow "")
+if (SHADOW)
+  set(shadow ${WORK}/ombre)
+  file(GLOB_RECURSE headers RELATIVE ${SOURCE}/include/pupitre ${SOURCE}/include/pupitre/*.h)
+  foreach (header ${headers})
+    get_filename_component(name ${header} NAME)
+    string(REGEX REPLACE "^[^/]+/" "" within ${header})
+    foreach (place ${header} ${within} ${name})
+      file(WRITE ${shadow}/${place} "#error \"the program's own ${place} was taken for pupitre's\"\n")
+    endforeach ()
+  endforeach ()
+endif ()
+
 if (MODE STREQUAL "pkg-config")
   set(ENV{PKG_CONFIG_PATH} ${PREFIX}/lib/pkgconfig)
   run(pkg-config --cflags --libs pupitre)
@@ -28,7 +46,11 @@ if (MODE STREQUAL "pkg-config")
   separate_arguments(flags UNIX_COMMAND "${flags}")
   separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
   separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
-  run(${CXX} -std=c++17 ${cxx_flags} ${consumer}/main.cpp ${flags} ${link_flags} -o ${WORK}/consumer)
+  if (shadow)
+    run(${CXX} -std=c++17 ${cxx_flags} -I${shadow} ${consumer}/ombre.cpp ${flags} ${link_flags} -o ${WORK}/consumer)
+  else ()
+    run(${CXX} -std=c++17 ${cxx_flags} ${consumer}/main.cpp ${flags} ${link_flags} -o ${WORK}/consumer)
+  endif ()
   set(program ${WORK}/consumer)
 else ()
   if (TOOLCHAIN)
@@ -37,6 +59,9 @@ else ()
   else ()
     set(configure ${CMAKE_COMMAND} -S ${consumer} -B ${WORK}/build -DCMAKE_CXX_COMPILER=${CXX}
       "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}")
+  endif ()
+  if (shadow)
+    list(APPEND configure -DCONSUMER_SHADOW=${shadow})
   endif ()
   if (MODE STREQUAL "add_subdirectory")
     list(APPEND configure -DPUPITRE_SOURCE=${SOURCE})

@@ -9,6 +9,7 @@
 //   melange       a line prompt, a word read by the program itself, a
 //                 number prompt and the pause
 //   signal        Ctrl-C is handled by the program, which goes on
+//   arret         Ctrl-Z is handled by the program, which does not stop
 //   lent          the program works a second before it asks
 //   sans-edition  editing turned off, then one line prompt
 
@@ -24,8 +25,10 @@
 namespace {
 
 volatile sig_atomic_t interrompu = 0;
+volatile sig_atomic_t arrete = 0;
 
 void surInterruption(int) { interrompu = 1; }
+void surArret(int) { arrete = 1; }
 
 void montrer(const std::string& reponse) {
     std::cout << "lu : [" << reponse << "]";
@@ -79,6 +82,15 @@ int main(int argc, char** argv) {
         pupitre::saisie<std::string> ligne("Ligne : ");
         std::string reponse = ligne.demander();
         if (interrompu) std::cout << "[interrompu]\n";
+        montrer(reponse);
+    } else if (scenario == "arret") {
+        struct sigaction action {};
+        action.sa_handler = surArret;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGTSTP, &action, nullptr);
+        pupitre::saisie<std::string> ligne("Ligne : ");
+        std::string reponse = ligne.demander();
+        if (arrete) std::cout << "[arr\u00eat demand\u00e9]\n";
         montrer(reponse);
     } else if (scenario == "lent") {
         std::cout << "Calcul..." << std::endl;

@@ -286,6 +286,36 @@ def ctrl_z(program, mode):
     check(status == 0, f"ended with {status}\n{term.text()}")
 
 
+def stop_that_does_not_stop(term, prompt):
+    """Ctrl-Z that leaves the program running: the line typed stays, and is
+    drawn again on the row below, with what comes after it."""
+    term.expect(prompt)
+    term.type("Mar")
+    term.expect(prompt + "Mar")
+    term.type("\x1a")
+    term.expect(prompt + "Mar", 2)
+    term.type("ie\r")
+    term.expect_answer("Marie")
+    check(term.rows().count(prompt + "Marie") == 1, "the line is not drawn again as typed\n" + term.text())
+    status, _ = term.finish()
+    check(status == 0, f"ended with {status}\n{term.text()}")
+
+
+def ctrl_z_handled(program, mode):
+    """The program's own SIGTSTP handler, which does not stop it, under a
+    parent that acts as the shell."""
+    term = Terminal(sys.executable, [os.path.join(HERE, "coquille.py"), program, mode, "arret"])
+    stop_that_does_not_stop(term, "Ligne : ")
+    check("[arr\u00eat demand\u00e9]" in term.text(), "the program's handler did not run\n" + term.text())
+    check("[arr\u00eat\u00e9]" not in term.text(), "the program was stopped\n" + term.text())
+
+
+def ctrl_z_orphaned(program, mode):
+    """A session of its own, with no shell: its process group is orphaned, and
+    the system does not stop it."""
+    stop_that_does_not_stop(Terminal(program, [mode, "lignes", "1"]), "Ligne 1 : ")
+
+
 def type_ahead(program, mode):
     term = Terminal(program, [mode, "lent"])
     term.expect("Calcul...")
@@ -426,6 +456,8 @@ CASES = {
     "ctrl_c": ctrl_c,
     "ctrl_c_handled": ctrl_c_handled,
     "ctrl_z": ctrl_z,
+    "ctrl_z_handled": ctrl_z_handled,
+    "ctrl_z_orphaned": ctrl_z_orphaned,
     "type_ahead": type_ahead,
     "paste": paste,
     "ctrl_d": ctrl_d,

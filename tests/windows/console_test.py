@@ -181,6 +181,30 @@ def secret_at_the_console(emulator, program, folder):
     check(status == 0, f"exit status {status}")
 
 
+UP = "\x1b[A"
+
+
+def secret_not_in_history(emulator, program, folder):
+    """Up at the prompt after the password brings nothing of it back: the
+    console never held it as a line, so its history does not have it."""
+    console = Console(emulator, program, [], folder)
+    console.expect("Mot de passe : ")
+    console.type("Zorglub42\u00e9\r")
+    console.expect("Encore une fois : ")
+    console.type("Zorglub42\u00e9\r")
+    console.expect("Nom : ")
+    console.type(UP + UP + "\r")
+    console.pump(1)
+    console.type("Marie\r")
+    console.expect("lu : [5 octets]")
+    status = console.finish()
+    screen = console.text()
+    check("Zorglub" not in screen, f"the password shows:\n{screen}")
+    check("lu : [11 octets]" in screen, f"the password read is not right:\n{screen}")
+    check(screen.count("lu : [") == 2, f"Up gave an answer:\n{screen}")
+    check(status == 0, f"exit status {status}")
+
+
 def main():
     case, emulator, accents, questionnaire, lecture, effacement, secret = sys.argv[1:8]
     with tempfile.TemporaryDirectory(prefix="pupitre-console-") as folder:
@@ -205,6 +229,8 @@ def main():
                 clear_through_a_pipe(emulator, effacement, folder)
             elif case == "secret":
                 secret_at_the_console(emulator, secret, folder)
+            elif case == "secret_not_in_history":
+                secret_not_in_history(emulator, secret, folder)
             else:
                 raise AssertionError(f"no case {case}")
         except AssertionError as failure:

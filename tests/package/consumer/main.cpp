@@ -1,27 +1,14 @@
-// A program of a pupitre user: a prompt, the screen clearing, the reader and
-// the decimal comma, their headers included with the prefix and without it.
+// A program of a pupitre user, its headers included with the prefix and
+// without it.
 #include <console/ecran.h>
+#include <console/entree.h>
 #include <console/saisie.h>
 #include <pupitre/console/ecran.h>
+#include <pupitre/console/entree.h>
 #include <pupitre/console/saisie.h>
+#include <pupitre/terminal/virgule.h>
 #include <pupitre/textfile/fichier.h>
+#include <terminal/virgule.h>
 #include <textfile/fichier.h>
 
-#include <iostream>
-
-int main(int argc, char** argv) {
-    pupitre::saisie<int> combien("combien ? ");
-    int n = combien.demander();
-    pupitre::effacerEcran();
-    pupitre::fichier f(argc > 1 ? argv[1] : "valeurs.txt");
-    f.imbue(pupitre::virguleDecimale());
-    int somme = 0;
-    for (int i = 0; i < n && f.sauterBlancs() && f; ++i) {
-        int v = 0;
-        f >> v;
-        somme += v;
-    }
-    std::cout.imbue(pupitre::virguleDecimale());
-    std::cout << "somme " << somme << ", moyenne " << (n > 0 ? somme / double(n) : 0.0) << "\n";
-    return 0;
-}
+#include "programme.h"

@@ -6,7 +6,7 @@
 #include <locale>
 #include <string>
 
-#include "terminal/virgule.h"
+#include "../terminal/virgule.h"
 
 namespace pupitre {
 

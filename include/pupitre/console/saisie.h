@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/entree.h"
+#include "entree.h"
 
 namespace pupitre {
 
@@ -43,10 +43,17 @@ namespace detail {
 // byte above 127 passes through as it is.
 inline char majuscule(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
-// What every prompt but the pause may add: a reason shown after each line
-// it refuses. Ending the text with a newline is up to the program.
-template <typename Prompt>
-class avecRaison {
+// How an answer read was judged: taken, refused (the prompt asks again),
+// or the end of the input (the prompt stops asking).
+enum class verdict { accepte, refuse, fin };
+
+// The loop every prompt but the pause asks through, and what they all add
+// to it: siRefus(texte), a reason shown after each line refused. Ending the
+// text with a newline is up to the program. Each ask flushes the input,
+// shows the text, and gives the line read to `juger`, which reads it into
+// the answer and says how it went.
+template <typename Prompt, typename T>
+class invite {
 public:
     Prompt& siRefus(std::string texte) {
         raison = std::move(texte);
@@ -54,9 +61,29 @@ public:
     }
 
 protected:
+    template <typename Juger>
+    std::optional<T> boucle(const std::string& texte, Juger juger) {
+        for (;;) {
+            static_cast<Prompt&>(*this).viderClavier();
+            clavier::montrer(texte);
+            T reponse{};
+            switch (juger(reponse)) {
+                case verdict::accepte:
+                    return reponse;
+                case verdict::fin:
+                    return std::nullopt;
+                case verdict::refuse:
+                    refuser();
+                    break;
+            }
+        }
+    }
+
     void refuser() const {
         if (!raison.empty()) clavier::montrer(raison);
     }
+
+private:
     std::string raison;
 };
 
@@ -74,21 +101,6 @@ constexpr T plusPetitPositif() {
         return std::numeric_limits<T>::denorm_min();
 }
 
-// An integer of type T from its sign and magnitude; false when it does not
-// fit, and for any minus sign before an unsigned type.
-template <typename T>
-bool entierDe(bool negatif, unsigned long long grandeur, T& entier) {
-    if constexpr (std::is_unsigned_v<T>) {
-        if (negatif || grandeur > std::numeric_limits<T>::max()) return false;
-        entier = static_cast<T>(grandeur);
-    } else {
-        const auto maximum = static_cast<unsigned long long>(std::numeric_limits<T>::max());
-        if (grandeur > maximum + (negatif ? 1 : 0)) return false;
-        // Negating in unsigned arithmetic gives the right value at every width.
-        entier = negatif ? static_cast<T>(0 - grandeur) : static_cast<T>(grandeur);
-    }
-    return true;
-}
 }  // namespace detail
 
 // One answer, one line: at a terminal or on a pipe the flush keeps what was
@@ -116,7 +128,7 @@ bool entierDe(bool negatif, unsigned long long grandeur, T& entier) {
 // and "12.5" are both 12.5, and an exponent may follow ("1,5e3");
 // infinities, NaN and what overflows the type are refused.
 template <typename T>
-class saisie : public entree<T>, public detail::avecRaison<saisie<T>> {
+class saisie : public entree<T>, public detail::invite<saisie<T>, T> {
     static_assert(!detail::estCaractere<T>,
                   "saisie<signed char>, saisie<unsigned char> (std::int8_t, std::uint8_t) : ce sont des caracteres ; "
                   "pour un petit nombre, demander un short, et pour une lettre, saisie<char>");
@@ -126,47 +138,36 @@ class saisie : public entree<T>, public detail::avecRaison<saisie<T>> {
 public:
     explicit saisie(std::string texte)
         : saisie(std::move(texte), detail::plusPetitPositif<T>(), std::numeric_limits<T>::max()) {}
-    saisie(std::string texte, T min, T max) : entree<T>(std::move(texte)), minimum(min), maximum(max) {}
+    saisie(std::string texte, T min, T max) : entree<T>(std::move(texte)), plancher(min), plafond(max) {}
 
     saisie& parDefaut(T valeur) {
-        if (valeur >= minimum && valeur <= maximum) defaut = valeur;
+        if (valeur >= plancher && valeur <= plafond) defaut = valeur;
         return *this;
     }
 
     T saisir() override { return essayer().value_or(T()); }
 
+    // The number's line is read whole, whatever it holds after the number.
     std::optional<T> essayer() {
-        for (;;) {
-            this->viderClavier();
-            clavier::montrer(this->message);
+        return this->boucle(this->message, [this](T& nombre) {
             auto debut = clavier::passerBlancs(defaut.has_value());
-            if (debut == clavier::debut::fin) return std::nullopt;
-            if (debut == clavier::debut::ligneVide) return defaut;
-            T nombre = 0;
-            bool lu = lire(nombre);
-            if (lu && nombre >= minimum && nombre <= maximum) return nombre;
-            if (clavier::finie()) return std::nullopt;
-            this->refuser();
-        }
+            if (debut == clavier::debut::fin) return detail::verdict::fin;
+            if (debut == clavier::debut::ligneVide) {
+                nombre = *defaut;
+                return detail::verdict::accepte;
+            }
+            bool lu = clavier::lireNombre(nombre);
+            if (lu && nombre >= plancher && nombre <= plafond) return detail::verdict::accepte;
+            return clavier::finie() ? detail::verdict::fin : detail::verdict::refuse;
+        });
     }
 
-    T minimum;
-    T maximum;
+    T minimum() const { return plancher; }
+    T maximum() const { return plafond; }
 
 private:
-    // The number's line is read whole, whatever it holds after the number.
-    static bool lire(T& nombre) {
-        if constexpr (std::is_integral_v<T>) {
-            bool negatif = false;
-            unsigned long long grandeur = 0;
-            bool lu = clavier::lireEntier(negatif, grandeur) && detail::entierDe(negatif, grandeur, nombre);
-            clavier::sauterLigne();
-            return lu;
-        } else {
-            return clavier::lireReel(nombre);
-        }
-    }
-
+    T plancher;
+    T plafond;
     std::optional<T> defaut;
 };
 
@@ -180,11 +181,11 @@ private:
 // gives the word as listed. menu() shows the numbered list before each
 // message.
 template <>
-class saisie<std::string> : public entree<std::string>, public detail::avecRaison<saisie<std::string>> {
+class saisie<std::string> : public entree<std::string>, public detail::invite<saisie<std::string>, std::string> {
 public:
     explicit saisie(std::string texte) : entree<std::string>(std::move(texte)) {}
-    saisie(std::string texte, std::vector<std::string> mots)
-        : entree<std::string>(std::move(texte)), choix(std::move(mots)), parMots(true) {}
+    saisie(std::string texte, std::vector<std::string> lesMots)
+        : entree<std::string>(std::move(texte)), mots(std::move(lesMots)), parMots(true) {}
 
     // With words, the default is one of them as the prompt would take it,
     // and is kept as listed.
@@ -193,8 +194,8 @@ public:
             if (!valeur.empty()) defaut = std::move(valeur);
             return *this;
         }
-        auto rang = clavier::choisir(choix, valeur);
-        if (rang < choix.size()) defaut = choix[rang];
+        auto rang = clavier::choisir(mots, valeur);
+        if (rang < mots.size()) defaut = mots[rang];
         return *this;
     }
 
@@ -206,30 +207,34 @@ public:
     std::string saisir() override { return essayer().value_or(std::string()); }
 
     std::optional<std::string> essayer() {
-        std::string ligne;
-        for (;;) {
-            viderClavier();
-            if (avecMenu) montrerMenu();
-            clavier::montrer(message);
-            if (!clavier::lireLigne(ligne)) return std::nullopt;
-            if (ligne.empty() && defaut) return defaut;
-            if (!parMots && !ligne.empty()) return ligne;
-            auto rang = parMots && !ligne.empty() ? clavier::choisir(choix, ligne) : choix.size();
-            if (rang < choix.size()) return choix[rang];
-            if (clavier::finie()) return std::nullopt;
-            refuser();
-        }
+        return boucle(avecMenu ? liste() + message : message, [this](std::string& ligne) {
+            if (!clavier::lireLigne(ligne)) return detail::verdict::fin;
+            if (ligne.empty() && defaut) {
+                ligne = *defaut;
+                return detail::verdict::accepte;
+            }
+            if (!parMots && !ligne.empty()) return detail::verdict::accepte;
+            auto rang = parMots && !ligne.empty() ? clavier::choisir(mots, ligne) : mots.size();
+            if (rang < mots.size()) {
+                ligne = mots[rang];
+                return detail::verdict::accepte;
+            }
+            return clavier::finie() ? detail::verdict::fin : detail::verdict::refuse;
+        });
     }
 
-    std::vector<std::string> choix;
+    // The words, as listed; none for a plain line.
+    const std::vector<std::string>& choix() const { return mots; }
 
 private:
-    void montrerMenu() const {
-        std::string liste;
-        for (std::size_t i = 0; i < choix.size(); ++i) liste += std::to_string(i + 1) + ") " + choix[i] + "\n";
-        clavier::montrer(liste);
+    // The numbered menu, shown before the message.
+    std::string liste() const {
+        std::string lignes;
+        for (std::size_t i = 0; i < mots.size(); ++i) lignes += std::to_string(i + 1) + ") " + mots[i] + "\n";
+        return lignes;
     }
 
+    std::vector<std::string> mots;
     bool parMots = false;
     bool avecMenu = false;
     std::optional<std::string> defaut;
@@ -242,15 +247,15 @@ private:
 // accented letter of the set can never be given back: a set of letters
 // beyond ASCII is a choice among words, saisie<std::string>(texte, mots).
 template <>
-class saisie<char> : public entree<char>, public detail::avecRaison<saisie<char>> {
+class saisie<char> : public entree<char>, public detail::invite<saisie<char>, char> {
 public:
     saisie(std::string texte, std::string acceptes) {
-        valides = std::move(acceptes);
+        jeu = std::move(acceptes);
         message = std::move(texte);
     }
 
     saisie& parDefaut(char valeur) {
-        if (valides.empty() || estValide(valeur)) defaut = valeur;
+        if (jeu.empty() || estValide(valeur)) defaut = valeur;
         return *this;
     }
 
@@ -259,37 +264,35 @@ public:
     // With an empty set the first character read is the answer. A newline
     // read as the answer ends its line itself: nothing more is read.
     std::optional<char> essayer() {
-        for (;;) {
-            viderClavier();
-            clavier::montrer(message);
+        return boucle(message, [this](char& reponse) {
             std::string lu = clavier::lireCaractereEntier();
-            if (lu.empty()) return std::nullopt;
+            if (lu.empty()) return detail::verdict::fin;
             bool suite = lu == "\n" || clavier::sauterLigne();
-            if (lu == "\n" && defaut) return defaut;
-            if (valides.empty()) return lu[0];
-            if (lu.size() == 1 && estValide(lu[0])) return lu[0];
-            if (!suite) return std::nullopt;
-            refuser();
-        }
+            reponse = lu == "\n" && defaut ? *defaut : lu[0];
+            if (lu == "\n" && defaut) return detail::verdict::accepte;
+            if (jeu.empty() || (lu.size() == 1 && estValide(lu[0]))) return detail::verdict::accepte;
+            return suite ? detail::verdict::refuse : detail::verdict::fin;
+        });
     }
 
     // True when `c` is a character of the set on its own, without regard to
     // letter case: a byte of a multi-byte character is none.
-    bool estValide(char c) const { return clavier::dansLeJeu(valides, c); }
+    bool estValide(char c) const { return clavier::dansLeJeu(jeu, c); }
 
-    std::string valides;
+    const std::string& valides() const { return jeu; }
 
 private:
+    std::string jeu;
     std::optional<char> defaut;
 };
 
 // One of two letters, without regard to letter case: `oui` gives true, `non`
 // false. Its neutral answer is false, the refusing one.
 template <>
-class saisie<bool> : public entree<bool>, public detail::avecRaison<saisie<bool>> {
+class saisie<bool> : public entree<bool>, public detail::invite<saisie<bool>, bool> {
 public:
     saisie(std::string texte, char accepte, char refuse)
-        : entree<bool>(std::move(texte)), oui(detail::majuscule(accepte)), non(detail::majuscule(refuse)) {}
+        : entree<bool>(std::move(texte)), lettreOui(detail::majuscule(accepte)), lettreNon(detail::majuscule(refuse)) {}
 
     saisie& parDefaut(bool valeur) {
         defaut = valeur;
@@ -301,24 +304,30 @@ public:
     // Only the first character counts, and nothing is skipped: a line that
     // begins with a space is refused.
     std::optional<bool> essayer() {
-        for (;;) {
-            viderClavier();
-            clavier::montrer(message);
+        return boucle(message, [this](bool& reponse) {
             int lu = clavier::lireCaractere();
-            if (lu == std::char_traits<char>::eof()) return std::nullopt;
-            char reponse = detail::majuscule(static_cast<char>(lu));
+            if (lu == std::char_traits<char>::eof()) return detail::verdict::fin;
+            char lettre = detail::majuscule(static_cast<char>(lu));
             bool suite = lu == '\n' || clavier::sauterLigne();
-            if (lu == '\n' && defaut) return defaut;
-            if (reponse == oui || reponse == non) return reponse == oui;
-            if (!suite) return std::nullopt;
-            refuser();
-        }
+            if (lu == '\n' && defaut) {
+                reponse = *defaut;
+                return detail::verdict::accepte;
+            }
+            if (lettre == lettreOui || lettre == lettreNon) {
+                reponse = lettre == lettreOui;
+                return detail::verdict::accepte;
+            }
+            return suite ? detail::verdict::refuse : detail::verdict::fin;
+        });
     }
 
-    char oui;
-    char non;
+    // The two letters, in capitals.
+    char oui() const { return lettreOui; }
+    char non() const { return lettreNon; }
 
 private:
+    char lettreOui;
+    char lettreNon;
     std::optional<bool> defaut;
 };
 
@@ -329,7 +338,7 @@ private:
 // second time with that text, and both are asked again until they match.
 // Its neutral answer is "".
 template <>
-class saisie<secret> : public entree<std::string>, public detail::avecRaison<saisie<secret>> {
+class saisie<secret> : public entree<std::string>, public detail::invite<saisie<secret>, std::string> {
 public:
     explicit saisie(std::string texte) : entree<std::string>(std::move(texte)) {}
 
@@ -351,19 +360,15 @@ public:
         }
     }
 
-    std::string encore;
-
 private:
     std::optional<std::string> uneFois(const std::string& texte) {
-        std::string ligne;
-        for (;;) {
-            viderClavier();
-            clavier::montrer(texte);
-            if (!clavier::lireLigne(ligne, true)) return std::nullopt;
-            if (!ligne.empty()) return ligne;
-            refuser();
-        }
+        return boucle(texte, [](std::string& ligne) {
+            if (!clavier::lireLigne(ligne, true)) return detail::verdict::fin;
+            return ligne.empty() ? detail::verdict::refuse : detail::verdict::accepte;
+        });
     }
+
+    std::string encore;
 };
 
 }  // namespace pupitre

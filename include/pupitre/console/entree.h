@@ -4,8 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "console/clavier.h"
-#include "terminal/virgule.h"
+// pupitre's headers include one another by their place beside each other,
+// so that no folder on a program's include path can stand in for them.
+#include "../terminal/virgule.h"
+#include "detail/clavier.h"
 
 namespace pupitre {
 

@@ -1,4 +1,4 @@
-#include "terminal/edition.h"
+#include "terminal/lecteur.h"
 
 #include <chrono>
 #include <cstdio>

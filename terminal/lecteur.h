@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TERMINAL_EDITION_H
-#define PUPITRE_TERMINAL_EDITION_H
+#ifndef PUPITRE_TERMINAL_LECTEUR_H
+#define PUPITRE_TERMINAL_LECTEUR_H
 
 #include <cstddef>
 #include <deque>

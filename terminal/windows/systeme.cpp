@@ -1,23 +1,18 @@
-#include "terminal/systeme.h"
+// The Windows console and the Windows file system, for the console buffers,
+// the screen clearing and the reader.
 
-#if defined(_WIN32)
 #include <io.h>
 #include <windows.h>
-#else
-#include <sys/stat.h>
-#endif
 
 #include <cstdio>
-#include <system_error>
+#include <cstdlib>
 
-#if defined(__GLIBCXX__)
-#include <ext/stdio_filebuf.h>
-#endif
+#include "terminal/fichiers.h"
+#include "terminal/systeme.h"
 
 namespace pupitre {
 namespace systeme {
 
-#if defined(_WIN32)
 bool entreeEstFichier() {
     auto poignee = reinterpret_cast<HANDLE>(_get_osfhandle(0));
     return poignee != INVALID_HANDLE_VALUE && GetFileType(poignee) == FILE_TYPE_DISK;
@@ -55,31 +50,43 @@ private:
     HANDLE poignee;
 };
 
-// The console's mode as it was before a hidden read, put back on Ctrl-C
-// too, before the console's own handling ends the process.
+// The console's mode as it was before a hidden read. It is put back on
+// every way out: the end of the line, Ctrl-C (before the program's handler
+// or the console's own ending of the process), and the process's exit.
 HANDLE clavierCache = nullptr;
 DWORD modeAvantCache = 0;
 
-BOOL WINAPI surControle(DWORD) {
+void remettre() {
     if (clavierCache) SetConsoleMode(clavierCache, modeAvantCache);
+}
+
+BOOL WINAPI surControle(DWORD) {
+    remettre();
     return FALSE;
 }
 
+// A hidden line is read a key at a time, with the console's line input off
+// as well as its echo: with line input on, the console edits the line
+// itself and keeps it in its history, where Up at a later prompt would
+// bring it back. Backspace and Enter then come as characters, which the
+// console buffer handles. Each read puts the hidden mode back, in case a
+// Ctrl-C the program handled restored the console's own.
 class clavierWindows : public terminal::entreeConsole {
 public:
     explicit clavierWindows(HANDLE entree) : poignee(entree) {}
     void cacher(bool oui) override {
         if (oui && !clavierCache && GetConsoleMode(poignee, &modeAvantCache)) {
-            static const bool installe = SetConsoleCtrlHandler(surControle, TRUE) != 0;
+            static const bool installe = (SetConsoleCtrlHandler(surControle, TRUE), std::atexit(remettre), true);
             (void)installe;
             clavierCache = poignee;
-            SetConsoleMode(poignee, modeAvantCache & ~static_cast<DWORD>(ENABLE_ECHO_INPUT));
+            SetConsoleMode(poignee, modeCache());
         } else if (!oui && clavierCache) {
             SetConsoleMode(poignee, modeAvantCache);
             clavierCache = nullptr;
         }
     }
     std::size_t lire(char16_t* texte, std::size_t place) override {
+        if (clavierCache) SetConsoleMode(poignee, modeCache());
         wchar_t morceau[1024];
         DWORD lus = 0;
         DWORD n = place < 1024 ? static_cast<DWORD>(place) : 1024;
@@ -89,6 +96,7 @@ public:
     }
 
 private:
+    static DWORD modeCache() { return modeAvantCache & ~static_cast<DWORD>(ENABLE_ECHO_INPUT | ENABLE_LINE_INPUT); }
     HANDLE poignee;
 };
 
@@ -143,60 +151,8 @@ char16_t ansi(unsigned char octet) {
     if (MultiByteToWideChar(CP_ACP, 0, &c, 1, &w, 1) != 1) return u'\uFFFD';
     return static_cast<char16_t>(w);
 }
-#else
-bool entreeEstFichier() {
-    struct stat etat {};
-    return fstat(0, &etat) == 0 && S_ISREG(etat.st_mode);
-}
 
-// The terminals of other systems take UTF-8 as it is.
-terminal::sortieConsole* ecranDeLaSortie() { return nullptr; }
-bool effacerConsole() { return false; }
-terminal::entreeConsole* clavierDeLEntree() { return nullptr; }
-char16_t ansi(unsigned char octet) { return octet; }
-#endif
-
-namespace {
-
-std::FILE* ouvrirEnLecture(const std::filesystem::path& chemin) {
-#if defined(_WIN32)
-    return _wfopen(chemin.c_str(), L"rb");
-#else
-    return std::fopen(chemin.c_str(), "rb");
-#endif
-}
-
-}  // namespace
-
-// The C library's stream keeps the error apart from the end of file. A file
-// that is not a regular one (a named pipe) is not opened again: that could
-// wait for a writer.
-bool lectureEchoue(const std::filesystem::path& chemin) {
-    std::error_code ignore;
-    if (!std::filesystem::is_regular_file(chemin, ignore)) return false;
-    std::FILE* fichier = ouvrirEnLecture(chemin);
-    if (!fichier) return false;
-    bool echec = std::fgetc(fichier) == EOF && std::ferror(fichier);
-    std::fclose(fichier);
-    return echec;
-}
-
-#if defined(__GLIBCXX__)
-// libstdc++ puts file buffers on descriptors 0 and 1 behind std::cin and
-// std::cout once the stdio synchronisation is turned off.
-namespace {
-bool surDescripteur(std::streambuf* tampon, int descripteur) {
-    auto* fichier = dynamic_cast<__gnu_cxx::stdio_filebuf<char>*>(tampon);
-    return fichier != nullptr && fichier->fd() == descripteur;
-}
-}  // namespace
-bool tamponDeLEntree(std::streambuf* tampon) { return surDescripteur(tampon, 0); }
-bool tamponDeLaSortie(std::streambuf* tampon) { return surDescripteur(tampon, 1); }
-#else
-// Elsewhere std::cin and std::cout keep the buffers they started with.
-bool tamponDeLEntree(std::streambuf*) { return false; }
-bool tamponDeLaSortie(std::streambuf*) { return false; }
-#endif
+std::FILE* ouvrirEnLecture(const std::filesystem::path& chemin) { return _wfopen(chemin.c_str(), L"rb"); }
 
 }  // namespace systeme
 }  // namespace pupitre

@@ -1,12 +1,13 @@
-#ifndef PUPITRE_CONSOLE_CLAVIER_H
-#define PUPITRE_CONSOLE_CLAVIER_H
+#ifndef PUPITRE_CONSOLE_DETAIL_CLAVIER_H
+#define PUPITRE_CONSOLE_DETAIL_CLAVIER_H
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// Standard input handling shared by every prompt.
+// Standard input handling shared by every prompt: the prompts' templates
+// call it, so it is installed, but it is no interface of the library's.
 namespace pupitre {
 namespace clavier {
 
@@ -23,17 +24,22 @@ void montrer(const std::string& message);
 enum class debut { reponse, ligneVide, fin };
 debut passerBlancs(bool ligneVideCompte);
 
-// An integer from std::cin: a sign, then digits, as its magnitude. False
-// when no digit follows the sign, or the magnitude does not fit 64 bits.
-// A read error sets the stream's bad flag.
-bool lireEntier(bool& negatif, unsigned long long& grandeur);
-
-// A real number from std::cin: the rest of the line is read and the number
-// read from its start, a comma or a point before the decimals. False when
-// there is no number there (no digit, out of the type's range), or when the
-// input has ended or failed first.
-bool lireReel(double& reel);
-bool lireReel(float& reel);
+// A number from std::cin, the rest of its line read with it. An integer is
+// a sign, then digits: "12abc" is 12, and a minus sign before an unsigned
+// type is refused. A real is read from the line's start, a comma or a point
+// before the decimals, an exponent after them. False when there is no
+// number of the type there (no digit, out of the type's range), or when
+// the input has ended or failed first.
+bool lireNombre(short& nombre);
+bool lireNombre(unsigned short& nombre);
+bool lireNombre(int& nombre);
+bool lireNombre(unsigned& nombre);
+bool lireNombre(long& nombre);
+bool lireNombre(unsigned long& nombre);
+bool lireNombre(long long& nombre);
+bool lireNombre(unsigned long long& nombre);
+bool lireNombre(float& nombre);
+bool lireNombre(double& nombre);
 
 // One line of std::cin, its newline and a carriage return before it not
 // kept; a last line without its newline counts. False when nothing was read

@@ -1,0 +1,27 @@
+#ifndef PUPITRE_TERMINAL_BLANCS_H
+#define PUPITRE_TERMINAL_BLANCS_H
+
+// White space as the classic locale has it: a space, a tab, a newline, a
+// vertical tab, a form feed and a carriage return. The prompts trim and
+// skip it, and the reader's fast paths skip it as a stream would. It is
+// looked up by the character's unsigned value: a table costs less than
+// the comparisons in the loops that pass over each character of a word.
+namespace pupitre {
+namespace terminal {
+
+struct tableBlancs {
+    bool est[256] = {};
+    constexpr tableBlancs() {
+        for (int c : {' ', '\t', '\n', '\v', '\f', '\r'}) est[c] = true;
+    }
+};
+inline constexpr tableBlancs blancs;
+
+// A character, or a stream's int_type value (the end-of-file value is none).
+inline bool blancClassique(int c) { return c >= 0 && c < 256 && blancs.est[c]; }
+inline bool blancClassique(char c) { return blancs.est[static_cast<unsigned char>(c)]; }
+
+}  // namespace terminal
+}  // namespace pupitre
+
+#endif

@@ -1,0 +1,117 @@
+#include "terminal/flux.h"
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+
+#include "terminal/console.h"
+#include "terminal/lecteur.h"
+#include "terminal/systeme.h"
+
+namespace pupitre {
+namespace terminal {
+
+namespace {
+
+// The consoles of this process, the buffers made for them, and the buffers
+// the standard library started with.
+struct consoles {
+    consoles() {
+        if (auto* e = systeme::ecranDeLaSortie()) ecran.emplace(*e, systeme::ansi);
+        if (auto* c = systeme::clavierDeLEntree()) clavier.emplace(*c);
+        if (auto* t = systeme::terminalDeLEntree()) ligne.emplace(*t);
+    }
+    // The program ends: the library's own buffers are put back for whatever
+    // it writes after this, and the console buffer, as it goes, shows what
+    // it still holds.
+    ~consoles() {
+        if (ecran && std::cout.rdbuf() == &*ecran) std::cout.rdbuf(sortieRemplacee);
+        if (clavier && std::cin.rdbuf() == &*clavier) std::cin.rdbuf(entreeRemplacee);
+        if (ligne && std::cin.rdbuf() == &*ligne) std::cin.rdbuf(entreeRemplacee);
+    }
+    consoles(const consoles&) = delete;
+    consoles& operator=(const consoles&) = delete;
+
+    std::streambuf* const sortieInitiale = std::cout.rdbuf();
+    std::streambuf* const entreeInitiale = std::cin.rdbuf();
+    std::streambuf* sortieRemplacee = nullptr;
+    std::streambuf* entreeRemplacee = nullptr;
+    std::optional<tamponEcran> ecran;
+    std::optional<tamponClavier> clavier;
+    std::optional<tamponLigne> ligne;
+    bool edition = true;
+    bool echoCoupe = false;
+};
+
+consoles& lesConsoles() {
+    static consoles c;
+    return c;
+}
+
+// Before main, so that the program's own first output is converted too.
+[[maybe_unused]] const bool brancheAuDemarrage = (brancher(), true);
+
+}  // namespace
+
+bool entreeStandard(std::streambuf* tampon) {
+    auto& c = lesConsoles();
+    return tampon == c.entreeInitiale || (c.clavier && tampon == &*c.clavier) || (c.ligne && tampon == &*c.ligne) ||
+           systeme::tamponDeLEntree(tampon);
+}
+
+void annoncer(const std::string& message) {
+    auto& c = lesConsoles();
+    if (c.ligne && c.edition && std::cin.rdbuf() == &*c.ligne) c.ligne->annoncer(message);
+}
+
+// What the editor still holds of a line is read first; when it holds
+// nothing, std::cin gets its own buffer back at once.
+void sansEdition() {
+    auto& c = lesConsoles();
+    c.edition = false;
+    if (!c.ligne) return;
+    c.ligne->couper();
+    if (std::cin.rdbuf() == &*c.ligne && !c.ligne->tientEncore()) std::cin.rdbuf(c.entreeRemplacee);
+}
+
+// The editor hides its next line itself, and a Windows console its next
+// reads; a terminal read through its own line discipline has its echo cut
+// for the line, its newline still shown.
+void cacherLaLigne() {
+    brancher();
+    auto& c = lesConsoles();
+    auto* entree = std::cin.rdbuf();
+    if (c.ligne && entree == &*c.ligne)
+        c.ligne->cacher(true);
+    else if (c.clavier && entree == &*c.clavier)
+        c.clavier->cacher(true);
+    else if (entreeStandard(entree))
+        c.echoCoupe = systeme::couperEcho();
+}
+
+void montrerLesLignes() {
+    auto& c = lesConsoles();
+    if (c.ligne) c.ligne->cacher(false);
+    if (c.clavier && std::cin.rdbuf() == &*c.clavier) {
+        c.clavier->cacher(false);
+        std::cout << '\n' << std::flush;
+    }
+    if (c.echoCoupe) systeme::retablirEcho();
+    c.echoCoupe = false;
+}
+
+void brancher() {
+    auto& c = lesConsoles();
+    auto* sortie = std::cout.rdbuf();
+    if (c.ecran && sortie != &*c.ecran && (sortie == c.sortieInitiale || systeme::tamponDeLaSortie(sortie))) {
+        if (sortie) sortie->pubsync();
+        c.sortieRemplacee = std::cout.rdbuf(&*c.ecran);
+    }
+    auto* entree = std::cin.rdbuf();
+    bool deLaBibliotheque = entree == c.entreeInitiale || systeme::tamponDeLEntree(entree);
+    if (c.clavier && entree != &*c.clavier && deLaBibliotheque) c.entreeRemplacee = std::cin.rdbuf(&*c.clavier);
+    if (c.ligne && c.edition && entree != &*c.ligne && deLaBibliotheque) c.entreeRemplacee = std::cin.rdbuf(&*c.ligne);
+}
+
+}  // namespace terminal
+}  // namespace pupitre
