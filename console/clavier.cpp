@@ -68,14 +68,26 @@ bool sousLeMinimum(std::string nombre, Reel& valeur) {
 // type after that (no digit, an overflow) is no number.
 template <typename Reel>
 bool nombreReel(const std::string& texte, Reel& reel) {
-    nombres::jetonReel<0> jeton;
-    std::size_t longueur = 0;
-    for (std::size_t i = 0; i < texte.size() && jeton.prendre(texte[i]); ++i)
-        if (jeton.complet()) longueur = i + 1;
-    if (longueur == 0) return false;
-    std::string nombre = texte.substr(0, longueur);
-    for (char& c : nombre)
-        if (c == ',') c = '.';
+    // The token as the scan takes it, a point for its separator, and the
+    // length of its longest start that is a number.
+    struct {
+        const std::string& texte;
+        std::size_t i = 0;
+        std::string jeton;
+        std::size_t longueur = 0;
+        bool point = false;
+        int courant() const { return i < texte.size() ? static_cast<unsigned char>(texte[i]) : -1; }
+        void prendre() {
+            jeton += point ? '.' : texte[i];
+            point = false;
+            ++i;
+        }
+        void separateur() { point = true; }
+        void nombre() { longueur = jeton.size(); }
+    } scan{texte, 0, {}, 0, false};
+    nombres::parcourirReel<0>(scan);
+    if (scan.longueur == 0) return false;
+    const std::string nombre = scan.jeton.substr(0, scan.longueur);
     std::istringstream lecture(nombre);
     lecture.imbue(std::locale::classic());
     Reel valeur = 0;

@@ -17,8 +17,9 @@ struct tableBlancs {
 };
 inline constexpr tableBlancs blancs;
 
-// A character, or a stream's int_type value (the end-of-file value is none).
-inline bool blancClassique(int c) { return c >= 0 && c < 256 && blancs.est[c]; }
+// A character's unsigned value, as a stream buffer gives it, or the
+// end-of-file value, which is none.
+inline bool blancClassique(int c) { return c >= 0 && blancs.est[c]; }
 inline bool blancClassique(char c) { return blancs.est[static_cast<unsigned char>(c)]; }
 
 }  // namespace terminal

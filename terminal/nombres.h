@@ -10,6 +10,7 @@
 namespace pupitre {
 namespace nombres {
 
+// A decimal digit; a negative value (the end) is none.
 inline bool chiffre(int c) { return c >= '0' && c <= '9'; }
 
 // An integer of type T from its sign and magnitude; false when it does not
@@ -22,71 +23,68 @@ inline bool entierDe(bool negatif, unsigned long long grandeur, T& entier) {
         entier = static_cast<T>(grandeur);
     } else {
         // The magnitude's limit for the sign read: one more below zero.
-        const auto plusGrand = static_cast<unsigned long long>(std::numeric_limits<T>::max());
-        if (grandeur > plusGrand + (negatif ? 1 : 0)) return false;
+        constexpr auto plusGrand = static_cast<unsigned long long>(std::numeric_limits<T>::max());
+        const unsigned long long limite = negatif ? plusGrand + 1 : plusGrand;
+        if (grandeur > limite) return false;
         // Negating in unsigned arithmetic gives the right value at every width.
         entier = negatif ? static_cast<T>(0 - grandeur) : static_cast<T>(grandeur);
     }
     return true;
 }
 
-// A real number's token, taken a character at a time as a stream's float
-// extraction collects one: a sign, digits with one decimal separator among
-// them, then 'e' or 'E' once a digit has been seen, its own sign, and its
-// digits. `Separateur` is the decimal separator; with 0, a comma or a point
-// (one of them, once). The token taken may not be a number ("-", "1e+"):
-// complet() tells whether it is one up to here.
+// A real number's token, as a stream's float extraction collects one: a
+// sign, digits with one decimal separator among them, then 'e' or 'E' once
+// a digit has been seen, its own sign, and its digits. `Separateur` is the
+// decimal separator; with 0, a comma or a point (one of them, once). The
+// token may not be a number ("-", "1e+").
+//
+// The characters come from `source`, which the reader and the prompts each
+// give in their own way: `courant()` is the current character's unsigned
+// value (negative at the end), `prendre()` puts it on the token and moves
+// on, `separateur()` says that the current one is the decimal separator,
+// just before it is taken, and `nombre()` that the token taken so far is a
+// number. The scan is a few plain loops, inlined where it is used: it runs
+// for every real the reader reads.
 template <char Separateur>
-class jetonReel {
-public:
-    // True when `c` goes on the token; once false, the token has ended.
-    bool prendre(char c) {
-        switch (etat) {
-            case debut:
-                etat = mantisse;
-                if (c == '+' || c == '-') return true;
-                [[fallthrough]];
-            case mantisse:
-                if (chiffre(c)) {
-                    chiffres = true;
-                    return true;
-                }
-                if (separateur(c) && !virgule) {
-                    virgule = true;
-                    return true;
-                }
-                if ((c == 'e' || c == 'E') && chiffres) {
-                    etat = lettreExposant;
-                    return true;
-                }
-                return false;
-            case lettreExposant:
-                if (c == '+' || c == '-') {
-                    etat = signeExposant;
-                    return true;
-                }
-                [[fallthrough]];
-            case signeExposant:
-                if (!chiffre(c)) return false;
-                etat = exposant;
-                return true;
-            case exposant:
-                return chiffre(c);
+constexpr bool estSeparateur(int c) {
+    return Separateur ? c == Separateur : c == ',' || c == '.';
+}
+
+template <char Separateur, typename Source>
+inline void parcourirReel(Source& source) {
+    int c = source.courant();
+    // The digits from `c` on, each a number with what came before when a
+    // digit was seen; true when there was one.
+    auto chiffres = [&source, &c](bool avant) {
+        bool vu = false;
+        for (; chiffre(c); c = source.courant()) {
+            vu = true;
+            source.prendre();
+            source.nombre();
         }
-        return false;
+        return vu || avant;
+    };
+    if (c == '+' || c == '-') {
+        source.prendre();
+        c = source.courant();
     }
-
-    // The token so far is a number: a digit before the exponent, and one in
-    // the exponent once its letter came.
-    bool complet() const { return chiffres && (etat == mantisse || etat == exposant); }
-
-    static constexpr bool separateur(char c) { return Separateur ? c == Separateur : c == ',' || c == '.'; }
-
-private:
-    enum : unsigned char { debut, mantisse, lettreExposant, signeExposant, exposant } etat = debut;
-    bool chiffres = false;
-    bool virgule = false;
-};
+    bool mantisse = chiffres(false);
+    if (estSeparateur<Separateur>(c)) {
+        source.separateur();
+        source.prendre();
+        if (mantisse) source.nombre();
+        c = source.courant();
+        mantisse = chiffres(mantisse);
+    }
+    if (!mantisse || (c != 'e' && c != 'E')) return;
+    source.prendre();
+    c = source.courant();
+    if (c == '+' || c == '-') {
+        source.prendre();
+        c = source.courant();
+    }
+    chiffres(true);
+}
 
 }  // namespace nombres
 }  // namespace pupitre

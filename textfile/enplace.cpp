@@ -34,36 +34,45 @@ long long puissance(const char* p, const char* fin) {
     return (avant >= 0 ? avant : -zeros) + (negatif ? -puissanceEcrite : puissanceEcrite);
 }
 
-// Where a float token that starts at p ends, as a float extraction collects
-// it; `fin` when the area ends first: what follows decides. The decimal
-// separator's place, if any, is left in `separateur` when it is not a
-// point.
+// Where a float token that starts at p ends; `fin` when the area ends
+// first: what follows decides. The decimal separator's place, if any, is
+// left in `separateur` when it is not a point.
 template <char Point>
 const char* finDuJeton(const char* p, const char* fin, const char*& separateur) {
-    nombres::jetonReel<Point> jeton;
-    for (; p != fin; ++p) {
-        if (!jeton.prendre(*p)) return p;
-        if constexpr (Point != '.') {
-            if (*p == Point) separateur = p;
-        }
-    }
-    return fin;
+    struct {
+        const char* p;
+        const char* bout;
+        const char* virgule;
+        int courant() const { return p == bout ? -1 : static_cast<unsigned char>(*p); }
+        void prendre() { ++p; }
+        void separateur() { virgule = p; }
+        void nombre() {}
+    } zone{p, fin, nullptr};
+    nombres::parcourirReel<Point>(zone);
+    if constexpr (Point != '.') separateur = zone.virgule;
+    return zone.p;
 }
 
 // The same token, character by character across the areas, copied with a
 // point for its decimal separator.
 template <char Point>
 std::string copierJeton(curseur& c, std::ios::iostate& etat) {
-    std::string jeton;
-    nombres::jetonReel<Point> regle;
-    int lu = c.courant();
-    while (lu != fin && regle.prendre(static_cast<char>(lu))) {
-        jeton += lu == Point ? '.' : static_cast<char>(lu);
-        c.suivant();
-        lu = c.courant();
-    }
-    etat = lu == fin ? std::ios::eofbit : std::ios::goodbit;
-    return jeton;
+    struct {
+        curseur& c;
+        std::string jeton;
+        char suivant = 0;
+        int courant() { return c.courant(); }
+        void prendre() {
+            jeton += suivant ? suivant : static_cast<char>(c.courant());
+            suivant = 0;
+            c.suivant();
+        }
+        void separateur() { suivant = '.'; }
+        void nombre() {}
+    } source{c, {}};
+    nombres::parcourirReel<Point>(source);
+    etat = c.courant() == fin ? std::ios::eofbit : std::ios::goodbit;
+    return std::move(source.jeton);
 }
 
 // The token converted whole, or not at all. Out of range, an overflow fails
