@@ -61,8 +61,7 @@ TEST_P(DemoStdin, PrintsTheNumbersAndThePauseThenExitsZeroAtOnce) {
     auto child = GetParam().start(dir);
     auto exit = child->wait(20s);
     auto took = std::chrono::steady_clock::now() - started;
-    EXPECT_TRUE(exit.exited);
-    EXPECT_EQ(exit.status, 0);
+    EXPECT_TRUE(test::exited_with(exit));
     EXPECT_EQ(child->out(), kExpected);
     EXPECT_EQ(child->err(), "");
     EXPECT_LT(took, 3s);
@@ -95,8 +94,7 @@ TEST(Demo, WaitsOnAnOpenPipeUntilALineEnds) {
     EXPECT_EQ(child.out(), kExpected);
     child.write_stdin(" and now\n");
     auto exit = child.wait(10s);
-    EXPECT_TRUE(exit.exited);
-    EXPECT_EQ(exit.status, 0);
+    EXPECT_TRUE(test::exited_with(exit));
     EXPECT_EQ(child.err(), "");
 }
 
@@ -106,8 +104,7 @@ TEST(Demo, WaitsForEnterOnARealTerminal) {
     EXPECT_TRUE(child.still_running_after(500ms));
     child.type("\r");
     auto exit = child.wait(10s);
-    EXPECT_TRUE(exit.exited);
-    EXPECT_EQ(exit.status, 0);
+    EXPECT_TRUE(test::exited_with(exit));
     EXPECT_EQ(child.screen(), kExpected + "\n");
 }
 

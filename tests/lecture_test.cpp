@@ -26,8 +26,7 @@ TEST_P(Lecture, ReadsRecordsAndStopsAtTheEndOrAtTheFirstFailure) {
     std::string path = dir.write("notes.txt", GetParam().content);
     test::Child child(PUPITRE_LECTURE_PATH, test::StdinKind::closed, {}, {path});
     auto exit = child.wait(10s);
-    EXPECT_TRUE(exit.exited);
-    EXPECT_EQ(exit.status, 0);
+    EXPECT_TRUE(test::exited_with(exit));
     EXPECT_EQ(child.out(), GetParam().out);
     EXPECT_EQ(child.err(), "");
 }
@@ -47,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Lecture, ReportsAnAbsentFile) {
     test::Child child(PUPITRE_LECTURE_PATH, test::StdinKind::closed, {}, {"/nonexistent/notes.txt"});
     auto exit = child.wait(10s);
-    EXPECT_EQ(exit.status, 0);
+    EXPECT_TRUE(test::exited_with(exit));
     EXPECT_EQ(child.out(), "le fichier \"/nonexistent/notes.txt\" est absent\n0 fiche(s) lue(s)\n");
 }
 
@@ -60,7 +59,7 @@ TEST(Lecture, AnErrorLineReachesAPipeWhileTheProgramStillRuns) {
     EXPECT_EQ(child.out(), "erreur 1 attendu entier\n");
     child.close_stdin();
     auto exit = child.wait(10s);
-    EXPECT_EQ(exit.status, 0);
+    EXPECT_TRUE(test::exited_with(exit));
 }
 
 }  // namespace

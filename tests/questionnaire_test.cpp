@@ -30,8 +30,7 @@ TEST(Questionnaire, OnATerminalAWordAtTheAgePromptIsAskedAgainOnce) {
     child.type("o\r");
     ASSERT_TRUE(child.expect("Nom : Marie\nAge : 42\nCouleur : v\nConfirme : oui\n")) << child.screen();
     auto exit = child.wait(10s);
-    EXPECT_TRUE(exit.exited);
-    EXPECT_EQ(exit.status, 0);
+    EXPECT_TRUE(test::exited_with(exit));
     EXPECT_EQ(test::count(child.screen(), "Votre age : "), 2u) << child.screen();
 }
 
@@ -44,8 +43,7 @@ TEST(Questionnaire, OnATerminalFourValidAnswersShowEachMessageOnce) {
     ASSERT_TRUE(child.answer(steps)) << child.screen();
     ASSERT_TRUE(child.expect("Nom : Marie\nAge : 42\nCouleur : v\nConfirme : oui\n")) << child.screen();
     auto exit = child.wait(10s);
-    EXPECT_TRUE(exit.exited);
-    EXPECT_EQ(exit.status, 0);
+    EXPECT_TRUE(test::exited_with(exit));
     for (const auto& step : steps) EXPECT_EQ(test::count(child.screen(), step.message), 1u) << child.screen();
 }
 
@@ -54,8 +52,7 @@ TEST(Questionnaire, OnAPipeThatEndsEveryPromptStopsWithItsNeutralAnswer) {
     child.write_stdin("Marie\nabc\n");
     child.close_stdin();
     auto exit = child.wait(10s);
-    EXPECT_TRUE(exit.exited);
-    EXPECT_EQ(exit.status, 0);
+    EXPECT_TRUE(test::exited_with(exit));
     EXPECT_EQ(child.out(),
               "Votre nom : Votre age : Votre age : Couleur preferee (r, v, b) : Confirmer (o/n) ? "
               "Nom : Marie\nAge : 0\nCouleur : aucune\nConfirme : non\n");
@@ -70,8 +67,7 @@ TEST(Bulletin, OnATerminalAMarkOutOfBoundsIsAskedAgainAndAPriceTakesAComma) {
         << child.screen();
     ASSERT_TRUE(child.expect("Note : 0/20\nPrix : 12.5 euros\n")) << child.screen();
     auto exit = child.wait(10s);
-    EXPECT_TRUE(exit.exited);
-    EXPECT_EQ(exit.status, 0);
+    EXPECT_TRUE(test::exited_with(exit));
     EXPECT_EQ(test::count(child.screen(), "Note (0 a 20) : "), 2u) << child.screen();
 }
 
@@ -79,7 +75,7 @@ TEST(Bulletin, FedFromAFileGetsTheNeutralAnswers) {
     test::TempDir dir;
     test::Child child(PUPITRE_BULLETIN_PATH, test::StdinKind::file, dir.write("in", "15\n12,5\n"));
     auto exit = child.wait(10s);
-    EXPECT_EQ(exit.status, 0);
+    EXPECT_TRUE(test::exited_with(exit));
     EXPECT_EQ(child.out(), "Note (0 a 20) : Prix du livre : Note : 0/20\nPrix : 0 euros\n");
 }
 
@@ -101,7 +97,7 @@ TEST(Classe, OnATerminalTheSessionOfTheReadme) {
                               {"Tous les élèves (o/n) ? ", "non\r"}}))
         << child.screen();
     ASSERT_TRUE(child.expect("Léa 14,5\nInès 16\n")) << child.screen();
-    EXPECT_EQ(child.wait(10s).status, 0);
+    EXPECT_TRUE(test::exited_with(child.wait(10s)));
     EXPECT_EQ(test::count(child.screen(), "Hugo"), 0u) << child.screen();
 }
 
@@ -114,12 +110,12 @@ TEST(Classe, AnswersThroughAPipeAreTakenAndARedirectedFileIsDropped) {
     test::Child piped(PUPITRE_CLASSE_PATH, test::StdinKind::pipe);
     piped.write_stdin(answers);
     piped.close_stdin();
-    EXPECT_EQ(piped.wait(10s).status, 0);
+    EXPECT_TRUE(test::exited_with(piped.wait(10s)));
     EXPECT_EQ(piped.out(),
               "Classe : Note minimale (0 à 20) : Note minimale (0 à 20) : Tous les élèves (o/n) ? Léa 14,5\nInès 16\n");
 
     test::Child redirected(PUPITRE_CLASSE_PATH, test::StdinKind::file, dir.write("reponses.txt", answers));
-    EXPECT_EQ(redirected.wait(10s).status, 0);
+    EXPECT_TRUE(test::exited_with(redirected.wait(10s)));
     EXPECT_EQ(redirected.out(),
               "Classe : Note minimale (0 à 20) : Tous les élèves (o/n) ? le fichier \".txt\" est absent\n");
 }

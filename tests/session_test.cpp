@@ -97,8 +97,7 @@ TEST_P(SessionProcess, GivesTheSameAnswersInEveryStreamMode) {
             break;
     }
     auto exit = child->wait(10s);
-    EXPECT_TRUE(exit.exited);
-    EXPECT_EQ(exit.status, 0);
+    EXPECT_TRUE(test::exited_with(exit));
     EXPECT_EQ(child->out(), row.out);
     EXPECT_EQ(child->err(), "");
 }
@@ -134,8 +133,7 @@ TEST_P(SessionTerminal, ShowsEachMessageOnceAndThePauseWaitsForItsOwnEnter) {
     child.type("\r");
     ASSERT_TRUE(child.expect("[Marie] [42] [v] [oui]\n")) << child.screen();
     auto exit = child.wait(10s);
-    EXPECT_TRUE(exit.exited);
-    EXPECT_EQ(exit.status, 0);
+    EXPECT_TRUE(test::exited_with(exit));
     for (const char* message :
          {"Votre nom : ", "Votre age : ", "Couleur (r, v, b) : ", "Confirmer (o/n) ? ", "Entree pour finir"})
         EXPECT_EQ(test::count(child.screen(), message), 1u) << message << "\n" << child.screen();
@@ -178,8 +176,7 @@ TEST_P(SessionCtrlD, EndsTheAnswerAndTheNextPromptWaitsAgain) {
     child.type("\r");
     ASSERT_TRUE(child.expect(GetParam().row.answers)) << child.screen();
     auto exit = child.wait(10s);
-    EXPECT_TRUE(exit.exited);
-    EXPECT_EQ(exit.status, 0);
+    EXPECT_TRUE(test::exited_with(exit));
     for (const char* message : {"Votre nom : ", "Votre age : ", "Couleur (r, v, b) : ", "Confirmer (o/n) ? "})
         EXPECT_EQ(test::count(child.screen(), message), 1u) << message << "\n" << child.screen();
 }

@@ -4,6 +4,7 @@
 // Runs a program as a child process, with its standard input a file, a pipe,
 // closed, or a pseudo-terminal the test opens itself.
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -18,6 +19,14 @@ struct Exit {
     bool exited = false;  // ended by itself, not killed at the deadline
     int status = -1;      // its exit status when it did
 };
+
+// Success when the child ended by itself with `status`; otherwise says how
+// it ended: EXPECT_TRUE(test::exited_with(child.wait())).
+inline testing::AssertionResult exited_with(const Exit& exit, int status = 0) {
+    if (!exit.exited) return testing::AssertionFailure() << "still running at the deadline, or killed";
+    if (exit.status != status) return testing::AssertionFailure() << "exit status " << exit.status;
+    return testing::AssertionSuccess();
+}
 
 enum class StdinKind { file, pipe, closed };
 
