@@ -12,7 +12,9 @@
 #include <type_traits>
 
 #include "console/casse.h"
+#include "console/transcription.h"
 #include "terminal/blancs.h"
+#include "terminal/dates.h"
 #include "terminal/flux.h"
 #include "terminal/nombres.h"
 #include "terminal/systeme.h"
@@ -98,11 +100,19 @@ bool nombreReel(const std::string& texte, Reel& reel) {
     return true;
 }
 
+// A character taken from std::cin, for the transcript too.
+int prendre() {
+    int c = std::cin.get();
+    transcription::noter(c);
+    return c;
+}
+
 template <typename Reel>
 bool lireUnReel(Reel& reel) {
     if (std::cin.peek() == eof) return false;
     std::string ligne;
     std::getline(std::cin, ligne);
+    transcription::ligne(ligne);
     return nombreReel(ligne, reel);
 }
 
@@ -121,6 +131,7 @@ bool lireUnReel(Reel& reel) {
 // std::cin's; on a pipe or a file a new read finds the end again by itself.
 void vider() {
     terminal::brancher();
+    transcription::commencer();
     std::cin.clear();
     bool entreeStandard = litLEntreeStandard();
     if (entreeStandard) std::clearerr(stdin);
@@ -145,19 +156,22 @@ debut passerBlancs(bool ligneVideCompte) {
     bool enDebutDeLigne = true;
     for (;;) {
         int c = std::cin.peek();
-        if (c == eof) return debut::fin;
+        if (c == eof) {
+            transcription::noter(eof);
+            return debut::fin;
+        }
         if (ligneVideCompte && enDebutDeLigne && (c == '\n' || c == '\r')) {
-            std::cin.get();
+            prendre();
             if (c == '\n') return debut::ligneVide;
             if (std::cin.peek() == '\n') {
-                std::cin.get();
+                prendre();
                 return debut::ligneVide;
             }
             enDebutDeLigne = false;
             continue;
         }
         if (!blancClassique(c)) return debut::reponse;
-        std::cin.get();
+        prendre();
         enDebutDeLigne = c == '\n';
     }
 }
@@ -174,7 +188,7 @@ bool lireEntier(bool& negatif, unsigned long long& grandeur) {
     int c = std::cin.peek();
     if (c == '+' || c == '-') {
         negatif = c == '-';
-        std::cin.get();
+        prendre();
         c = std::cin.peek();
     }
     bool chiffres = false, tropGrand = false;
@@ -183,7 +197,7 @@ bool lireEntier(bool& negatif, unsigned long long& grandeur) {
         if (grandeur > (std::numeric_limits<unsigned long long>::max() - unite) / 10) tropGrand = true;
         grandeur = grandeur * 10 + unite;
         chiffres = true;
-        std::cin.get();
+        prendre();
         c = std::cin.peek();
     }
     return chiffres && !tropGrand;
@@ -220,7 +234,9 @@ bool lireLigne(std::string& ligne, bool cachee) {
     std::getline(std::cin, ligne);
     if (cachee) terminal::montrerLesLignes();
     if (std::cin.good() && !ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    return !ligne.empty() || std::cin.good();
+    bool lue = !ligne.empty() || std::cin.good();
+    if (lue) transcription::ligne(ligne, cachee);
+    return lue;
 }
 
 std::string lireCaractereEntier() {
@@ -233,7 +249,7 @@ std::string lireCaractereEntier() {
         int suite = std::cin.peek();
         if (suite == eof || !terminal::utf8::suiteValide(tete, caractere.size(), static_cast<unsigned char>(suite)))
             break;
-        caractere += static_cast<char>(std::cin.get());
+        caractere += static_cast<char>(prendre());
     }
     return caractere.size() == n ? caractere : std::string(1, static_cast<char>(lu));
 }
@@ -271,22 +287,46 @@ std::size_t choisir(const std::vector<std::string>& mots, const std::string& rep
 // The peek waits for nothing that a line's end would not bring: a lone
 // carriage return is followed by the rest of its line.
 int lireCaractere() {
-    int lu = std::cin.get();
-    if (lu == '\r' && std::cin.peek() == '\n') lu = std::cin.get();
+    int lu = prendre();
+    if (lu == '\r' && std::cin.peek() == '\n') lu = prendre();
     return lu;
 }
 
+// With the transcript on, the line's characters are taken one by one, to
+// be written: as many as the ignore would drop.
 bool sauterLigne() {
-    if (finie()) return false;
+    if (finie()) {
+        transcription::noter(eof);
+        return false;
+    }
     std::cin.clear();
-    std::cin.ignore(borne, '\n');
+    if (!transcription::active()) {
+        std::cin.ignore(borne, '\n');
+    } else {
+        for (std::streamsize n = 0; n < borne; ++n) {
+            int c = prendre();
+            if (c == '\n' || c == eof) break;
+        }
+    }
     return !finie();
 }
+
+bool lireDate(const std::string& ligne, int& jour, int& mois, int& annee) {
+    const char* p = ligne.data();
+    const char* fin = p + ligne.size();
+    while (p != fin && blancClassique(*p)) ++p;
+    const char* apres = dates::lire(p, fin, jour, mois, annee);
+    return apres && (apres == fin || blancClassique(*apres));
+}
+
+bool dateValide(int jour, int mois, int annee) { return dates::valide(jour, mois, annee); }
 
 bool finie() { return std::cin.eof() || std::cin.bad(); }
 
 }  // namespace clavier
 
 void sansEdition() { terminal::sansEdition(); }
+
+void montrerReponses(bool oui) { transcription::activer(oui); }
 
 }  // namespace pupitre

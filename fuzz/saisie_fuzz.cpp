@@ -1,10 +1,11 @@
 // Arbitrary input bytes, on a stream that cannot seek, given to a few
 // prompts asked in a row: the first byte gives how many (one to four), the
 // next ones which, the two after them the letters of the letter and yes/no
-// prompts (and the bounds of the bounded ones), and the rest is the input. Each
-// prompt must end, show only its message, give a valid answer or its
-// neutral one once the input is exhausted, and leave the input at the start
-// of a line or at its end.
+// prompts (and the bounds of the bounded ones, the limit of tries), and the
+// rest is the input. Each prompt must end, show only its message and its
+// reasons, give a valid answer or its neutral one once the input is
+// exhausted or its tries are, and leave the input at the start of a line or
+// at its end.
 
 #include <cctype>
 #include <cstdint>
@@ -29,13 +30,13 @@ const std::string kReason = "# ";
 // Every asking shows the message once, and each one after the first has
 // consumed at least one character of the input. A refused line may add the
 // reason, once, before the next message.
-void check_shown(std::string shown, std::size_t input_size) {
+void check_shown(std::string shown, std::size_t input_size, bool limited) {
     std::size_t reasons = test::count(shown, kReason);
     for (auto at = shown.find(kReason); at != std::string::npos; at = shown.find(kReason))
         shown.erase(at, kReason.size());
     std::size_t times = test::count(shown, kMessage);
     require(times >= 1 && times * kMessage.size() == shown.size());
-    require(times <= input_size + 2 && reasons < times);
+    require(times <= input_size + 2 && (reasons < times || (limited && reasons == times)));
 }
 
 // Asks one prompt of kind `kind` on what is left of the input, and checks
@@ -43,8 +44,8 @@ void check_shown(std::string shown, std::size_t input_size) {
 void ask(unsigned kind, char a, char b, test::TestInput& input) {
     const std::string before = input.rest();
     test::StdoutCapture out;
-    bool exhausted = false;
-    switch (kind % 13) {
+    bool exhausted = false, limited = false;
+    switch (kind % 16) {
         case 0: {
             auto answer = pupitre::saisie<std::int32_t>(kMessage).demander();
             require(answer >= 0);
@@ -135,23 +136,55 @@ void ask(unsigned kind, char a, char b, test::TestInput& input) {
             exhausted = !answer;
             break;
         }
+        case 13: {
+            // A rule of the program's own: an even number.
+            auto answer = pupitre::saisie<std::int32_t>(kMessage)
+                              .verifier([](const std::int32_t& v) { return v % 2 ? kReason : std::string(); })
+                              .essayer();
+            require(!answer || (*answer > 0 && *answer % 2 == 0));
+            exhausted = !answer;
+            break;
+        }
+        case 14: {
+            // A limit of tries: once they run out, the rest stays unread.
+            pupitre::saisie<std::string> prompt(kMessage, {"oui", "non"});
+            prompt.siRefus(kReason).essais(1 + static_cast<unsigned char>(a) % 3);
+            auto answer = prompt.essayer();
+            require(!answer || *answer == "oui" || *answer == "non");
+            require(!answer || !prompt.essaisEpuises());
+            limited = true;
+            exhausted = !answer && !prompt.essaisEpuises();
+            break;
+        }
+        case 15: {
+            // A date within bounds, its year odd by a rule.
+            const pupitre::date low{1, 1, 1900 + static_cast<unsigned char>(a)}, high{31, 12, 2000 + b};
+            pupitre::saisie<pupitre::date> prompt(kMessage, low, high);
+            prompt.siRefus(kReason).verifier([](const pupitre::date& d) { return d.annee % 2 ? "" : kReason; });
+            if (a & 1) prompt.parDefaut(pupitre::date{29, 2, 2001});
+            auto answer = prompt.essayer();
+            require(!answer || (*answer >= low && *answer <= high && answer->annee % 2 == 1 && answer->jour >= 1 &&
+                                answer->jour <= 31 && answer->mois >= 1 && answer->mois <= 12));
+            exhausted = !answer;
+            break;
+        }
         default: {
             // Bounds from the two letters, at times inverted, at times
             // holding 0, whose answer then says nothing of the end.
             const int low = static_cast<signed char>(a) / 4, high = static_cast<signed char>(b) / 4;
             double answer = 0;
-            if (kind % 13 == 7)
+            if (kind % 16 == 7)
                 answer = pupitre::saisie<std::int32_t>(kMessage, low, high).demander();
             else
                 answer = pupitre::saisie<double>(kMessage, low / 3.0, high / 3.0).demander();
-            const double min = kind % 13 == 7 ? low : low / 3.0, max = kind % 13 == 7 ? high : high / 3.0;
+            const double min = kind % 16 == 7 ? low : low / 3.0, max = kind % 16 == 7 ? high : high / 3.0;
             require((answer >= min && answer <= max) || answer == 0);
             exhausted = !(answer >= min && answer <= max);
             break;
         }
     }
     const std::string after = input.rest();
-    check_shown(out.str(), before.size());
+    check_shown(out.str(), before.size(), limited);
     require(before.size() >= after.size() && before.compare(before.size() - after.size(), after.size(), after) == 0);
     if (exhausted) require(after.empty());
     std::size_t used = before.size() - after.size();

@@ -39,6 +39,9 @@ terminal::terminalBrut* terminalDeLEntree();
 bool couperEcho();
 void retablirEcho();
 
+// True when standard input is a terminal or a Windows console.
+bool entreeEstTerminal();
+
 // True when standard output is a POSIX terminal.
 bool sortieEstTerminal();
 

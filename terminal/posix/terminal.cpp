@@ -249,6 +249,7 @@ terminal::terminalBrut* terminalDeLEntree() {
 }
 
 bool sortieEstTerminal() { return ::isatty(1) != 0; }
+bool entreeEstTerminal() { return ::isatty(0) != 0; }
 
 }  // namespace systeme
 }  // namespace pupitre

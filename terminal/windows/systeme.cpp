@@ -65,12 +65,14 @@ BOOL WINAPI surControle(DWORD) {
     return FALSE;
 }
 
-// A hidden line is read a key at a time, with the console's line input off
-// as well as its echo: with line input on, the console edits the line
-// itself and keeps it in its history, where Up at a later prompt would
-// bring it back. Backspace and Enter then come as characters, which the
-// console buffer handles. Each read puts the hidden mode back, in case a
-// Ctrl-C the program handled restored the console's own.
+// A hidden line is read a key at a time, from the console's input events,
+// with its line input off as well as its echo: with line input on, the
+// console edits the line itself and keeps it in its history, where Up at a
+// later prompt would bring it back. Key events are never echoed, whatever
+// the mode: a Ctrl-C that the program handles, after the mode was put back
+// for it, shows nothing of what is typed next. Each read puts the hidden
+// mode back. Backspace and Enter come as characters, which the console
+// buffer handles.
 class clavierWindows : public terminal::entreeConsole {
 public:
     explicit clavierWindows(HANDLE entree) : poignee(entree) {}
@@ -86,7 +88,7 @@ public:
         }
     }
     std::size_t lire(char16_t* texte, std::size_t place) override {
-        if (clavierCache) SetConsoleMode(poignee, modeCache());
+        if (clavierCache) return lireTouches(texte, place);
         wchar_t morceau[1024];
         DWORD lus = 0;
         DWORD n = place < 1024 ? static_cast<DWORD>(place) : 1024;
@@ -97,6 +99,25 @@ public:
 
 private:
     static DWORD modeCache() { return modeAvantCache & ~static_cast<DWORD>(ENABLE_ECHO_INPUT | ENABLE_LINE_INPUT); }
+
+    // The characters of the next key pressed, repeats included; other
+    // events (a key released, the mouse, a resize) are passed over.
+    std::size_t lireTouches(char16_t* texte, std::size_t place) {
+        SetConsoleMode(poignee, modeCache());
+        for (;;) {
+            INPUT_RECORD evenement;
+            DWORD lus = 0;
+            if (!ReadConsoleInputW(poignee, &evenement, 1, &lus)) return 0;
+            if (lus == 0 || evenement.EventType != KEY_EVENT) continue;
+            const KEY_EVENT_RECORD& touche = evenement.Event.KeyEvent;
+            if (!touche.bKeyDown || touche.uChar.UnicodeChar == 0) continue;
+            std::size_t n = touche.wRepeatCount > 0 ? touche.wRepeatCount : 1;
+            if (n > place) n = place;
+            for (std::size_t i = 0; i < n; ++i) texte[i] = static_cast<char16_t>(touche.uChar.UnicodeChar);
+            return n;
+        }
+    }
+
     HANDLE poignee;
 };
 
@@ -116,6 +137,7 @@ terminal::entreeConsole* clavierDeLEntree() {
 
 terminal::terminalBrut* terminalDeLEntree() { return nullptr; }
 bool sortieEstTerminal() { return false; }
+bool entreeEstTerminal() { return console(STD_INPUT_HANDLE) != nullptr; }
 bool couperEcho() { return false; }
 void retablirEcho() {}
 

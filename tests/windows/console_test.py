@@ -7,7 +7,7 @@ read through a terminal emulator, and each answer is typed only once its
 message is on screen. Needs the distribution's python3-pexpect and
 python3-pyte.
 
-    console_test.py CASE EMULATOR ACCENTS QUESTIONNAIRE LECTURE EFFACEMENT SECRET
+    console_test.py CASE EMULATOR ACCENTS QUESTIONNAIRE LECTURE EFFACEMENT SECRET INTERRUPTION
 """
 
 import os
@@ -185,12 +185,14 @@ UP = "\x1b[A"
 
 
 def secret_not_in_history(emulator, program, folder):
-    """Up at the prompt after the password brings nothing of it back: the
-    console never held it as a line, so its history does not have it."""
+    """Typed with an accented letter and a Backspace, the password never
+    shows; Up at the prompt after it brings nothing of it back: the console
+    never held it as a line, so its history does not have it."""
     console = Console(emulator, program, [], folder)
     console.expect("Mot de passe : ")
-    console.type("Zorglub42\u00e9\r")
+    console.type("Zorglub42\u00e9x\x7f\r")
     console.expect("Encore une fois : ")
+    check("Zorglub" not in console.text(), f"the password shows:\n{console.text()}")
     console.type("Zorglub42\u00e9\r")
     console.expect("Nom : ")
     console.type(UP + UP + "\r")
@@ -205,8 +207,28 @@ def secret_not_in_history(emulator, program, folder):
     check(status == 0, f"exit status {status}")
 
 
+def secret_ctrl_c(emulator, program, folder):
+    """Ctrl-C during the hidden read, in a program that handles it: the
+    console's mode is the one the program started with once the line is
+    read, and nothing typed shows."""
+    console = Console(emulator, program, [], folder)
+    console.expect("Mot de passe : ")
+    console.type("abc")
+    console.pump(0.5)
+    console.type("\x03")
+    console.pump(0.5)
+    console.type("def\r")
+    console.expect("mode ")
+    status = console.finish()
+    screen = console.text()
+    check("mode rendu" in screen, f"the console's mode changed:\n{screen}")
+    check("interruptions 1" in screen, f"the program did not get its Ctrl-C:\n{screen}")
+    check("abc" not in screen and "def" not in screen, f"the answer shows:\n{screen}")
+    check(status == 0, f"exit status {status}")
+
+
 def main():
-    case, emulator, accents, questionnaire, lecture, effacement, secret = sys.argv[1:8]
+    case, emulator, accents, questionnaire, lecture, effacement, secret, interruption = sys.argv[1:9]
     with tempfile.TemporaryDirectory(prefix="pupitre-console-") as folder:
         with open(os.path.join(folder, "\u00e9l\u00e8ve.txt"), "wb") as eleve:
             eleve.write(b"bonjour\r\n")
@@ -231,6 +253,8 @@ def main():
                 secret_at_the_console(emulator, secret, folder)
             elif case == "secret_not_in_history":
                 secret_not_in_history(emulator, secret, folder)
+            elif case == "secret_ctrl_c":
+                secret_ctrl_c(emulator, interruption, folder)
             else:
                 raise AssertionError(f"no case {case}")
         except AssertionError as failure:

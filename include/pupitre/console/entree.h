@@ -17,6 +17,14 @@ namespace pupitre {
 // discipline then reads the lines, as it does through a pipe or a file.
 void sansEdition();
 
+// While on, and standard input is not a terminal (a pipe, a file), every
+// line a prompt reads is written to standard output right after it is read,
+// with its newline and without a carriage return: refused lines, the empty
+// lines a number prompt skips, the pause's line. Standard output then reads
+// as the same session at a terminal would. A hidden answer shows as its
+// newline only. Off again with montrerReponses(false).
+void montrerReponses(bool oui = true);
+
 // Base of every prompt: a message shown before each attempt and one
 // virtual way to ask. The base itself reads and writes nothing.
 template <typename T>

@@ -3,7 +3,7 @@
 
 #include <cctype>
 #include <cstdint>
-#include <iostream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "date.h"
 #include "entree.h"
 
 namespace pupitre {
@@ -33,7 +34,7 @@ public:
     bool saisir() override {
         clavier::montrer(message);
         viderClavier();
-        std::cin.ignore(std::numeric_limits<int>::max(), '\n');
+        clavier::sauterLigne();
         return true;
     }
 };
@@ -47,44 +48,111 @@ inline char majuscule(char c) { return static_cast<char>(std::toupper(static_cas
 // or the end of the input (the prompt stops asking).
 enum class verdict { accepte, refuse, fin };
 
-// The loop every prompt but the pause asks through, and what they all add
-// to it: siRefus(texte), a reason shown after each line refused. Ending the
-// text with a newline is up to the program. Each ask flushes the input,
-// shows the text, and gives the line read to `juger`, which reads it into
-// the answer and says how it went.
+// The loop every prompt but the pause asks through, and the options they
+// all take, each of which returns the prompt so that they chain:
+// - siRefus(texte): a reason shown after each line the prompt's own rules
+//   refuse. Ending the text with a newline is up to the program.
+// - verifier(regle): a rule of the program's own, a callable taking the
+//   answer as the prompt gives it and returning a text, empty to accept
+//   it; any other text refuses the line, and is shown as the reason is.
+//   Rules run in the order they were added, on answers the prompt's own
+//   rules took, a default included; never at the end of input.
+// - essais(n): after n refused lines (n at least 1), the ask stops:
+//   essayer() is empty, demander() gives the default when one is set and
+//   the neutral answer otherwise, and essaisEpuises() is true until the
+//   next ask. The lines after the last refused one stay unread.
+// Each try flushes the input, shows the text, and gives the line read to
+// `juger`, which reads it into the answer and says how it went.
 template <typename Prompt, typename T>
 class invite {
 public:
     Prompt& siRefus(std::string texte) {
         raison = std::move(texte);
-        return static_cast<Prompt&>(*this);
+        return moi();
     }
 
+    template <typename Regle>
+    Prompt& verifier(Regle regle) {
+        regles.emplace_back([regle = std::move(regle)](const T& reponse) { return std::string(regle(reponse)); });
+        return moi();
+    }
+
+    Prompt& essais(int n) {
+        if (n >= 1) limite = n;
+        return moi();
+    }
+
+    // True when the last ask stopped at the limit of tries, not at an
+    // answer nor at the end of input.
+    bool essaisEpuises() const { return epuises; }
+
 protected:
+    // A new ask: its tries are counted from none.
+    void nouvelleQuestion() {
+        refus = 0;
+        epuises = false;
+    }
+
+    // One ask: tries until an answer is taken, the input ends, or the tries
+    // run out.
     template <typename Juger>
     std::optional<T> boucle(const std::string& texte, Juger juger) {
+        nouvelleQuestion();
+        return jusquAReponse(texte, juger, true);
+    }
+
+    // The tries of an ask already begun; the program's rules run on them
+    // only `avecRegles`.
+    template <typename Juger>
+    std::optional<T> jusquAReponse(const std::string& texte, Juger juger, bool avecRegles) {
         for (;;) {
-            static_cast<Prompt&>(*this).viderClavier();
+            moi().viderClavier();
             clavier::montrer(texte);
             T reponse{};
-            switch (juger(reponse)) {
-                case verdict::accepte:
-                    return reponse;
-                case verdict::fin:
-                    return std::nullopt;
-                case verdict::refuse:
-                    refuser();
-                    break;
-            }
+            verdict v = juger(reponse);
+            if (v == verdict::fin) return std::nullopt;
+            std::string pourquoi = v == verdict::refuse ? raison : avecRegles ? refusDesRegles(reponse) : std::string();
+            if (v == verdict::accepte && pourquoi.empty()) return reponse;
+            if (!refuser(pourquoi)) return std::nullopt;
         }
     }
 
-    void refuser() const {
-        if (!raison.empty()) clavier::montrer(raison);
+    // A line refused, `texte` shown for it; false once that was the last
+    // try.
+    bool refuser(const std::string& texte) {
+        if (!texte.empty()) clavier::montrer(texte);
+        ++refus;
+        epuises = limite > 0 && refus >= limite;
+        return !epuises;
+    }
+    bool refuser() { return refuser(raison); }
+
+    // What demander() gives for what the ask gave.
+    T reponseDe(const std::optional<T>& reponse) const {
+        if (reponse) return *reponse;
+        if (epuises && defaut) return *defaut;
+        return T();
     }
 
+    // The answer an empty line gives, when the prompt has one.
+    std::optional<T> defaut;
+
 private:
+    Prompt& moi() { return static_cast<Prompt&>(*this); }
+
+    std::string refusDesRegles(const T& reponse) const {
+        for (const auto& regle : regles) {
+            std::string texte = regle(reponse);
+            if (!texte.empty()) return texte;
+        }
+        return {};
+    }
+
     std::string raison;
+    std::vector<std::function<std::string(const T&)>> regles;
+    int limite = 0;
+    int refus = 0;
+    bool epuises = false;
 };
 
 template <typename T>
@@ -111,10 +179,10 @@ constexpr T plusPetitPositif() {
 // has ended or failed, a prompt stops asking and gives its neutral answer;
 // essayer() tells that end apart, with an empty std::optional.
 //
-// Every prompt but the pause takes siRefus(texte), a reason shown after each
-// line it refuses, and every one but the pause and the hidden one takes
-// parDefaut(valeur), the answer an empty line gives (Enter alone, or "\r\n").
-// A default the prompt would refuse is ignored.
+// Every prompt but the pause takes siRefus(texte), verifier(regle) and
+// essais(n) (see detail::invite above), and every one but the pause and the
+// hidden one takes parDefaut(valeur), the answer an empty line gives (Enter
+// alone, or "\r\n"). A default the prompt would refuse is ignored.
 
 // A number greater than 0, or with bounds a number from `min` to `max`,
 // both included; with `min` above `max` no number is. Its neutral answer is
@@ -133,7 +201,7 @@ class saisie : public entree<T>, public detail::invite<saisie<T>, T> {
                   "saisie<signed char>, saisie<unsigned char> (std::int8_t, std::uint8_t) : ce sont des caracteres ; "
                   "pour un petit nombre, demander un short, et pour une lettre, saisie<char>");
     static_assert(std::is_arithmetic_v<T>,
-                  "saisie<T> : T est un nombre, std::string, char, bool, void ou pupitre::secret");
+                  "saisie<T> : T est un nombre, std::string, char, bool, void, pupitre::secret ou pupitre::date");
 
 public:
     explicit saisie(std::string texte)
@@ -141,19 +209,19 @@ public:
     saisie(std::string texte, T min, T max) : entree<T>(std::move(texte)), plancher(min), plafond(max) {}
 
     saisie& parDefaut(T valeur) {
-        if (valeur >= plancher && valeur <= plafond) defaut = valeur;
+        if (valeur >= plancher && valeur <= plafond) this->defaut = valeur;
         return *this;
     }
 
-    T saisir() override { return essayer().value_or(T()); }
+    T saisir() override { return this->reponseDe(essayer()); }
 
     // The number's line is read whole, whatever it holds after the number.
     std::optional<T> essayer() {
         return this->boucle(this->message, [this](T& nombre) {
-            auto debut = clavier::passerBlancs(defaut.has_value());
+            auto debut = clavier::passerBlancs(this->defaut.has_value());
             if (debut == clavier::debut::fin) return detail::verdict::fin;
             if (debut == clavier::debut::ligneVide) {
-                nombre = *defaut;
+                nombre = *this->defaut;
                 return detail::verdict::accepte;
             }
             bool lu = clavier::lireNombre(nombre);
@@ -168,7 +236,6 @@ public:
 private:
     T plancher;
     T plafond;
-    std::optional<T> defaut;
 };
 
 // A non-empty line; a line of spaces is accepted, and a carriage return
@@ -204,7 +271,7 @@ public:
         return *this;
     }
 
-    std::string saisir() override { return essayer().value_or(std::string()); }
+    std::string saisir() override { return reponseDe(essayer()); }
 
     std::optional<std::string> essayer() {
         return boucle(avecMenu ? liste() + message : message, [this](std::string& ligne) {
@@ -237,7 +304,6 @@ private:
     std::vector<std::string> mots;
     bool parMots = false;
     bool avecMenu = false;
-    std::optional<std::string> defaut;
 };
 
 // One character, from `valides` when it is not empty, compared without
@@ -259,7 +325,7 @@ public:
         return *this;
     }
 
-    char saisir() override { return essayer().value_or('\0'); }
+    char saisir() override { return reponseDe(essayer()); }
 
     // With an empty set the first character read is the answer. A newline
     // read as the answer ends its line itself: nothing more is read.
@@ -283,7 +349,6 @@ public:
 
 private:
     std::string jeu;
-    std::optional<char> defaut;
 };
 
 // One of two letters, without regard to letter case: `oui` gives true, `non`
@@ -299,7 +364,7 @@ public:
         return *this;
     }
 
-    bool saisir() override { return essayer().value_or(false); }
+    bool saisir() override { return reponseDe(essayer()); }
 
     // Only the first character counts, and nothing is skipped: a line that
     // begins with a space is refused.
@@ -328,15 +393,60 @@ public:
 private:
     char lettreOui;
     char lettreNon;
-    std::optional<bool> defaut;
+};
+
+// A date, j/m/aaaa or jj/mm/aaaa, with '/', '-' or '.' as its separator
+// (the same one twice) and white space around; what follows a blank on the
+// line is dropped ("14/07/2024 matin"). A day the month does not have, a
+// month outside 1 to 12, a year outside 1 to 9999 or not of four digits,
+// mixed separators and anything attached are refused. With bounds, a date
+// from `min` to `max`, both included. An empty line is refused, unless a
+// default is set. Its neutral answer is date{0, 0, 0}.
+template <>
+class saisie<date> : public entree<date>, public detail::invite<saisie<date>, date> {
+public:
+    explicit saisie(std::string texte) : saisie(std::move(texte), date{1, 1, 1}, date{31, 12, 9999}) {}
+    saisie(std::string texte, date min, date max) : entree<date>(std::move(texte)), plancher(min), plafond(max) {}
+
+    saisie& parDefaut(date valeur) {
+        if (clavier::dateValide(valeur.jour, valeur.mois, valeur.annee) && plancher <= valeur && valeur <= plafond)
+            defaut = valeur;
+        return *this;
+    }
+
+    date saisir() override { return reponseDe(essayer()); }
+
+    std::optional<date> essayer() {
+        return boucle(message, [this](date& reponse) {
+            std::string ligne;
+            if (!clavier::lireLigne(ligne)) return detail::verdict::fin;
+            if (ligne.empty() && defaut) {
+                reponse = *defaut;
+                return detail::verdict::accepte;
+            }
+            if (clavier::lireDate(ligne, reponse.jour, reponse.mois, reponse.annee) && plancher <= reponse &&
+                reponse <= plafond)
+                return detail::verdict::accepte;
+            return clavier::finie() ? detail::verdict::fin : detail::verdict::refuse;
+        });
+    }
+
+    date minimum() const { return plancher; }
+    date maximum() const { return plafond; }
+
+private:
+    date plancher;
+    date plafond;
 };
 
 // A line that is not shown as it is typed, at a terminal or a Windows
 // console: nothing of it appears, not even a star, and it goes to no
 // history. Backspace works. Through a pipe or a file it is read as any
 // line. An empty line is refused. After confirmation(texte) it is asked a
-// second time with that text, and both are asked again until they match.
-// Its neutral answer is "".
+// second time with that text, and both are asked again until they match;
+// a confirmation that does not match is one try, and shows the reason.
+// The program's rules check the first entry, before the confirmation. Its
+// answer is a std::string, "" the neutral one.
 template <>
 class saisie<secret> : public entree<std::string>, public detail::invite<saisie<secret>, std::string> {
 public:
@@ -347,25 +457,24 @@ public:
         return *this;
     }
 
-    std::string saisir() override { return essayer().value_or(std::string()); }
+    std::string saisir() override { return reponseDe(essayer()); }
 
     std::optional<std::string> essayer() {
+        nouvelleQuestion();
         for (;;) {
-            auto premier = uneFois(message);
+            auto premier = jusquAReponse(message, lireCachee, true);
             if (!premier || encore.empty()) return premier;
-            auto second = uneFois(encore);
+            auto second = jusquAReponse(encore, lireCachee, false);
             if (!second) return std::nullopt;
             if (*second == *premier) return premier;
-            refuser();
+            if (!refuser()) return std::nullopt;
         }
     }
 
 private:
-    std::optional<std::string> uneFois(const std::string& texte) {
-        return boucle(texte, [](std::string& ligne) {
-            if (!clavier::lireLigne(ligne, true)) return detail::verdict::fin;
-            return ligne.empty() ? detail::verdict::refuse : detail::verdict::accepte;
-        });
+    static detail::verdict lireCachee(std::string& ligne) {
+        if (!clavier::lireLigne(ligne, true)) return detail::verdict::fin;
+        return ligne.empty() ? detail::verdict::refuse : detail::verdict::accepte;
     }
 
     std::string encore;

@@ -41,6 +41,14 @@ bool lireNombre(unsigned long long& nombre);
 bool lireNombre(float& nombre);
 bool lireNombre(double& nombre);
 
+// A date at the start of `ligne`, after white space, written as the date
+// prompt takes it; what follows it must be white space or nothing. False
+// when there is none, or it does not exist.
+bool lireDate(const std::string& ligne, int& jour, int& mois, int& annee);
+
+// True when the day exists, from 1/1/0001 to 31/12/9999.
+bool dateValide(int jour, int mois, int annee);
+
 // One line of std::cin, its newline and a carriage return before it not
 // kept; a last line without its newline counts. False when nothing was read
 // (the end of input, a read error). With `cachee`, the line is not shown at

@@ -1,0 +1,326 @@
+// The options a program shapes its prompts with, on an input that cannot
+// seek, as at a terminal or on a pipe: its own rules, a limit of tries, the
+// date prompt, and the transcript of the answers read. Each row gives the
+// lines typed, the answer ("fin" for an empty essayer(), "fin, épuisé" when
+// the tries ran out), everything shown, and what was left unread.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "cas.h"
+#include "console.h"
+#include "console/saisie.h"
+
+namespace {
+
+using pupitre::date;
+using pupitre::saisie;
+using test::Seek;
+
+struct Outcome {
+    std::string answer;
+    std::string shown;
+    std::string rest;
+};
+
+template <typename T>
+std::string text(const T& value) {
+    std::ostringstream out;
+    if constexpr (std::is_same_v<T, bool>)
+        out << (value ? "oui" : "non");
+    else
+        out << value;
+    return out.str();
+}
+
+template <typename Prompt>
+Outcome attempt(Prompt& prompt, const std::string& input) {
+    test::TestInput in(input, Seek::refused);
+    test::StdinFrom from(in);
+    test::StdoutCapture out;
+    auto answer = prompt.essayer();
+    std::string given = answer ? text(*answer) : prompt.essaisEpuises() ? "fin, épuisé" : "fin";
+    return {given, out.str(), in.rest()};
+}
+
+struct RuleCase {
+    const char* name;
+    std::function<Outcome(const std::string&)> ask;
+    std::string input;
+    std::string answer;
+    std::string shown;
+    std::string rest;
+};
+
+template <typename Prompt>
+std::function<Outcome(const std::string&)> with(Prompt prompt) {
+    return [prompt](const std::string& input) mutable { return attempt(prompt, input); };
+}
+
+class Rules : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(Rules, GiveTheAnswerAndShowWhatTheyShould) {
+    const auto& c = GetParam();
+    auto outcome = c.ask(c.input);
+    EXPECT_EQ(outcome.answer, c.answer);
+    EXPECT_EQ(outcome.shown, c.shown);
+    EXPECT_EQ(outcome.rest, c.rest);
+}
+
+const std::string M = "? ";
+const std::string R = "Non !\n";
+const std::string P = "Un nombre pair.\n";
+
+using Entier = saisie<std::int32_t>;
+using Ligne = saisie<std::string>;
+using Secret = saisie<pupitre::secret>;
+using Date = saisie<date>;
+
+const char* pair(const std::int32_t& v) { return v % 2 ? "Un nombre pair.\n" : ""; }
+Entier note() { return Entier(M, 0, 20); }
+Ligne couleur() { return Ligne(M, {"rouge", "vert", "bleu"}); }
+
+std::string sansChiffre(const std::string& nom) {
+    return nom.find_first_of("0123456789") == std::string::npos ? "" : "« " + nom + " » a un chiffre.\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, Rules,
+    testing::Values(
+        RuleCase{"a_rule_refuses_a_line_and_shows_its_text", with(Entier(M).verifier(pair)), "3\n4\n", "4", M + P + M,
+                 ""},
+        RuleCase{"the_text_names_the_answer", with(Ligne(M).verifier(sansChiffre)), "Mar1e\nMarie\n", "Marie",
+                 M + "« Mar1e » a un chiffre.\n" + M, ""},
+        RuleCase{"the_prompt_s_own_rules_first_with_their_reason", with(note().siRefus(R).verifier(pair)), "21\n3\n4\n",
+                 "4", M + R + M + P + M, ""},
+        RuleCase{
+            "rules_in_their_order_the_first_text_shown",
+            with(
+                Entier(M).verifier([](const std::int32_t& v) { return v > 10 ? "Trop grand.\n" : ""; }).verifier(pair)),
+            "13\n3\n2\n", "2", M + "Trop grand.\n" + M + P + M, ""},
+        RuleCase{"a_default_passes_the_rules", with(note().parDefaut(11).verifier(pair)), "\n12\n", "12", M + P + M,
+                 ""},
+        RuleCase{"a_real_in_half_points", with(saisie<double>(M, 0, 20).verifier([](const double& v) {
+                     return std::fmod(v * 2, 1.0) != 0 ? "Par demi-points.\n" : "";
+                 })),
+                 "12,3\n12,5\n", "12.5", M + "Par demi-points.\n" + M, ""},
+        RuleCase{"a_letter",
+                 with(saisie<char>(M, "abc").verifier([](const char& c) { return c == 'b' ? "Pas b.\n" : ""; })),
+                 "b\nc\n", "c", M + "Pas b.\n" + M, ""},
+        RuleCase{"a_yes_no_answer",
+                 with(saisie<bool>(M, 'o', 'n').verifier([](const bool& b) { return b ? "" : "Dites oui.\n"; })),
+                 "n\no\n", "oui", M + "Dites oui.\n" + M, ""},
+        RuleCase{"the_word_as_listed",
+                 with(couleur().verifier([](const std::string& w) { return w == "rouge" ? "Pas rouge.\n" : ""; })),
+                 "ROUGE\nvert\n", "vert", M + "Pas rouge.\n" + M, ""},
+        RuleCase{"a_date", with(Date(M).verifier([](const date& d) { return d.annee < 2000 ? "Après 2000.\n" : ""; })),
+                 "14/07/1999\n14/07/2024\n", "14/07/2024", M + "Après 2000.\n" + M, ""},
+        RuleCase{"the_hidden_answer_s_first_entry_before_the_confirmation",
+                 with(Secret(M).confirmation("Encore : ").verifier([](const std::string& s) {
+                     return s.size() < 8 ? "8 caractères au moins.\n" : "";
+                 })),
+                 "court\nlongmotdepasse\nlongmotdepasse\n", "longmotdepasse",
+                 M + "8 caractères au moins.\n" + M + "Encore : ", ""},
+        RuleCase{"a_rule_returning_a_string", with(Ligne(M).verifier([](const std::string& s) {
+                     return s == "x" ? std::string("Pas x.\n") : std::string();
+                 })),
+                 "x\ny\n", "y", M + "Pas x.\n" + M, ""},
+        RuleCase{"the_end_of_input_after_a_refusal", with(Entier(M).verifier(pair)), "3\n", "fin", M + P + M, ""}),
+    test::CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Limit, Rules,
+    testing::Values(
+        RuleCase{"reached_the_rest_unread", with(note().essais(3)), "21\n22\n23\n5\n", "fin, épuisé", M + M + M, "5\n"},
+        RuleCase{"not_reached", with(note().essais(3)), "21\n5\n", "5", M + M, ""},
+        RuleCase{"the_end_of_input_first", with(note().essais(3)), "21\n", "fin", M + M, ""},
+        RuleCase{"skipped_empty_lines_do_not_count", with(note().essais(2)), "\n\n21\n\n7\n", "7", M + M, ""},
+        RuleCase{"a_rule_s_refusal_counts", with(Entier(M).verifier(pair).essais(2)), "3\n5\n4\n", "fin, épuisé",
+                 M + P + M + P, "4\n"},
+        RuleCase{"the_reason_shows_after_the_last_try_too", with(note().siRefus(R).essais(1)), "21\n5\n", "fin, épuisé",
+                 M + R, "5\n"},
+        RuleCase{"an_empty_line_refused_counts", with(Ligne(M).essais(2)), "\n\nMarie\n", "fin, épuisé", M + M,
+                 "Marie\n"},
+        RuleCase{"a_confirmation_that_does_not_match_counts_once",
+                 with(Secret(M).confirmation("Encore : ").siRefus(R).essais(2)), "a\nb\nc\nd\ne\ne\n", "fin, épuisé",
+                 M + "Encore : " + R + M + "Encore : " + R, "e\ne\n"},
+        RuleCase{"a_letter_out_of_the_set", with(saisie<char>(M, "on").essais(2)), "x\ny\no\n", "fin, épuisé", M + M,
+                 "o\n"},
+        RuleCase{"less_than_one_is_no_limit", with(note().essais(0)), "21\n22\n5\n", "5", M + M + M, ""}),
+    test::CaseName());
+
+TEST(Limit, DemanderGivesTheDefaultOnceTheTriesRunOutAndTheNeutralAnswerAtTheEnd) {
+    auto prompt = note().parDefaut(10).essais(1);
+    EXPECT_EQ(test::ask(prompt, "25\n").answer, 10);
+    EXPECT_TRUE(prompt.essaisEpuises());
+    EXPECT_EQ(test::ask(prompt, "").answer, 0);
+    EXPECT_FALSE(prompt.essaisEpuises()) << "the end of input is told apart from the limit";
+    auto sansDefaut = note().essais(1);
+    EXPECT_EQ(test::ask(sansDefaut, "25\n").answer, 0);
+}
+
+TEST(Limit, EachAskCountsAgain) {
+    auto prompt = note().essais(2);
+    test::TestInput input("21\n5\n21\n22\n23\n6\n", Seek::refused);
+    test::StdinFrom in(input);
+    test::StdoutCapture out;
+    EXPECT_EQ(prompt.essayer(), std::optional<std::int32_t>(5));
+    EXPECT_FALSE(prompt.essaisEpuises());
+    EXPECT_EQ(prompt.essayer(), std::nullopt);
+    EXPECT_TRUE(prompt.essaisEpuises());
+    EXPECT_EQ(input.rest(), "23\n6\n");
+}
+
+TEST(Rule, NeverCalledAtTheEndOfInputNorOnAReadError) {
+    auto calls = std::make_shared<int>(0);
+    auto counted = [calls](const std::string&) {
+        ++*calls;
+        return "";
+    };
+    auto line = Ligne(M).verifier(counted);
+    EXPECT_EQ(attempt(line, "").answer, "fin");
+    auto word = couleur().verifier(counted);
+    EXPECT_EQ(attempt(word, "jaune").answer, "fin");
+    test::BrokenInput broken;
+    {
+        test::StdinFrom in(broken);
+        test::StdoutCapture out;
+        EXPECT_FALSE(line.essayer());
+    }
+    EXPECT_EQ(*calls, 0);
+    EXPECT_EQ(attempt(line, "Marie\n").answer, "Marie");
+    EXPECT_EQ(*calls, 1);
+}
+
+// The date prompt on one line at a time: each row is accepted as the date
+// given, or refused.
+struct DateCase {
+    const char* name;
+    std::string line;
+    std::string answer;  // "refusé" when the line is refused
+};
+
+class Dates : public testing::TestWithParam<DateCase> {};
+
+TEST_P(Dates, TakeTheFrenchOrderAndDaysThatExist) {
+    Date prompt(M);
+    prompt.essais(1);
+    auto o = attempt(prompt, GetParam().line);
+    EXPECT_EQ(o.answer == "fin, épuisé" ? "refusé" : o.answer, GetParam().answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Date, Dates,
+    testing::Values(
+        DateCase{"two_digits_each", "14/07/2024\n", "14/07/2024"},
+        DateCase{"one_digit_each", "1/9/2024\n", "01/09/2024"}, DateCase{"dashes", "14-07-2024\n", "14/07/2024"},
+        DateCase{"points", "14.07.2024\n", "14/07/2024"},
+        DateCase{"white_space_around", "  14/07/2024 \t\n", "14/07/2024"},
+        DateCase{"words_after_a_blank_are_dropped", "14/07/2024 matin\n", "14/07/2024"},
+        DateCase{"a_crlf_line", "14/07/2024\r\n", "14/07/2024"},
+        DateCase{"a_last_line_without_its_newline", "14/07/2024", "14/07/2024"},
+        DateCase{"the_29th_of_february_of_a_leap_year", "29/02/2024\n", "29/02/2024"},
+        DateCase{"2000_is_a_leap_year", "29/02/2000\n", "29/02/2000"},
+        DateCase{"1900_is_not", "29/02/1900\n", "refusé"}, DateCase{"2023_is_not", "29/02/2023\n", "refusé"},
+        DateCase{"april_has_thirty_days", "31/04/2024\n", "refusé"},
+        DateCase{"the_first_day", "01/01/0001\n", "01/01/0001"}, DateCase{"the_last_day", "31/12/9999\n", "31/12/9999"},
+        DateCase{"day_zero", "00/01/2024\n", "refusé"}, DateCase{"month_zero", "15/00/2024\n", "refusé"},
+        DateCase{"month_thirteen", "15/13/2024\n", "refusé"}, DateCase{"year_zero", "15/01/0000\n", "refusé"},
+        DateCase{"a_two_digit_year", "14/07/24\n", "refusé"}, DateCase{"a_five_digit_year", "14/07/20245\n", "refusé"},
+        DateCase{"a_three_digit_day", "014/07/2024\n", "refusé"},
+        DateCase{"mixed_separators", "14/07-2024\n", "refusé"}, DateCase{"no_separator", "14072024\n", "refusé"},
+        DateCase{"something_attached", "14/07/2024x\n", "refusé"}, DateCase{"a_missing_month", "14//2024\n", "refusé"},
+        DateCase{"an_empty_line", "\n", "refusé"}, DateCase{"a_word", "demain\n", "refusé"}),
+    test::CaseName());
+
+TEST(Date, BoundsIncludedAndOneDayPastEachEnd) {
+    Date rendu(M, date{1, 9, 2024}, date{30, 6, 2025});
+    EXPECT_EQ(attempt(rendu, "01/09/2024\n").answer, "01/09/2024");
+    EXPECT_EQ(attempt(rendu, "30/06/2025\n").answer, "30/06/2025");
+    EXPECT_EQ(attempt(rendu, "31/08/2024\n01/07/2025\n2/9/2024\n").answer, "02/09/2024");
+    EXPECT_EQ(attempt(rendu, "").answer, "fin");
+}
+
+TEST(Date, AnEmptyLineGivesTheDefaultAndTheNeutralAnswerIsZero) {
+    auto prompt = Date(M).parDefaut(date{25, 12, 2024});
+    EXPECT_EQ(attempt(prompt, "\n").answer, "25/12/2024");
+    auto outOfBounds = Date(M, date{1, 1, 2024}, date{31, 12, 2024}).parDefaut(date{1, 1, 2025});
+    EXPECT_EQ(attempt(outOfBounds, "\n3/3/2024\n").answer, "03/03/2024");
+    auto neutral = Date(M);
+    EXPECT_EQ(test::ask(neutral, "").answer, (date{0, 0, 0}));
+}
+
+TEST(Date, PrintsWithZerosAndComparesInCalendarOrder) {
+    EXPECT_EQ(text(date{1, 9, 2024}), "01/09/2024");
+    EXPECT_EQ(text(date{25, 12, 987}), "25/12/0987");
+    EXPECT_LT((date{31, 12, 2023}), (date{1, 1, 2024}));
+    EXPECT_LT((date{30, 1, 2024}), (date{1, 2, 2024}));
+    EXPECT_LT((date{1, 2, 2024}), (date{2, 2, 2024}));
+    EXPECT_LE((date{1, 2, 2024}), (date{1, 2, 2024}));
+    EXPECT_GT((date{1, 1, 2025}), (date{31, 12, 2024}));
+    EXPECT_GE((date{1, 1, 2025}), (date{1, 1, 2025}));
+    EXPECT_NE((date{1, 1, 2025}), (date{1, 1, 2024}));
+    EXPECT_EQ((date{1, 1, 2025}), (date{1, 1, 2025}));
+}
+
+// With the transcript on, the lines read come after their message, so that
+// what the program wrote reads as the session at a terminal.
+TEST(Transcript, APipedSessionReadsAsAtATerminal) {
+    pupitre::montrerReponses();
+    test::TestInput input("Marie\r\n\n25\n12\n12,5\nx\nVERT\nmdp\nmdp\no\nfin\n", Seek::refused);
+    test::StdinFrom in(input);
+    test::StdoutCapture out;
+    Ligne("Nom : ").demander();
+    note().siRefus("De 0 à 20.\n").demander();
+    saisie<double>("Moyenne : ").demander();
+    Ligne("Couleur : ", {"rouge", "vert"}).menu().demander();
+    Secret("Mot de passe : ").confirmation("Encore : ").demander();
+    saisie<bool>("Sûr ? ", 'o', 'n').demander();
+    saisie<void>("Entrée pour finir\n").demander();
+    pupitre::montrerReponses(false);
+    EXPECT_EQ(out.str(),
+              "Nom : Marie\n"
+              "? \n25\nDe 0 à 20.\n? 12\n"
+              "Moyenne : 12,5\n"
+              "1) rouge\n2) vert\nCouleur : x\n1) rouge\n2) vert\nCouleur : VERT\n"
+              "Mot de passe : \nEncore : \n"
+              "Sûr ? o\n"
+              "Entrée pour finir\nfin\n");
+}
+
+TEST(Transcript, NothingAtTheEndOfInputAndOffByDefault) {
+    test::TestInput first("", Seek::refused);
+    {
+        pupitre::montrerReponses();
+        test::StdinFrom in(first);
+        test::StdoutCapture out;
+        Ligne("Nom : ").demander();
+        note().demander();
+        pupitre::montrerReponses(false);
+        EXPECT_EQ(out.str(), "Nom : ? ");
+    }
+    test::TestInput second("Marie\n", Seek::refused);
+    test::StdinFrom in(second);
+    test::StdoutCapture out;
+    Ligne("Nom : ").demander();
+    EXPECT_EQ(out.str(), "Nom : ");
+}
+
+TEST(Transcript, ALastLineWithoutItsNewlineIsWrittenWithOne) {
+    pupitre::montrerReponses();
+    test::TestInput input("  7", Seek::refused);
+    test::StdinFrom in(input);
+    test::StdoutCapture out;
+    note().demander();
+    pupitre::montrerReponses(false);
+    EXPECT_EQ(out.str(), "?   7\n");
+}
+
+}  // namespace
