@@ -19,43 +19,17 @@
 #include "cas.h"
 #include "console.h"
 #include "console/saisie.h"
+#include "essai.h"
 
 namespace {
 
 using pupitre::saisie;
 using test::Seek;
 
-// An asking as text: the answer, "fin" for an empty essayer(), and what the
-// prompt showed.
-struct Outcome {
-    std::string answer;
-    std::string shown;
-    std::string rest;
-};
-
-template <typename T>
-std::string text(const T& value) {
-    std::ostringstream out;
-    if constexpr (std::is_same_v<T, bool>)
-        out << (value ? "oui" : "non");
-    else if constexpr (std::is_same_v<T, char>)
-        out << (value ? std::string(1, value) : std::string("\\0"));
-    else if constexpr (std::is_same_v<T, signed char> || std::is_same_v<T, unsigned char>)
-        out << static_cast<int>(value);
-    else
-        out << value;
-    return out.str();
-}
-
-// Asks `prompt` once through essayer() with `input` behind std::cin.
-template <typename Prompt>
-Outcome attempt(Prompt& prompt, const std::string& input, Seek seek = Seek::refused) {
-    test::TestInput in(input, seek);
-    test::StdinFrom from(in);
-    test::StdoutCapture out;
-    auto answer = prompt.essayer();
-    return {answer ? text(*answer) : "fin", out.str(), in.rest()};
-}
+using test::attempt;
+using test::Outcome;
+using test::text;
+using test::with;
 
 struct OptionCase {
     const char* name;
@@ -67,11 +41,6 @@ struct OptionCase {
 
 const std::string M = "? ";
 const std::string R = "Non !\n";
-
-template <typename Prompt>
-std::function<Outcome(const std::string&)> with(Prompt prompt) {
-    return [prompt](const std::string& input) mutable { return attempt(prompt, input); };
-}
 
 class Options : public testing::TestWithParam<OptionCase> {};
 

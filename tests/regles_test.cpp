@@ -1,8 +1,7 @@
 // The options a program shapes its prompts with, on an input that cannot
 // seek, as at a terminal or on a pipe: its own rules, a limit of tries, the
 // date prompt, and the transcript of the answers read. Each row gives the
-// lines typed, the answer ("fin" for an empty essayer(), "fin, épuisé" when
-// the tries ran out), everything shown, and what was left unread.
+// lines typed, the answer, everything shown, and what was left unread.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@
 #include "cas.h"
 #include "console.h"
 #include "console/saisie.h"
+#include "essai.h"
 
 namespace {
 
@@ -24,31 +24,10 @@ using pupitre::date;
 using pupitre::saisie;
 using test::Seek;
 
-struct Outcome {
-    std::string answer;
-    std::string shown;
-    std::string rest;
-};
-
-template <typename T>
-std::string text(const T& value) {
-    std::ostringstream out;
-    if constexpr (std::is_same_v<T, bool>)
-        out << (value ? "oui" : "non");
-    else
-        out << value;
-    return out.str();
-}
-
-template <typename Prompt>
-Outcome attempt(Prompt& prompt, const std::string& input) {
-    test::TestInput in(input, Seek::refused);
-    test::StdinFrom from(in);
-    test::StdoutCapture out;
-    auto answer = prompt.essayer();
-    std::string given = answer ? text(*answer) : prompt.essaisEpuises() ? "fin, épuisé" : "fin";
-    return {given, out.str(), in.rest()};
-}
+using test::attempt;
+using test::Outcome;
+using test::text;
+using test::with;
 
 struct RuleCase {
     const char* name;
@@ -58,11 +37,6 @@ struct RuleCase {
     std::string shown;
     std::string rest;
 };
-
-template <typename Prompt>
-std::function<Outcome(const std::string&)> with(Prompt prompt) {
-    return [prompt](const std::string& input) mutable { return attempt(prompt, input); };
-}
 
 class Rules : public testing::TestWithParam<RuleCase> {};
 

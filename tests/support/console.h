@@ -97,14 +97,20 @@ struct Asked {
     std::string rest;
 };
 
-// Asks `prompt` once with `text` behind std::cin.
-template <typename Prompt>
-auto ask(Prompt& prompt, const std::string& text, Seek seek = Seek::refused) {
+// Runs `ask` once with `text` behind std::cin and std::cout captured.
+template <typename Ask>
+auto asking(const std::string& text, Seek seek, Ask ask) {
     TestInput input(text, seek);
     StdinFrom in(input);
     StdoutCapture out;
-    auto answer = prompt.demander();
+    auto answer = ask();
     return Asked<decltype(answer)>{answer, out.str(), input.rest()};
+}
+
+// Asks `prompt` once through demander() with `text` behind std::cin.
+template <typename Prompt>
+auto ask(Prompt& prompt, const std::string& text, Seek seek = Seek::refused) {
+    return asking(text, seek, [&prompt] { return prompt.demander(); });
 }
 
 // `text` written `times` times.
