@@ -102,6 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
                  })),
                  "court\nlongmotdepasse\nlongmotdepasse\n", "longmotdepasse",
                  M + "8 caractères au moins.\n" + M + "Encore : ", ""},
+        RuleCase{"the_confirmation_is_not_checked_by_the_rules",
+                 with(Secret(M).confirmation("Encore : ").siRefus(R).verifier([](const std::string& s) {
+                     return s.size() < 8 ? "8 caractères au moins.\n" : "";
+                 })),
+                 "longmotdepasse\ncourt\nlongmotdepasse\nlongmotdepasse\n", "longmotdepasse",
+                 M + "Encore : " + R + M + "Encore : ", ""},
         RuleCase{"a_rule_returning_a_string", with(Ligne(M).verifier([](const std::string& s) {
                      return s == "x" ? std::string("Pas x.\n") : std::string();
                  })),
@@ -248,7 +254,7 @@ TEST(Date, PrintsWithZerosAndComparesInCalendarOrder) {
 // what the program wrote reads as the session at a terminal.
 TEST(Transcript, APipedSessionReadsAsAtATerminal) {
     pupitre::montrerReponses();
-    test::TestInput input("Marie\r\n\n25\n12\n12,5\nx\nVERT\nmdp\nmdp\no\nfin\n", Seek::refused);
+    test::TestInput input("Marie\r\n\n25\r\n12\n12,5\nx\nVERT\nmdp\nmdp\no\r\nfin\n", Seek::refused);
     test::StdinFrom in(input);
     test::StdoutCapture out;
     Ligne("Nom : ").demander();
