@@ -13,22 +13,33 @@ namespace nombres {
 // A decimal digit; a negative value (the end) is none.
 inline bool chiffre(int c) { return c >= '0' && c <= '9'; }
 
-// An integer of type T from its sign and magnitude; false when it does not
-// fit, and for any minus sign before an unsigned type.
+// Whether the integer of that sign and magnitude fits type T: never with a
+// minus sign before an unsigned type, "-0" included.
 template <typename T>
-inline bool entierDe(bool negatif, unsigned long long grandeur, T& entier) {
+inline bool entierTient(bool negatif, unsigned long long grandeur) {
     static_assert(std::is_integral_v<T>, "an integer type");
     if constexpr (std::is_unsigned_v<T>) {
-        if (negatif || grandeur > std::numeric_limits<T>::max()) return false;
-        entier = static_cast<T>(grandeur);
-    } else {
-        // The magnitude's limit for the sign read: one more below zero.
-        constexpr auto plusGrand = static_cast<unsigned long long>(std::numeric_limits<T>::max());
-        const unsigned long long limite = negatif ? plusGrand + 1 : plusGrand;
-        if (grandeur > limite) return false;
-        // Negating in unsigned arithmetic gives the right value at every width.
-        entier = negatif ? static_cast<T>(0 - grandeur) : static_cast<T>(grandeur);
+        if (negatif) return false;
     }
+    // The magnitude's limit for the sign read: one more below zero.
+    constexpr auto plusGrand = static_cast<unsigned long long>(std::numeric_limits<T>::max());
+    const unsigned long long limite = negatif ? plusGrand + 1 : plusGrand;
+    return grandeur <= limite;
+}
+
+// The integer of that sign and magnitude, which fits T. Negating in
+// unsigned arithmetic gives the right value at every width.
+template <typename T>
+inline T entierSigne(bool negatif, unsigned long long grandeur) {
+    return negatif ? static_cast<T>(0 - grandeur) : static_cast<T>(grandeur);
+}
+
+// Both: an integer of type T from its sign and magnitude; false when it
+// does not fit.
+template <typename T>
+inline bool entierDe(bool negatif, unsigned long long grandeur, T& entier) {
+    if (!entierTient<T>(negatif, grandeur)) return false;
+    entier = entierSigne<T>(negatif, grandeur);
     return true;
 }
 

@@ -94,11 +94,12 @@ std::ios::iostate convertir(const char* debut, const char* bout, T& cible) {
 }
 
 // The token of a real that may go on past the area, copied, then converted
-// into whichever target is set.
-template <char Point>
-std::ios::iostate copierEtConvertir(curseur& c, float* simple, double* double_) {
+// into whichever target is set. The decimal point is an argument here, so
+// that this rare path is one function that both points call, kept out of
+// the common path's code.
+std::ios::iostate copierEtConvertir(curseur& c, char point, float* simple, double* double_) {
     std::ios::iostate etat = std::ios::goodbit;
-    std::string jeton = copierJeton<Point>(c, etat);
+    std::string jeton = point == '.' ? copierJeton<'.'>(c, etat) : copierJeton<','>(c, etat);
     const char* debut = jeton.data();
     const char* bout = debut + jeton.size();
     return etat | (simple ? convertir(debut, bout, *simple) : convertir(debut, bout, *double_));
@@ -118,7 +119,7 @@ std::ios::iostate lireReel(std::streambuf& tampon, float* simple, double* double
     char* debut = c.ici();
     const char* separateur = nullptr;
     const char* bout = finDuJeton<Point>(debut, c.finZone(), separateur);
-    if (bout == c.finZone()) return copierEtConvertir<Point>(c, simple, double_);
+    if (bout == c.finZone()) return copierEtConvertir(c, Point, simple, double_);
     c.aller(bout);
     char* virgule = nullptr;
     if constexpr (Point != '.') {

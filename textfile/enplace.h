@@ -217,7 +217,8 @@ inline std::ios::iostate lire(std::streambuf& tampon, T& cible, std::size_t& lig
         lu = c.courant();
     }
     std::ios::iostate etat = lu == fin ? std::ios::eofbit : std::ios::goodbit;
-    if (!chiffres || deborde || !nombres::entierDe(negatif, valeur, cible)) return etat | std::ios::failbit;
+    if (!chiffres || deborde || !nombres::entierTient<T>(negatif, valeur)) return etat | std::ios::failbit;
+    cible = nombres::entierSigne<T>(negatif, valeur);
     return etat;
 }
 
