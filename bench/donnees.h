@@ -3,8 +3,10 @@
 
 // Data files for the benchmarks, and the reading loops they compare.
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <locale>
 #include <random>
@@ -85,6 +87,45 @@ std::size_t lirePeekGet(const std::string& path, T& valeur, const std::locale& l
         while (in.peek() == ' ' || in.peek() == '\n') in.get();
         if (in.eof()) break;
         in >> valeur;
+        ++n;
+    }
+    return n;
+}
+
+// The floor: the whole file read with one fread, blanks skipped with a
+// plain loop, each number converted with std::from_chars in place (a
+// decimal comma made a point first), each word assigned into one reused
+// string. What any reader costs at least, for the same values.
+template <typename T>
+std::size_t lirePlancher(const std::string& path, T& valeur, const std::locale& lieu = std::locale::classic()) {
+    std::FILE* fichier = std::fopen(path.c_str(), "rb");
+    if (!fichier) return 0;
+    std::string tout;
+    std::fseek(fichier, 0, SEEK_END);
+    tout.resize(static_cast<std::size_t>(std::ftell(fichier)));
+    std::fseek(fichier, 0, SEEK_SET);
+    tout.resize(std::fread(&tout[0], 1, tout.size(), fichier));
+    std::fclose(fichier);
+    const bool virgule = lieu == pupitre::virguleDecimale();
+    char* p = &tout[0];
+    char* const fin = p + tout.size();
+    std::size_t n = 0;
+    for (;;) {
+        while (p != fin && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+        if (p == fin) break;
+        if constexpr (std::is_same_v<T, std::string>) {
+            char* debut = p;
+            while (p != fin && *p != ' ' && *p != '\n' && *p != '\r' && *p != '\t') ++p;
+            valeur.assign(debut, p);
+        } else {
+            if (virgule) {
+                char* q = p;
+                while (q != fin && *q != ',' && *q != ' ' && *q != '\n') ++q;
+                if (q != fin && *q == ',') *q = '.';
+            }
+            // std::from_chars takes no '+' sign.
+            p = const_cast<char*>(std::from_chars(p + (*p == '+'), fin, valeur).ptr);
+        }
         ++n;
     }
     return n;

@@ -2,7 +2,7 @@
 // peak memory; or the making of a data file.
 //
 //   pupitre-bench-lecture generer SORTE COUNT FILE
-//   pupitre-bench-lecture fichier|ifstream|peek SORTE FILE
+//   pupitre-bench-lecture fichier|ifstream|peek|plancher SORTE FILE
 // SORTE: entiers (int), mots (std::string), naturels (float), reels
 // (double), grands (long long), virgules (double written and read with a
 // decimal comma).
@@ -34,6 +34,7 @@ std::size_t lire(const std::string& boucle, const std::string& path, const std::
     if (boucle == "fichier") return bench::lireFichier(path, valeur, lieu);
     if (boucle == "ifstream") return bench::lireFlux(path, valeur, lieu);
     if (boucle == "peek") return bench::lirePeekGet(path, valeur, lieu);
+    if (boucle == "plancher") return bench::lirePlancher(path, valeur, lieu);
     std::cerr << "boucle inconnue : " << boucle << "\n";
     std::exit(2);
 }

@@ -3,9 +3,12 @@
 // float, double, word, character, line) and blank skips. The first byte
 // gives the number of steps, and its high bit a decimal comma on both sides:
 // virguleDecimale() for the reader, a comma numpunct the reader does not
-// know for the stream. The next bytes choose the steps; the rest is the file. On the
-// bare side the blank skipping is done by hand, and a leading byte order
-// mark passed over by hand. Up to the first failure both sides give
+// know for the stream. The reader then takes a point too: where the file
+// has one, the stream reads the point form instead (every comma made a
+// point) in the classic locale, and the reader's text is compared with its
+// commas made points. The next bytes choose the steps; the rest is the file.
+// On the bare side the blank skipping is done by hand, and a leading byte
+// order mark passed over by hand. Up to the first failure both sides give
 // bit-identical values and the same skip results, they fail at the same
 // step, and the reader's line is one more than the newlines the stream has
 // passed.
@@ -27,6 +30,17 @@ namespace {
 
 using fuzz::require;
 
+// Where the stream reads the point form, the reader's commas stand for its
+// points.
+bool pointForm = false;
+
+std::string asRead(std::string text) {
+    if (pointForm)
+        for (char& c : text)
+            if (c == ',') c = '.';
+    return text;
+}
+
 // std::getline, less the carriage return of a "\r\n".
 bool same_line(pupitre::fichier& f, std::ifstream& in) {
     std::string a = "x", b;
@@ -35,7 +49,7 @@ bool same_line(pupitre::fichier& f, std::ifstream& in) {
     if (!in.fail() && !in.eof() && !b.empty() && b.back() == '\r') b.pop_back();
     require(static_cast<bool>(f) == !in.fail());
     if (!f) return false;
-    require(a == b);
+    require(asRead(a) == b);
     return true;
 }
 
@@ -80,7 +94,7 @@ template <typename T>
 std::string bits(const T& v) {
     return std::string(reinterpret_cast<const char*>(&v), sizeof v);
 }
-std::string bits(const std::string& v) { return v; }
+std::string bits(const std::string& v) { return asRead(v); }
 
 // One extraction on each side; false once both have failed. Before an
 // unsigned target a minus sign fails in the reader, where the stream wraps.
@@ -109,7 +123,7 @@ bool same_char(pupitre::fichier& f, std::ifstream& in) {
     in.get(b);
     require(static_cast<bool>(f) == !in.fail());
     if (!f) return false;
-    require(a == b);
+    require(asRead(std::string(1, a)) == std::string(1, b));
     return true;
 }
 
@@ -121,12 +135,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string contenu(reinterpret_cast<const char*>(data + header), size - header);
     test::StdoutCapture quiet;
+    const bool virgule = size > 0 && data[0] >= 128;
+    pointForm = virgule && contenu.find('.') != std::string::npos;
+    std::string points = contenu;
+    for (char& c : points)
+        if (c == ',') c = '.';
     pupitre::fichier f(name);
-    std::ifstream in(name);
-    if (size > 0 && data[0] >= 128) {
-        f.imbue(pupitre::virguleDecimale());
-        in.imbue(test::autreVirgule());
-    }
+    std::ifstream in(pointForm ? fuzz::file_for(reinterpret_cast<const std::uint8_t*>(points.data()), points.size(), 1)
+                               : name);
+    if (virgule) f.imbue(pupitre::virguleDecimale());
+    if (virgule && !pointForm) in.imbue(test::autreVirgule());
     skip_mark(in);
     if (!f) {
         require(in.peek() == std::ifstream::traits_type::eof());

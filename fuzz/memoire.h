@@ -1,8 +1,8 @@
 #ifndef PUPITRE_FUZZ_MEMOIRE_H
 #define PUPITRE_FUZZ_MEMOIRE_H
 
-// A file in memory for the fuzz targets, opened by its /proc name; one per
-// process, rewritten for each input.
+// Files in memory for the fuzz targets, opened by their /proc names; two per
+// process at most, rewritten for each input.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -26,9 +26,13 @@ inline std::size_t chain_header(const std::uint8_t* data, std::size_t size, std:
     return 1 + (steps < size - 1 ? steps : size - 1);
 }
 
-inline const std::string& file_for(const std::uint8_t* data, std::size_t size) {
-    static int fd = memfd_create("pupitre-fuzz", 0);
-    static const std::string name = "/proc/self/fd/" + std::to_string(fd);
+// The file for `data`, in memory; `slot` 1 is a second one, for a target
+// that compares two files.
+inline const std::string& file_for(const std::uint8_t* data, std::size_t size, int slot = 0) {
+    static const int fds[2] = {memfd_create("pupitre-fuzz", 0), memfd_create("pupitre-fuzz-2", 0)};
+    static const std::string names[2] = {"/proc/self/fd/" + std::to_string(fds[0]),
+                                         "/proc/self/fd/" + std::to_string(fds[1])};
+    const int fd = fds[slot];
     require(fd >= 0 && ftruncate(fd, 0) == 0);
     std::size_t done = 0;
     while (done < size) {
@@ -36,7 +40,7 @@ inline const std::string& file_for(const std::uint8_t* data, std::size_t size) {
         require(n > 0);
         done += static_cast<std::size_t>(n);
     }
-    return name;
+    return names[slot];
 }
 
 }  // namespace fuzz

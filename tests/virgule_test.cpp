@@ -1,8 +1,9 @@
-// The decimal comma: a reader given virguleDecimale() reads "14,5" as the
-// classic reader reads "14.5", to the bit, with the same character next and
-// the same failures; and as a bare stream imbued with a comma reads it. A
-// locale of the program's own with a comma is read by the stream's path.
-// On screen, the locale changes the decimal point and nothing else.
+// The decimal comma: a reader given virguleDecimale() reads "14,5" and
+// "14.5" as the classic reader reads "14.5", to the bit, with the same
+// character next and the same failures; where there is no point, as a bare
+// stream imbued with a comma reads it. A locale of the program's own with a
+// comma is read by the stream's path, a point ending the number there. On
+// screen, the locale changes the decimal point and nothing else.
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,10 @@ using pupitre::fichier;
 using test::StdoutCapture;
 using test::TempDir;
 
-// The text with its commas and points swapped.
-std::string swapped(std::string text) {
-    for (char& c : text) c = c == ',' ? '.' : c == '.' ? ',' : c;
+// The text with its commas made points.
+std::string pointForm(std::string text) {
+    for (char& c : text)
+        if (c == ',') c = '.';
     return text;
 }
 
@@ -87,17 +89,20 @@ template <typename T>
 void compare(const std::string& content) {
     TempDir dir;
     const std::string comma = dir.write("virgule", content);
-    const std::string point = dir.write("point", swapped(content));
+    const std::string point = dir.write("point", pointForm(content));
     const std::locale virgule = pupitre::virguleDecimale();
     const std::locale autre = test::autreVirgule();
 
     Outcome read = throughReader<T>(comma, &virgule);
-    Outcome pointForm = throughReader<T>(point, nullptr);
-    if (pointForm.next == '.' || pointForm.next == ',')
-        pointForm.next = swapped(std::string(1, char(pointForm.next)))[0];
-    EXPECT_EQ(read, pointForm) << "against the point form";
-    EXPECT_EQ(read, throughStream<T>(comma, autre, read.shown)) << "against a bare stream with a comma";
-    EXPECT_EQ(throughReader<T>(comma, &autre), read) << "with a comma locale of the program's own";
+    Outcome classic = throughReader<T>(point, nullptr);
+    if (classic.next == '.') classic.next = read.next == ',' ? ',' : '.';
+    EXPECT_EQ(read, classic) << "against the point form";
+    const Outcome own = throughReader<T>(comma, &autre);
+    EXPECT_EQ(own, throughStream<T>(comma, autre, own.shown)) << "a comma locale of the program's own";
+    if (content.find('.') == std::string::npos) {
+        EXPECT_EQ(read, throughStream<T>(comma, autre, read.shown)) << "against a bare stream with a comma";
+        EXPECT_EQ(own, read) << "with a comma locale of the program's own";
+    }
 }
 
 TEST_P(CommaTokens, ReadAsThePointFormIsReadWithoutTheComma) {
@@ -110,21 +115,47 @@ const std::string kEdge(8188, ' ');
 
 INSTANTIATE_TEST_SUITE_P(
     Virgule, CommaTokens,
-    testing::Values(CommaCase{"a_mark_with_a_comma", "14,5 "}, CommaCase{"a_negative_quarter", "-0,25;"},
-                    CommaCase{"an_exponent_after_the_comma", "1,5e3x"}, CommaCase{"a_negative_exponent", "1,5E-2 "},
-                    CommaCase{"no_comma_at_all", "16\n"}, CommaCase{"a_comma_first", ",5 "},
-                    CommaCase{"a_comma_last", "5, "}, CommaCase{"a_sign_then_a_comma", "+,5"},
-                    CommaCase{"a_comma_alone", ", "}, CommaCase{"a_second_comma_stops", "1,2,3"},
-                    CommaCase{"a_comma_after_the_exponent_stops", "1e5,5"},
-                    CommaCase{"a_point_is_not_a_decimal_separator", "14.5 "},
-                    CommaCase{"a_point_after_the_comma_stops", "1,5.5 "}, CommaCase{"an_overflow", "1,5e400 "},
-                    CommaCase{"an_underflow", "-1,5e-400 "}, CommaCase{"at_the_very_end", "9,5"},
-                    CommaCase{"seventeen_digits", "0,30000000000000004 "},
-                    CommaCase{"a_long_fraction", "0," + std::string(300, '3') + " "},
-                    CommaCase{"across_the_buffer_edge", kEdge + "14,25 "},
-                    CommaCase{"the_comma_last_in_the_buffer", std::string(8189, ' ') + "14,25 "},
-                    CommaCase{"nothing_but_blanks", "  \n "}),
+    testing::Values(
+        CommaCase{"a_mark_with_a_comma", "14,5 "}, CommaCase{"a_negative_quarter", "-0,25;"},
+        CommaCase{"an_exponent_after_the_comma", "1,5e3x"}, CommaCase{"a_negative_exponent", "1,5E-2 "},
+        CommaCase{"no_comma_at_all", "16\n"}, CommaCase{"a_comma_first", ",5 "}, CommaCase{"a_comma_last", "5, "},
+        CommaCase{"a_sign_then_a_comma", "+,5"}, CommaCase{"a_comma_alone", ", "},
+        CommaCase{"a_second_comma_stops", "1,2,3"}, CommaCase{"a_comma_after_the_exponent_stops", "1e5,5"},
+        CommaCase{"a_point_is_a_decimal_separator_too", "14.5 "}, CommaCase{"a_point_after_the_comma_stops", "1,5.5 "},
+        CommaCase{"a_comma_after_the_point_stops", "1.5,5 "}, CommaCase{"a_point_then_an_exponent", "-1.5e3x"},
+        CommaCase{"a_point_first", ".5 "}, CommaCase{"a_point_across_the_buffer_edge", kEdge + "14.25 "},
+        CommaCase{"the_point_last_in_the_buffer", std::string(8189, ' ') + "14.25 "},
+        CommaCase{"an_overflow", "1,5e400 "}, CommaCase{"an_underflow", "-1,5e-400 "},
+        CommaCase{"at_the_very_end", "9,5"}, CommaCase{"seventeen_digits", "0,30000000000000004 "},
+        CommaCase{"a_long_fraction", "0," + std::string(300, '3') + " "},
+        CommaCase{"across_the_buffer_edge", kEdge + "14,25 "},
+        CommaCase{"the_comma_last_in_the_buffer", std::string(8189, ' ') + "14,25 "},
+        CommaCase{"nothing_but_blanks", "  \n "}),
     test::CaseName());
+
+// A mark written with a point in a file of commas is the same mark, and the
+// next record reads as it should: one separator per number.
+TEST(Virgule, APointOrACommaOneANumber) {
+    TempDir dir;
+    const std::string path = dir.write("notes", "Alice 12.5\nBruno 14\nChloé 9,5\n1,5.25\n");
+    StdoutCapture out;
+    fichier f(path);
+    f.imbue(pupitre::virguleDecimale());
+    std::string nom;
+    double note = 0, a = 0, b = 0;
+    f >> nom >> note;
+    EXPECT_EQ(nom, "Alice");
+    EXPECT_EQ(note, 12.5);
+    f >> nom >> note;
+    EXPECT_EQ(nom, "Bruno");
+    EXPECT_EQ(note, 14);
+    f >> nom >> note >> a >> b;
+    EXPECT_EQ(note, 9.5);
+    EXPECT_EQ(a, 1.5);
+    EXPECT_EQ(b, 0.25);
+    EXPECT_TRUE(f);
+    EXPECT_EQ(out.str(), "");
+}
 
 TEST(Virgule, IntegersAndWordsReadAsWithoutIt) {
     TempDir dir;
@@ -212,7 +243,7 @@ TEST_P(Printing, OnlyTheDecimalPointDiffers) {
     classique << GetParam().value;
     francaise << GetParam().value;
     EXPECT_EQ(francaise.str(), GetParam().shown);
-    EXPECT_EQ(francaise.str(), swapped(classique.str()));
+    EXPECT_EQ(pointForm(francaise.str()), classique.str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Virgule, Printing,

@@ -1,11 +1,45 @@
 #include "textfile/enplace.h"
 
 #include <charconv>
+#include <locale>
+#include <sstream>
+#include <string>
 
 #include "terminal/nombres.h"
 
 namespace pupitre {
 namespace enplace {
+
+namespace {
+
+// The separators a real may have: a point in the classic locale; a comma
+// or a point, one per number, with the decimal comma.
+template <char Point>
+constexpr char separateurs = Point == '.' ? '.' : 0;
+
+// The same token, character by character across the areas, copied with a
+// point for its decimal separator.
+template <char Point>
+std::string copierJeton(curseur& c, std::ios::iostate& etat) {
+    struct {
+        curseur& c;
+        std::string jeton;
+        char suivant = 0;
+        int courant() { return c.courant(); }
+        void prendre() {
+            jeton += suivant ? suivant : static_cast<char>(c.courant());
+            suivant = 0;
+            c.suivant();
+        }
+        void separateur() { suivant = '.'; }
+        void nombre() {}
+    } source{c, {}};
+    nombres::parcourirReel<separateurs<Point>>(source);
+    etat = c.courant() == fin ? std::ios::eofbit : std::ios::goodbit;
+    return std::move(source.jeton);
+}
+
+}  // namespace
 
 #if defined(__cpp_lib_to_chars)
 
@@ -35,8 +69,8 @@ long long puissance(const char* p, const char* fin) {
 }
 
 // Where a float token that starts at p ends; `fin` when the area ends
-// first: what follows decides. The decimal separator's place, if any, is
-// left in `separateur` when it is not a point.
+// first: what follows decides. A decimal comma's place, if any, is left in
+// `separateur`.
 template <char Point>
 const char* finDuJeton(const char* p, const char* fin, const char*& separateur) {
     struct {
@@ -48,32 +82,11 @@ const char* finDuJeton(const char* p, const char* fin, const char*& separateur) 
         void separateur() { virgule = p; }
         void nombre() {}
     } zone{p, fin, nullptr};
-    nombres::parcourirReel<Point>(zone);
-    if constexpr (Point != '.') separateur = zone.virgule;
+    nombres::parcourirReel<separateurs<Point>>(zone);
+    if constexpr (Point != '.') separateur = zone.virgule && *zone.virgule == ',' ? zone.virgule : nullptr;
     return zone.p;
 }
 
-// The same token, character by character across the areas, copied with a
-// point for its decimal separator.
-template <char Point>
-std::string copierJeton(curseur& c, std::ios::iostate& etat) {
-    struct {
-        curseur& c;
-        std::string jeton;
-        char suivant = 0;
-        int courant() { return c.courant(); }
-        void prendre() {
-            jeton += suivant ? suivant : static_cast<char>(c.courant());
-            suivant = 0;
-            c.suivant();
-        }
-        void separateur() { suivant = '.'; }
-        void nombre() {}
-    } source{c, {}};
-    nombres::parcourirReel<Point>(source);
-    etat = c.courant() == fin ? std::ios::eofbit : std::ios::goodbit;
-    return std::move(source.jeton);
-}
 
 // The token converted whole, or not at all. Out of range, an overflow fails
 // and an underflow gives a zero of the token's sign, as the stream gives.
@@ -151,12 +164,38 @@ std::ios::iostate lireVirgule(std::streambuf& tampon, double& cible, std::size_t
 #else
 
 // Without a float conversion from characters, the stream's own extraction
-// converts them.
+// converts reals in the classic locale. With the decimal comma, which the
+// stream cannot read beside a point, the token is copied with a point for
+// its separator and read by a classic stream: what the stream reads of the
+// point form.
 bool naturelsEnPlace() { return false; }
 std::ios::iostate lire(std::streambuf&, float&, std::size_t&) { return std::ios::failbit; }
 std::ios::iostate lire(std::streambuf&, double&, std::size_t&) { return std::ios::failbit; }
-std::ios::iostate lireVirgule(std::streambuf&, float&, std::size_t&) { return std::ios::failbit; }
-std::ios::iostate lireVirgule(std::streambuf&, double&, std::size_t&) { return std::ios::failbit; }
+
+namespace {
+
+template <typename T>
+std::ios::iostate lireParUnFlux(std::streambuf& tampon, T& cible, std::size_t& lignes) {
+    curseur c(tampon);
+    if (!sauterEspaces(c, lignes)) return std::ios::eofbit | std::ios::failbit;
+    std::ios::iostate etat = std::ios::goodbit;
+    std::istringstream lecture(copierJeton<','>(c, etat));
+    lecture.imbue(std::locale::classic());
+    T valeur = 0;
+    lecture >> valeur;
+    if (lecture.fail()) return etat | std::ios::failbit;
+    cible = valeur;
+    return etat;
+}
+
+}  // namespace
+
+std::ios::iostate lireVirgule(std::streambuf& tampon, float& cible, std::size_t& lignes) {
+    return lireParUnFlux(tampon, cible, lignes);
+}
+std::ios::iostate lireVirgule(std::streambuf& tampon, double& cible, std::size_t& lignes) {
+    return lireParUnFlux(tampon, cible, lignes);
+}
 
 #endif
 

@@ -65,7 +65,7 @@ std::locale fichier::imbue(const std::locale& lieu) {
 
 void fichier::choisirChemins(const std::locale& lieu) {
     point = pointDe(lieu);
-    pointReels = enplace::naturelsEnPlace() ? point : 0;
+    pointReels = enplace::naturelsEnPlace() || point == ',' ? point : 0;
 }
 
 // A folder opens like a file on some systems and fails only at its first

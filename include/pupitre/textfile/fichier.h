@@ -38,8 +38,10 @@ public:
     explicit operator bool() const { return !flux.fail(); }
 
     // The locale the numbers are read in, as a stream's own; the previous
-    // one is returned. With virguleDecimale(), reals are written 14,5 and
-    // 1,5e3, and a point ends them; integers and words read as before.
+    // one is returned. With virguleDecimale(), reals take a comma or a
+    // point before their decimals, one per number: 14,5 and 14.5 are both
+    // 14.5, 1,5e3 is 1500, and 1,5.25 is 1.5 then 0.25. Integers and words
+    // read as before.
     std::locale imbue(const std::locale& lieu);
 
     // The rest of the current line, up to its newline, which is consumed
@@ -90,9 +92,10 @@ private:
 
     std::ifstream flux;
     // The decimal point of the stream's locale when the fast paths read as
-    // it does: '.' for the classic locale, ',' for the decimal comma's, and
-    // 0 for any other, which the stream's own extractions read in. The reals'
-    // is 0 too where the standard library cannot convert them in place.
+    // it does: '.' for the classic locale, ',' for the decimal comma's (a
+    // comma or a point for the reals), and 0 for any other, which the
+    // stream's own extractions read in. The reals' is 0 for the classic
+    // locale where the standard library cannot convert them in place.
     char point = '.';
     char pointReels = '.';
     std::size_t lignes = 1;
