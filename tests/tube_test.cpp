@@ -104,6 +104,41 @@ TEST(Tube, ALoneCarriageReturnAtTheEdgeIsTheNextCharacterOfAPipe) {
     }
 }
 
+// The usual loop over 4095 lines of "1", a lone carriage return last in the
+// first area of 8191 bytes, then "2" and "3": the carriage return is white
+// space, never dropped with what follows it, from a file and from a pipe.
+TEST(Tube, ALoneCarriageReturnHeldAtTheEdgeIsWhiteSpaceToTheUsualLoop) {
+    std::string content;
+    for (int i = 0; i < 4095; ++i) content += "1\n";
+    content += "\r2\n3\n";
+    auto count = [](const std::string& name, long long& sum) {
+        fichier f(name);
+        int x = 0, n = 0;
+        while (f.sauterBlancs() && f)
+            if (f >> x) {
+                ++n;
+                sum += x;
+            }
+        return n;
+    };
+    test::TempDir dir;
+    {
+        test::StdoutCapture out;
+        long long sum = 0;
+        EXPECT_EQ(count(dir.write("cr", content), sum), 4097);
+        EXPECT_EQ(sum, 4100);
+        EXPECT_EQ(out.str(), "");
+    }
+    test::StdoutCapture out;
+    int writer = -1;
+    std::string name = pipeEnd(writer);
+    std::thread feeder(feed, writer, std::vector<std::string>{content});
+    long long sum = 0;
+    EXPECT_EQ(count(name, sum), 4097);
+    feeder.join();
+    EXPECT_EQ(sum, 4100);
+    EXPECT_EQ(out.str(), "");
+}
 // Lines and their numbers, with the "\r\n" or a lone carriage return at the
 // edge of a pipe's buffer.
 TEST(Tube, LinesReadFromAPipeAtEveryEdge) {

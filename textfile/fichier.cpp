@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "terminal/dates.h"
 #include "terminal/fichiers.h"
 #include "terminal/flux.h"
 #include "terminal/utf8.h"
@@ -53,7 +54,7 @@ bool moinsEnTete(std::ifstream& flux) {
 
 }  // namespace
 
-fichier::fichier(std::string nom) {
+fichier::fichier(std::string nom) : messages(&std::cout) {
     choisirChemins(flux.getloc());
     ouvrir(std::move(nom));
 }
@@ -89,7 +90,7 @@ bool fichier::ouvrir(std::string nom) {
         flux.setstate(std::ios::failbit);
     }
     if (flux.fail()) {
-        std::cout << "le fichier \"" << nom << "\" est absent\n";
+        *messages << "le fichier \"" << nom << "\" est absent\n";
         return false;
     }
     surLeTampon(flux, [](std::streambuf& tampon) {
@@ -99,9 +100,9 @@ bool fichier::ouvrir(std::string nom) {
     if (flux.peek() == std::ifstream::traits_type::eof()) {
         // A read error: the file cannot be read, which is absent to its user.
         if (flux.bad() || systeme::lectureEchoue(chemin))
-            std::cout << "le fichier \"" << nom << "\" est absent\n";
+            *messages << "le fichier \"" << nom << "\" est absent\n";
         else
-            std::cout << "le fichier \"" << nom << "\" est vide\n";
+            *messages << "le fichier \"" << nom << "\" est vide\n";
         flux.setstate(std::ios::failbit);
         return false;
     }
@@ -128,7 +129,7 @@ bool fichier::sauterBlancs() {
 
 void fichier::signaler(const char* attendu) {
     terminal::brancher();
-    std::cout << "erreur " << 1 << attendu << std::endl;
+    *messages << "erreur " << 1 << attendu << std::endl;
 }
 
 // The fast paths read the buffer's characters in place and give what the
@@ -212,6 +213,35 @@ fichier& fichier::operator>>(char& cible) {
     } else if (cible == '\n') {
         ++lignes;
     }
+    return *this;
+}
+
+fichier& fichier::messagesVers(std::ostream& sortie) {
+    messages = &sortie;
+    return *this;
+}
+
+// The date is a word, read as any word, then judged whole.
+fichier& fichier::operator>>(date& cible) {
+    std::string mot;
+    retourTenu = false;
+    if (!flux.good()) {
+        flux.setstate(std::ios::failbit);
+    } else if (point) {
+        surLeTampon(flux, [this, &mot](std::streambuf& tampon) { return enplace::lire(tampon, mot, lignes); });
+    } else {
+        passerEspaces();
+        flux >> mot;
+    }
+    int jour = 0, mois = 0, annee = 0;
+    const char* fin = mot.data() + mot.size();
+    if (!flux.fail() && dates::lire(mot.data(), fin, jour, mois, annee) == fin) {
+        cible = date{jour, mois, annee};
+        return *this;
+    }
+    flux.setstate(std::ios::failbit);
+    cible = date{};
+    signaler(" attendu date");
     return *this;
 }
 

@@ -3,9 +3,11 @@
 
 #include <cstddef>
 #include <fstream>
+#include <iosfwd>
 #include <locale>
 #include <string>
 
+#include "../terminal/date.h"
 #include "../terminal/virgule.h"
 
 namespace pupitre {
@@ -50,6 +52,11 @@ public:
     // and prints " attendu ligne".
     fichier& lireLigne(std::string& ligne);
 
+    // Every line the reader prints from now on (the absent and empty file
+    // lines of a later ouvrir() too) goes to `sortie` instead of standard
+    // output, which must outlive the reader. Returns the reader.
+    fichier& messagesVers(std::ostream& sortie);
+
     // The line of the character read next, from 1: a newline, or "\r\n",
     // passed over is one line more. After a failed extraction, the line of
     // the failure.
@@ -72,6 +79,12 @@ public:
 
     fichier& operator>>(std::string& cible);
 
+    // One word written as a date: j/m/aaaa or jj/mm/aaaa, with '/', '-' or
+    // '.' (the same one twice), a four-digit year, a day the month has. Any
+    // other word fails as every extraction fails, " attendu date", the
+    // target zeroed (date{0, 0, 0}).
+    fichier& operator>>(date& cible);
+
     // The very next character, a space or a newline included.
     fichier& operator>>(char& cible);
 
@@ -91,6 +104,7 @@ private:
     void signaler(const char* attendu);
 
     std::ifstream flux;
+    std::ostream* messages;
     // The decimal point of the stream's locale when the fast paths read as
     // it does: '.' for the classic locale, ',' for the decimal comma's (a
     // comma or a point for the reals), and 0 for any other, which the
