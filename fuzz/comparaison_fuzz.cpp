@@ -6,7 +6,8 @@
 // know for the stream. The reader then takes a point too: where the file
 // has one, the stream reads the point form instead (every comma made a
 // point) in the classic locale, and the reader's text is compared with its
-// commas made points. The next bytes choose the steps; the rest is the file.
+// commas made points. The second bit of the first byte asks the reader for
+// detailed error lines. The next bytes choose the steps; the rest is the file.
 // On the bare side the blank skipping is done by hand, and a leading byte
 // order mark passed over by hand. Up to the first failure both sides give
 // bit-identical values and the same skip results, they fail at the same
@@ -144,6 +145,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ifstream in(pointForm ? fuzz::file_for(reinterpret_cast<const std::uint8_t*>(points.data()), points.size(), 1)
                                : name);
     if (virgule) f.imbue(pupitre::virguleDecimale());
+    // Detailed error lines put a buffer of the reader's own in front of its
+    // file: what it reads must not change.
+    if (size > 0 && (data[0] & 64)) f.messagesDetailles();
     if (virgule && !pointForm) in.imbue(test::autreVirgule());
     skip_mark(in);
     if (!f) {

@@ -31,6 +31,7 @@ constexpr int fin = traits::eof();
 // formed in a derived class, reach it on any buffer without copying a
 // character.
 struct acces : std::streambuf {
+    static char* base(std::streambuf& t) { return (t.*(&acces::eback))(); }
     static char* debut(std::streambuf& t) { return (t.*(&acces::gptr))(); }
     static char* bout(std::streambuf& t) { return (t.*(&acces::egptr))(); }
     static void avancer(std::streambuf& t, int n) { (t.*(&acces::gbump))(n); }

@@ -7,11 +7,14 @@
 #include <type_traits>
 #include <utility>
 
+#include "terminal/blancs.h"
 #include "terminal/dates.h"
+#include "terminal/nombres.h"
 #include "terminal/fichiers.h"
 #include "terminal/flux.h"
 #include "terminal/utf8.h"
 #include "textfile/enplace.h"
+#include "textfile/suivi.h"
 
 namespace pupitre {
 
@@ -32,7 +35,7 @@ template <typename Lire>
 void surLeTampon(std::ifstream& flux, Lire lire) {
     std::ios::iostate etat = std::ios::goodbit;
     try {
-        etat = lire(*flux.rdbuf());
+        etat = lire(*static_cast<std::istream&>(flux).rdbuf());
     } catch (...) {
         etat = std::ios::badbit;
     }
@@ -59,6 +62,44 @@ fichier::fichier(std::string nom) : messages(&std::cout) {
     ouvrir(std::move(nom));
 }
 
+fichier::~fichier() = default;
+
+// The buffer that follows the reads reads the moved file buffer, and stands
+// again before it.
+fichier::fichier(fichier&& autre) noexcept
+    : flux(std::move(autre.flux)),
+      messages(autre.messages),
+      nomDuFichier(std::move(autre.nomDuFichier)),
+      suivi(std::move(autre.suivi)),
+      debutExtraction(autre.debutExtraction),
+      point(autre.point),
+      pointReels(autre.pointReels),
+      lignes(autre.lignes),
+      retourTenu(autre.retourTenu) {
+    if (suivi) {
+        suivi->changerSource(*flux.rdbuf());
+        static_cast<std::istream&>(flux).rdbuf(suivi.get());
+    }
+}
+
+fichier& fichier::operator=(fichier&& autre) noexcept {
+    if (this == &autre) return *this;
+    flux = std::move(autre.flux);
+    messages = autre.messages;
+    nomDuFichier = std::move(autre.nomDuFichier);
+    suivi = std::move(autre.suivi);
+    debutExtraction = autre.debutExtraction;
+    point = autre.point;
+    pointReels = autre.pointReels;
+    lignes = autre.lignes;
+    retourTenu = autre.retourTenu;
+    if (suivi) {
+        suivi->changerSource(*flux.rdbuf());
+        static_cast<std::istream&>(flux).rdbuf(suivi.get());
+    }
+    return *this;
+}
+
 std::locale fichier::imbue(const std::locale& lieu) {
     choisirChemins(lieu);
     return flux.imbue(lieu);
@@ -81,9 +122,11 @@ bool fichier::ouvrir(std::string nom) {
     terminal::brancher();
     retourTenu = false;
     lignes = 1;
+    nomDuFichier = nom;
     const std::filesystem::path chemin =
         terminal::utf8::valide(nom) ? std::filesystem::u8path(nom) : std::filesystem::path(nom);
     flux.open(chemin);
+    if (suivi) suivi->commencer("");
     std::error_code ignore;
     if (!flux.fail() && std::filesystem::is_directory(chemin, ignore)) {
         flux.close();
@@ -97,6 +140,7 @@ bool fichier::ouvrir(std::string nom) {
         enplace::sauterMarque(tampon);
         return std::ios::goodbit;
     });
+    if (suivi) suivi->oublierLeDebut();
     if (flux.peek() == std::ifstream::traits_type::eof()) {
         // A read error: the file cannot be read, which is absent to its user.
         if (flux.bad() || systeme::lectureEchoue(chemin))
@@ -127,9 +171,99 @@ bool fichier::sauterBlancs() {
     return retourTenu || !flux.eof();
 }
 
-void fichier::signaler(const char* attendu) {
+void fichier::signaler(const char* attendu, genre quoi) {
     terminal::brancher();
-    *messages << "erreur " << 1 << attendu << std::endl;
+    if (suivi)
+        signalerEnDetail(quoi);
+    else
+        *messages << "erreur " << 1 << attendu << std::endl;
+}
+
+void fichier::commencerExtraction() {
+    if (suivi) debutExtraction = suivi->position();
+}
+
+namespace {
+
+// The first byte of a UTF-8 character, or a byte that is none.
+bool debutDeCaractere(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+std::size_t caracteres(const std::string& texte, std::size_t jusqua) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < jusqua; ++i) n += debutDeCaractere(texte[i]);
+    return n;
+}
+
+// A token of digits after an optional sign, or one a real's scan takes
+// whole as a number: one that failed only for its type's range.
+bool horsLimites(const std::string& jeton, bool reel) {
+    if (jeton.empty()) return false;
+    if (!reel) {
+        std::size_t i = jeton[0] == '+' || jeton[0] == '-' ? 1 : 0;
+        if (i == jeton.size()) return false;
+        for (; i < jeton.size(); ++i)
+            if (!nombres::chiffre(jeton[i])) return false;
+        return true;
+    }
+    struct {
+        const std::string& texte;
+        std::size_t i;
+        bool nombre_;
+        int courant() const { return i < texte.size() ? static_cast<unsigned char>(texte[i]) : -1; }
+        void prendre() { ++i; }
+        void separateur() {}
+        void nombre() { nombre_ = i == texte.size(); }
+    } scan{jeton, 0, false};
+    nombres::parcourirReel<0>(scan);
+    return scan.i == jeton.size() && scan.nombre_;
+}
+
+const char* attendu(int quoi, bool& feminin) {
+    static const char* const textes[] = {"nombre entier", "nombre entier positif", "nombre réel",
+                                         "mot",           "caractère",             "ligne",
+                                         "date jj/mm/aaaa"};
+    feminin = quoi == 5 || quoi == 6;
+    return textes[quoi];
+}
+
+}  // namespace
+
+// The place is that of the token the extraction stopped on: what it took
+// of it, from its start after the blanks, then what follows, read from
+// the buffer now that the reader has failed, up to a blank or the line's
+// end.
+void fichier::signalerEnDetail(genre quoi) {
+    lecture::tamponSuivi& t = *suivi;
+    const std::string ligneLue = t.ligneJusquIci();
+    const std::uint64_t debutLigne = t.position() - ligneLue.size();
+    std::size_t i = static_cast<std::size_t>(std::max(debutExtraction, debutLigne) - debutLigne);
+    while (i < ligneLue.size() && terminal::blancClassique(ligneLue[i])) ++i;
+    std::string trouve = ligneLue.substr(i);
+    const auto fin = std::char_traits<char>::eof();
+    try {
+        for (int c = t.sgetc(); c != fin && !terminal::blancClassique(c); c = t.snextc())
+            trouve += static_cast<char>(c);
+    } catch (...) {
+    }
+    std::string jeton;
+    std::size_t vus = 0;
+    for (char c : trouve) {
+        if (debutDeCaractere(c) && ++vus > 20) break;
+        jeton += c;
+    }
+    if (vus > 20) jeton += "\u2026";
+    bool feminin = false;
+    const char* quoiAttendu = attendu(static_cast<int>(quoi), feminin);
+    *messages << nomDuFichier << ':' << lignes << ':' << caracteres(ligneLue, i) + 1 << ": ";
+    const bool nombre = quoi == genre::entier || quoi == genre::entierPositif || quoi == genre::reel;
+    if (trouve.empty())
+        *messages << quoiAttendu << (feminin ? " attendue" : " attendu") << " avant la fin du fichier";
+    else if (nombre && horsLimites(trouve, quoi == genre::reel) && !(quoi == genre::entierPositif && trouve[0] == '-'))
+        *messages << quoiAttendu << " hors des limites de son type : \u00ab " << jeton << " \u00bb";
+    else
+        *messages << quoiAttendu << (feminin ? " attendue" : " attendu") << " au lieu de \u00ab " << jeton
+                  << " \u00bb";
+    *messages << std::endl;
 }
 
 // The fast paths read the buffer's characters in place and give what the
@@ -140,7 +274,8 @@ void fichier::signaler(const char* attendu) {
 // at once either way. A carriage return held is white space to every
 // extraction but the character's, which skips none.
 template <typename T>
-fichier& fichier::extraire(T& cible, const char* attendu) {
+fichier& fichier::extraire(T& cible, const char* attendu, genre quoi) {
+    commencerExtraction();
     retourTenu = false;
     if (!flux.good()) {
         flux.setstate(std::ios::failbit);
@@ -162,7 +297,7 @@ fichier& fichier::extraire(T& cible, const char* attendu) {
     }
     if (flux.fail()) {
         cible = T();
-        signaler(attendu);
+        signaler(attendu, quoi);
     }
     return *this;
 }
@@ -187,19 +322,22 @@ const char* const entier = " attendu entier";
 const char* const naturel = " attendu naturel";
 }  // namespace
 
-fichier& fichier::operator>>(short& cible) { return extraire(cible, entier); }
-fichier& fichier::operator>>(unsigned short& cible) { return extraire(cible, entier); }
-fichier& fichier::operator>>(int& cible) { return extraire(cible, entier); }
-fichier& fichier::operator>>(unsigned& cible) { return extraire(cible, entier); }
-fichier& fichier::operator>>(long& cible) { return extraire(cible, entier); }
-fichier& fichier::operator>>(unsigned long& cible) { return extraire(cible, entier); }
-fichier& fichier::operator>>(long long& cible) { return extraire(cible, entier); }
-fichier& fichier::operator>>(unsigned long long& cible) { return extraire(cible, entier); }
-fichier& fichier::operator>>(float& cible) { return extraire(cible, naturel); }
-fichier& fichier::operator>>(double& cible) { return extraire(cible, naturel); }
-fichier& fichier::operator>>(std::string& cible) { return extraire(cible, " attendu serie de charactere"); }
+fichier& fichier::operator>>(short& cible) { return extraire(cible, entier, genre::entier); }
+fichier& fichier::operator>>(unsigned short& cible) { return extraire(cible, entier, genre::entierPositif); }
+fichier& fichier::operator>>(int& cible) { return extraire(cible, entier, genre::entier); }
+fichier& fichier::operator>>(unsigned& cible) { return extraire(cible, entier, genre::entierPositif); }
+fichier& fichier::operator>>(long& cible) { return extraire(cible, entier, genre::entier); }
+fichier& fichier::operator>>(unsigned long& cible) { return extraire(cible, entier, genre::entierPositif); }
+fichier& fichier::operator>>(long long& cible) { return extraire(cible, entier, genre::entier); }
+fichier& fichier::operator>>(unsigned long long& cible) { return extraire(cible, entier, genre::entierPositif); }
+fichier& fichier::operator>>(float& cible) { return extraire(cible, naturel, genre::reel); }
+fichier& fichier::operator>>(double& cible) { return extraire(cible, naturel, genre::reel); }
+fichier& fichier::operator>>(std::string& cible) {
+    return extraire(cible, " attendu serie de charactere", genre::mot);
+}
 
 fichier& fichier::operator>>(char& cible) {
+    commencerExtraction();
     if (retourTenu && flux.good()) {
         retourTenu = false;
         cible = '\r';
@@ -209,10 +347,28 @@ fichier& fichier::operator>>(char& cible) {
     flux.get(cible);
     if (flux.fail()) {
         cible = '\0';
-        signaler(" attendu charactere");
+        signaler(" attendu charactere", genre::caractere);
     } else if (cible == '\n') {
         ++lignes;
     }
+    return *this;
+}
+
+// The buffer that follows the reads takes over from where the file buffer
+// stands; what the line held before that place is what the file buffer's
+// area still has of it (a byte order mark at the file's start left out).
+fichier& fichier::messagesDetailles() {
+    if (suivi) return *this;
+    std::streambuf& source = *flux.rdbuf();
+    const char* debut = enplace::acces::base(source);
+    const char* ici = enplace::acces::debut(source);
+    const char* saut = ici;
+    while (saut != debut && saut && saut[-1] != '\n') --saut;
+    std::string avant = saut ? std::string(saut, ici) : std::string();
+    if (lignes == 1 && avant.compare(0, 3, "\xEF\xBB\xBF") == 0) avant.erase(0, 3);
+    suivi = std::make_unique<lecture::tamponSuivi>(source);
+    suivi->commencer(std::move(avant));
+    static_cast<std::istream&>(flux).rdbuf(suivi.get());
     return *this;
 }
 
@@ -223,6 +379,7 @@ fichier& fichier::messagesVers(std::ostream& sortie) {
 
 // The date is a word, read as any word, then judged whole.
 fichier& fichier::operator>>(date& cible) {
+    commencerExtraction();
     std::string mot;
     retourTenu = false;
     if (!flux.good()) {
@@ -241,12 +398,13 @@ fichier& fichier::operator>>(date& cible) {
     }
     flux.setstate(std::ios::failbit);
     cible = date{};
-    signaler(" attendu date");
+    signaler(" attendu date", genre::date);
     return *this;
 }
 
 // A carriage return held starts the line: it was not followed by a newline.
 fichier& fichier::lireLigne(std::string& ligne) {
+    commencerExtraction();
     ligne.clear();
     const bool tenu = retourTenu;
     retourTenu = false;
@@ -260,7 +418,7 @@ fichier& fichier::lireLigne(std::string& ligne) {
     }
     if (flux.fail()) {
         ligne.clear();
-        signaler(" attendu ligne");
+        signaler(" attendu ligne", genre::ligne);
     }
     return *this;
 }
@@ -269,6 +427,7 @@ fichier& fichier::lireLigne(std::string& ligne) {
 // zero character (left in the stream) and never stores more than
 // capacite - 1 characters before the terminating zero.
 fichier& fichier::lireMot(char* tampon, std::size_t capacite) {
+    commencerExtraction();
     retourTenu = false;
     passerEspaces();
     std::size_t lus = 0;
@@ -276,7 +435,7 @@ fichier& fichier::lireMot(char* tampon, std::size_t capacite) {
     if (garde) {
         try {
             const auto& types = std::use_facet<std::ctype<char>>(flux.getloc());
-            auto* source = flux.rdbuf();
+            auto* source = static_cast<std::istream&>(flux).rdbuf();
             auto c = source->sgetc();
             while (lus + 1 < capacite && c != std::ifstream::traits_type::eof() && c != 0 &&
                    !types.is(std::ctype_base::space, static_cast<char>(c))) {
@@ -290,7 +449,7 @@ fichier& fichier::lireMot(char* tampon, std::size_t capacite) {
         if (lus == 0) flux.setstate(std::ios::failbit);
     }
     tampon[flux.fail() ? 0 : lus] = '\0';
-    if (flux.fail()) signaler(" attendu serie de charactere");
+    if (flux.fail()) signaler(" attendu serie de charactere", genre::mot);
     return *this;
 }
 

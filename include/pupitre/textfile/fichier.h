@@ -2,15 +2,21 @@
 #define PUPITRE_TEXTFILE_FICHIER_H
 
 #include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <iosfwd>
 #include <locale>
+#include <memory>
 #include <string>
 
 #include "../terminal/date.h"
 #include "../terminal/virgule.h"
 
 namespace pupitre {
+
+namespace lecture {
+class tamponSuivi;
+}
 
 // Reads values from a text file and says in French, on standard output, what
 // went wrong: an absent or empty file at opening, and each failed extraction,
@@ -23,6 +29,9 @@ namespace pupitre {
 class fichier {
 public:
     explicit fichier(std::string nom);
+    ~fichier();
+    fichier(fichier&& autre) noexcept;
+    fichier& operator=(fichier&& autre) noexcept;
 
     // True when the file is open and holds at least one character. A UTF-8
     // byte order mark at its start is passed over.
@@ -51,6 +60,17 @@ public:
     // newline counts. At the end of the file it fails as every read does,
     // and prints " attendu ligne".
     fichier& lireLigne(std::string& ligne);
+
+    // From now on each failed extraction prints, instead of its line of the
+    // form "erreur 1 attendu entier", where the file's name, the line and
+    // the column (in characters, from 1) of what was found, and what was
+    // expected:
+    //   notes.txt:3:7: nombre réel attendu au lieu de « abc »
+    //   notes.txt:4:1: mot attendu avant la fin du fichier
+    //   notes.txt:2:5: nombre entier hors des limites de son type : « 99999999999 »
+    // What was found runs to the next blank or the line's end, cut after 20
+    // characters with "…". Returns the reader.
+    fichier& messagesDetailles();
 
     // Every line the reader prints from now on (the absent and empty file
     // lines of a later ouvrir() too) goes to `sortie` instead of standard
@@ -96,15 +116,25 @@ public:
     }
 
 private:
+    // What an extraction expects, for its detailed line.
+    enum class genre { entier, entierPositif, reel, mot, caractere, ligne, date };
+
     template <typename T>
-    fichier& extraire(T& cible, const char* attendu);
+    fichier& extraire(T& cible, const char* attendu, genre quoi);
     void choisirChemins(const std::locale& lieu);
     void passerEspaces();
     fichier& lireMot(char* tampon, std::size_t capacite);
-    void signaler(const char* attendu);
+    void commencerExtraction();
+    void signaler(const char* attendu, genre quoi);
+    void signalerEnDetail(genre quoi);
 
     std::ifstream flux;
     std::ostream* messages;
+    std::string nomDuFichier;
+    // Once detailed lines are asked for, the buffer every read goes
+    // through, and where the extraction under way started in it.
+    std::unique_ptr<lecture::tamponSuivi> suivi;
+    std::uint64_t debutExtraction = 0;
     // The decimal point of the stream's locale when the fast paths read as
     // it does: '.' for the classic locale, ',' for the decimal comma's (a
     // comma or a point for the reals), and 0 for any other, which the

@@ -1,0 +1,176 @@
+// The reader's detailed error lines: each kind of read failing on what it
+// found and at the end of the file, after a byte order mark, "\r\n", a tab
+// and accented letters, from a file and from a pipe; the default lines
+// unchanged.
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "cas.h"
+#include "console.h"
+#include "dossier.h"
+#include "textfile/fichier.h"
+
+namespace {
+
+using pupitre::fichier;
+
+// Reads with `f` as `reads` says, one letter a read, until one fails:
+// i int, u unsigned, s short, r double, f float, m word, a character array,
+// c character, l line, d date.
+void readAll(fichier& f, const std::string& reads) {
+    for (char r : reads) {
+        int i = 0;
+        unsigned u = 0;
+        short s = 0;
+        double d = 0;
+        float fl = 0;
+        std::string w;
+        char mot[8];
+        char c = 0;
+        pupitre::date j;
+        switch (r) {
+            case 'i':
+                f >> i;
+                break;
+            case 'u':
+                f >> u;
+                break;
+            case 's':
+                f >> s;
+                break;
+            case 'r':
+                f >> d;
+                break;
+            case 'f':
+                f >> fl;
+                break;
+            case 'm':
+                f >> w;
+                break;
+            case 'a':
+                f >> mot;
+                break;
+            case 'c':
+                f >> c;
+                break;
+            case 'l':
+                f.lireLigne(w);
+                break;
+            case 'd':
+                f >> j;
+                break;
+        }
+        if (!f) return;
+    }
+}
+
+std::string detailed(const std::string& path, const std::string& reads, bool details = true) {
+    test::StdoutCapture out;
+    fichier f(path);
+    if (details) f.messagesDetailles();
+    readAll(f, reads);
+    return out.str();
+}
+
+struct DetailCase {
+    const char* name;
+    std::string content;
+    std::string reads;
+    std::string line;  // after "<name>:"
+};
+
+class DetailedLines : public testing::TestWithParam<DetailCase> {};
+
+TEST_P(DetailedLines, SayWhereWhatWasFoundAndWhatWasExpected) {
+    const auto& c = GetParam();
+    test::TempDir dir;
+    const std::string path = dir.write("notes.txt", c.content);
+    std::string expected = path + ":" + c.line + "\n";
+    for (auto at = expected.find("PATH"); at != std::string::npos; at = expected.find("PATH"))
+        expected.replace(at, 4, path);
+    EXPECT_EQ(detailed(path, c.reads), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichier, DetailedLines,
+    testing::Values(
+        DetailCase{"an_int", "Alice quinze\n", "mi", "1:7: nombre entier attendu au lieu de « quinze »"},
+        DetailCase{"an_int_at_the_end", "Alice\n", "mi", "2:1: nombre entier attendu avant la fin du fichier"},
+        DetailCase{"an_unsigned_given_a_minus_sign", "x -5\n", "mu",
+                   "1:3: nombre entier positif attendu au lieu de « -5 »"},
+        DetailCase{"a_short_out_of_its_range", "70000\n", "s",
+                   "1:1: nombre entier hors des limites de son type : « 70000 »"},
+        DetailCase{"an_int_cut_short_in_a_token", "12abc\n", "ii", "1:3: nombre entier attendu au lieu de « abc »"},
+        DetailCase{"a_double", "Alice 12.5\nBruno abc\n", "mrmr", "2:7: nombre réel attendu au lieu de « abc »"},
+        DetailCase{"a_float_out_of_its_range", "1e40\n", "f",
+                   "1:1: nombre réel hors des limites de son type : « 1e40 »"},
+        DetailCase{"a_real_whose_token_the_read_took", "1e+ 5\n", "r", "1:1: nombre réel attendu au lieu de « 1e+ »"},
+        DetailCase{"a_word_at_the_end", "un deux\r\n", "mmm", "2:1: mot attendu avant la fin du fichier"},
+        DetailCase{"a_character_array_at_the_end", "un", "aa", "1:3: mot attendu avant la fin du fichier"},
+        DetailCase{"a_character_at_the_end", "ab", "ccc", "1:3: caractère attendu avant la fin du fichier"},
+        DetailCase{"a_line_at_the_end", "un\ndeux\n", "lll", "3:1: ligne attendue avant la fin du fichier"},
+        DetailCase{"a_date", "Léa 31/02/2010\n", "md", "1:5: date jj/mm/aaaa attendue au lieu de « 31/02/2010 »"},
+        DetailCase{"a_date_at_the_end", "Léa\n", "md", "2:1: date jj/mm/aaaa attendue avant la fin du fichier"},
+        DetailCase{"after_a_mark_crlf_a_tab_and_accents",
+                   "\xEF\xBB\xBF"
+                   "Élève 12\r\n\tÉlodie x\r\n",
+                   "mimi", "2:9: nombre entier attendu au lieu de « x »"},
+        DetailCase{"a_token_longer_than_twenty_characters", "n abcdefghijklmnopqrstuvwxyz\n", "mi",
+                   "1:3: nombre entier attendu au lieu de « abcdefghijklmnopqrst… »"},
+        DetailCase{"twenty_accented_letters_and_more", "n ééééééééééééééééééééééé\n", "mi",
+                   "1:3: nombre entier attendu au lieu de « éééééééééééééééééééé… »"}),
+    test::CaseName());
+
+TEST(DetailedLines, TheDefaultLinesStayAsTheyAre) {
+    test::TempDir dir;
+    const std::string path = dir.write("notes.txt", "Alice quinze\n");
+    EXPECT_EQ(detailed(path, "mi", false), "erreur 1 attendu entier\n");
+    EXPECT_EQ(detailed(dir.path("absent.txt"), "i", false),
+              "le fichier \"" + dir.path("absent.txt") + "\" est absent\nerreur 1 attendu entier\n");
+}
+
+TEST(DetailedLines, AskedAfterSomeReadsAndToAnotherStream) {
+    test::TempDir dir;
+    const std::string path = dir.write("notes.txt", "Alice 12 Bruno x\n");
+    test::StdoutCapture out;
+    std::ostringstream ailleurs;
+    fichier f(path);
+    std::string nom;
+    int note = 0;
+    f >> nom >> note;
+    f.messagesDetailles().messagesVers(ailleurs);
+    f >> nom >> note;
+    EXPECT_EQ(ailleurs.str(), path + ":1:16: nombre entier attendu au lieu de « x »\n");
+    EXPECT_EQ(out.str(), "");
+}
+
+// Through a pipe, the failure just past the edge of the buffer's area.
+TEST(DetailedLines, ThroughAPipeAtTheBufferEdge) {
+    for (std::size_t spaces : {4090u, 4095u, 8188u, 8190u}) {
+        const std::string content = "1" + std::string(spaces, ' ') + "abc\n";
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        std::thread feeder([&] {
+            for (std::size_t done = 0; done < content.size();) {
+                ssize_t n = ::write(ends[1], content.data() + done, content.size() - done);
+                if (n <= 0) break;
+                done += static_cast<std::size_t>(n);
+            }
+            ::close(ends[1]);
+        });
+        const std::string name = "/dev/fd/" + std::to_string(ends[0]);
+        std::string shown = detailed(name, "ii");
+        feeder.join();
+        ::close(ends[0]);
+        EXPECT_EQ(shown, name + ":1:" + std::to_string(spaces + 2) + ": nombre entier attendu au lieu de « abc »\n")
+            << spaces;
+    }
+}
+
+}  // namespace
