@@ -82,6 +82,16 @@ void virgules_ifstream(benchmark::State& s) {
     lecture<double, bench::lireFlux<double>>(s, donnees().virgules, pupitre::virguleDecimale());
 }
 
+// The floor each row is measured against: one fread, std::from_chars in place.
+void entiers_plancher(benchmark::State& s) { lecture<int, bench::lirePlancher<int>>(s, donnees().entiers); }
+void mots_plancher(benchmark::State& s) { lecture<std::string, bench::lirePlancher<std::string>>(s, donnees().mots); }
+void naturels_plancher(benchmark::State& s) { lecture<float, bench::lirePlancher<float>>(s, donnees().naturels); }
+void reels_plancher(benchmark::State& s) { lecture<double, bench::lirePlancher<double>>(s, donnees().reels); }
+void grands_plancher(benchmark::State& s) { lecture<long long, bench::lirePlancher<long long>>(s, donnees().grands); }
+void virgules_plancher(benchmark::State& s) {
+    lecture<double, bench::lirePlancher<double>>(s, donnees().virgules, pupitre::virguleDecimale());
+}
+
 // Standard input is reopened on the file; each pause starts from its
 // beginning, so the flush must pass over all of it.
 void pause(benchmark::State& state, const std::string& path) {
@@ -106,16 +116,22 @@ void pause_creux_8_gio(benchmark::State& s) { pause(s, donnees().creux); }
 BENCHMARK(entiers_ifstream)->Unit(benchmark::kMillisecond);
 BENCHMARK(entiers_fichier)->Unit(benchmark::kMillisecond);
 BENCHMARK(entiers_peek_get)->Unit(benchmark::kMillisecond);
+BENCHMARK(entiers_plancher)->Unit(benchmark::kMillisecond);
 BENCHMARK(mots_ifstream)->Unit(benchmark::kMillisecond);
 BENCHMARK(mots_fichier)->Unit(benchmark::kMillisecond);
+BENCHMARK(mots_plancher)->Unit(benchmark::kMillisecond);
 BENCHMARK(naturels_ifstream)->Unit(benchmark::kMillisecond);
 BENCHMARK(naturels_fichier)->Unit(benchmark::kMillisecond);
+BENCHMARK(naturels_plancher)->Unit(benchmark::kMillisecond);
 BENCHMARK(reels_ifstream)->Unit(benchmark::kMillisecond);
 BENCHMARK(reels_fichier)->Unit(benchmark::kMillisecond);
+BENCHMARK(reels_plancher)->Unit(benchmark::kMillisecond);
 BENCHMARK(grands_ifstream)->Unit(benchmark::kMillisecond);
 BENCHMARK(grands_fichier)->Unit(benchmark::kMillisecond);
+BENCHMARK(grands_plancher)->Unit(benchmark::kMillisecond);
 BENCHMARK(virgules_ifstream)->Unit(benchmark::kMillisecond);
 BENCHMARK(virgules_fichier)->Unit(benchmark::kMillisecond);
+BENCHMARK(virgules_plancher)->Unit(benchmark::kMillisecond);
 BENCHMARK(pause_vide);
 BENCHMARK(pause_creux_8_gio);
 

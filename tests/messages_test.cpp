@@ -121,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "\xEF\xBB\xBF"
                    "Élève 12\r\n\tÉlodie x\r\n",
                    "mimi", "2:9: nombre entier attendu au lieu de « x »"},
+        DetailCase{"a_mark_is_no_column",
+                   "\xEF\xBB\xBF"
+                   "abc\n",
+                   "i", "1:1: nombre entier attendu au lieu de « abc »"},
         DetailCase{"a_token_longer_than_twenty_characters", "n abcdefghijklmnopqrstuvwxyz\n", "mi",
                    "1:3: nombre entier attendu au lieu de « abcdefghijklmnopqrst… »"},
         DetailCase{"twenty_accented_letters_and_more", "n ééééééééééééééééééééééé\n", "mi",
