@@ -154,6 +154,25 @@ TEST(DetailedLines, AskedAfterSomeReadsAndToAnotherStream) {
     EXPECT_EQ(out.str(), "");
 }
 
+// A reader moved keeps reading where it stood, its detailed lines too.
+TEST(DetailedLines, AMovedReaderGoesOn) {
+    test::TempDir dir;
+    const std::string path = dir.write("notes.txt", "1 2 x\n");
+    test::StdoutCapture out;
+    fichier f(path);
+    f.messagesDetailles();
+    int a = 0, b = 0, c = 0;
+    f >> a;
+    fichier g(std::move(f));
+    g >> b;
+    fichier h(dir.write("autre.txt", "9\n"));
+    h = std::move(g);
+    h >> c;
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(out.str(), path + ":1:5: nombre entier attendu au lieu de « x »\n");
+}
+
 // Through a pipe, the failure just past the edge of the buffer's area.
 TEST(DetailedLines, ThroughAPipeAtTheBufferEdge) {
     for (std::size_t spaces : {4090u, 4095u, 8188u, 8190u}) {
