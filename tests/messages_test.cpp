@@ -154,6 +154,25 @@ TEST(DetailedLines, AskedAfterSomeReadsAndToAnotherStream) {
     EXPECT_EQ(out.str(), "");
 }
 
+// Opened again, the reader counts columns from the new file's start, its
+// byte order mark left out.
+TEST(DetailedLines, AFileOpenedAgainStartsItsColumnsAgain) {
+    test::TempDir dir;
+    const std::string premier = dir.write("un.txt", "12345 ");
+    const std::string second = dir.write("deux.txt",
+                                         "\xEF\xBB\xBF"
+                                         "abc\n");
+    test::StdoutCapture out;
+    fichier f(premier);
+    f.messagesDetailles();
+    int n = 0;
+    f >> n;
+    f.fermer();
+    ASSERT_TRUE(f.ouvrir(second));
+    f >> n;
+    EXPECT_EQ(out.str(), second + ":1:1: nombre entier attendu au lieu de « abc »\n");
+}
+
 // A reader moved keeps reading where it stood, its detailed lines too.
 TEST(DetailedLines, AMovedReaderGoesOn) {
     test::TempDir dir;
