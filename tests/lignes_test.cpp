@@ -10,6 +10,7 @@
 #include "cas.h"
 #include "console.h"
 #include "dossier.h"
+#include "lectures.h"
 #include "textfile/fichier.h"
 #include "virgule.h"
 
@@ -104,8 +105,7 @@ TEST(Lignes, TheUsualLoopReadsEveryLineAndPrintsNothing) {
     EXPECT_EQ(out.str(), "");
 }
 
-// Each letter is a read: i an int, u an unsigned, d a double, s a word, w a
-// word into an array, c a character, l a line, b sauterBlancs.
+// Each letter is a read, as test::lire has them.
 struct NumberCase {
     const char* name;
     std::string content;
@@ -126,38 +126,7 @@ TEST_P(LineNumbers, FollowEveryRead) {
     EXPECT_EQ(f.ligne(), 1u);
     std::vector<std::size_t> after;
     for (const char* r = row.reads; *r; ++r) {
-        int i = 0;
-        unsigned u = 0;
-        double d = 0;
-        std::string s;
-        char w[4];
-        char c = 0;
-        switch (*r) {
-            case 'i':
-                f >> i;
-                break;
-            case 'u':
-                f >> u;
-                break;
-            case 'd':
-                f >> d;
-                break;
-            case 's':
-                f >> s;
-                break;
-            case 'w':
-                f >> w;
-                break;
-            case 'c':
-                f >> c;
-                break;
-            case 'l':
-                f.lireLigne(s);
-                break;
-            case 'b':
-                f.sauterBlancs();
-                break;
-        }
+        test::lire(f, *r);
         after.push_back(f.ligne());
     }
     EXPECT_EQ(after, row.after);

@@ -14,58 +14,18 @@
 #include "cas.h"
 #include "console.h"
 #include "dossier.h"
+#include "lectures.h"
 #include "textfile/fichier.h"
 
 namespace {
 
 using pupitre::fichier;
 
-// Reads with `f` as `reads` says, one letter a read, until one fails:
-// i int, u unsigned, s short, r double, f float, m word, a character array,
-// c character, l line, d date.
+// Reads with `f` as `reads` says (the letters of test::lire) until a read
+// fails.
 void readAll(fichier& f, const std::string& reads) {
     for (char r : reads) {
-        int i = 0;
-        unsigned u = 0;
-        short s = 0;
-        double d = 0;
-        float fl = 0;
-        std::string w;
-        char mot[8];
-        char c = 0;
-        pupitre::date j;
-        switch (r) {
-            case 'i':
-                f >> i;
-                break;
-            case 'u':
-                f >> u;
-                break;
-            case 's':
-                f >> s;
-                break;
-            case 'r':
-                f >> d;
-                break;
-            case 'f':
-                f >> fl;
-                break;
-            case 'm':
-                f >> w;
-                break;
-            case 'a':
-                f >> mot;
-                break;
-            case 'c':
-                f >> c;
-                break;
-            case 'l':
-                f.lireLigne(w);
-                break;
-            case 'd':
-                f >> j;
-                break;
-        }
+        test::lire(f, r);
         if (!f) return;
     }
 }
@@ -100,41 +60,41 @@ TEST_P(DetailedLines, SayWhereWhatWasFoundAndWhatWasExpected) {
 INSTANTIATE_TEST_SUITE_P(
     Fichier, DetailedLines,
     testing::Values(
-        DetailCase{"an_int", "Alice quinze\n", "mi", "1:7: nombre entier attendu au lieu de « quinze »"},
-        DetailCase{"an_int_at_the_end", "Alice\n", "mi", "2:1: nombre entier attendu avant la fin du fichier"},
-        DetailCase{"an_unsigned_given_a_minus_sign", "x -5\n", "mu",
+        DetailCase{"an_int", "Alice quinze\n", "si", "1:7: nombre entier attendu au lieu de « quinze »"},
+        DetailCase{"an_int_at_the_end", "Alice\n", "si", "2:1: nombre entier attendu avant la fin du fichier"},
+        DetailCase{"an_unsigned_given_a_minus_sign", "x -5\n", "su",
                    "1:3: nombre entier positif attendu au lieu de « -5 »"},
-        DetailCase{"a_short_out_of_its_range", "70000\n", "s",
+        DetailCase{"a_short_out_of_its_range", "70000\n", "h",
                    "1:1: nombre entier hors des limites de son type : « 70000 »"},
         DetailCase{"an_int_cut_short_in_a_token", "12abc\n", "ii", "1:3: nombre entier attendu au lieu de « abc »"},
-        DetailCase{"a_double", "Alice 12.5\nBruno abc\n", "mrmr", "2:7: nombre réel attendu au lieu de « abc »"},
+        DetailCase{"a_double", "Alice 12.5\nBruno abc\n", "sdsd", "2:7: nombre réel attendu au lieu de « abc »"},
         DetailCase{"a_float_out_of_its_range", "1e40\n", "f",
                    "1:1: nombre réel hors des limites de son type : « 1e40 »"},
-        DetailCase{"a_real_whose_token_the_read_took", "1e+ 5\n", "r", "1:1: nombre réel attendu au lieu de « 1e+ »"},
-        DetailCase{"a_word_at_the_end", "un deux\r\n", "mmm", "2:1: mot attendu avant la fin du fichier"},
-        DetailCase{"a_character_array_at_the_end", "un", "aa", "1:3: mot attendu avant la fin du fichier"},
+        DetailCase{"a_real_whose_token_the_read_took", "1e+ 5\n", "d", "1:1: nombre réel attendu au lieu de « 1e+ »"},
+        DetailCase{"a_word_at_the_end", "un deux\r\n", "sss", "2:1: mot attendu avant la fin du fichier"},
+        DetailCase{"a_character_array_at_the_end", "un", "ww", "1:3: mot attendu avant la fin du fichier"},
         DetailCase{"a_character_at_the_end", "ab", "ccc", "1:3: caractère attendu avant la fin du fichier"},
         DetailCase{"a_line_at_the_end", "un\ndeux\n", "lll", "3:1: ligne attendue avant la fin du fichier"},
-        DetailCase{"a_date", "Léa 31/02/2010\n", "md", "1:5: date jj/mm/aaaa attendue au lieu de « 31/02/2010 »"},
-        DetailCase{"a_date_at_the_end", "Léa\n", "md", "2:1: date jj/mm/aaaa attendue avant la fin du fichier"},
+        DetailCase{"a_date", "Léa 31/02/2010\n", "sj", "1:5: date jj/mm/aaaa attendue au lieu de « 31/02/2010 »"},
+        DetailCase{"a_date_at_the_end", "Léa\n", "sj", "2:1: date jj/mm/aaaa attendue avant la fin du fichier"},
         DetailCase{"after_a_mark_crlf_a_tab_and_accents",
                    "\xEF\xBB\xBF"
                    "Élève 12\r\n\tÉlodie x\r\n",
-                   "mimi", "2:9: nombre entier attendu au lieu de « x »"},
+                   "sisi", "2:9: nombre entier attendu au lieu de « x »"},
         DetailCase{"a_mark_is_no_column",
                    "\xEF\xBB\xBF"
                    "abc\n",
                    "i", "1:1: nombre entier attendu au lieu de « abc »"},
-        DetailCase{"a_token_longer_than_twenty_characters", "n abcdefghijklmnopqrstuvwxyz\n", "mi",
+        DetailCase{"a_token_longer_than_twenty_characters", "n abcdefghijklmnopqrstuvwxyz\n", "si",
                    "1:3: nombre entier attendu au lieu de « abcdefghijklmnopqrst… »"},
-        DetailCase{"twenty_accented_letters_and_more", "n ééééééééééééééééééééééé\n", "mi",
+        DetailCase{"twenty_accented_letters_and_more", "n ééééééééééééééééééééééé\n", "si",
                    "1:3: nombre entier attendu au lieu de « éééééééééééééééééééé… »"}),
     test::CaseName());
 
 TEST(DetailedLines, TheDefaultLinesStayAsTheyAre) {
     test::TempDir dir;
     const std::string path = dir.write("notes.txt", "Alice quinze\n");
-    EXPECT_EQ(detailed(path, "mi", false), "erreur 1 attendu entier\n");
+    EXPECT_EQ(detailed(path, "si", false), "erreur 1 attendu entier\n");
     EXPECT_EQ(detailed(dir.path("absent.txt"), "i", false),
               "le fichier \"" + dir.path("absent.txt") + "\" est absent\nerreur 1 attendu entier\n");
 }
