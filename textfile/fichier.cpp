@@ -9,9 +9,9 @@
 
 #include "terminal/blancs.h"
 #include "terminal/dates.h"
-#include "terminal/nombres.h"
 #include "terminal/fichiers.h"
 #include "terminal/flux.h"
+#include "terminal/nombres.h"
 #include "terminal/utf8.h"
 #include "textfile/enplace.h"
 #include "textfile/suivi.h"
@@ -31,11 +31,13 @@ char pointDe(const std::locale& lieu) {
 // Runs a read straight on the stream's buffer and records its outcome in the
 // stream's flags; a read error of the buffer becomes the bad flag, as the
 // stream's own extractions record it.
+// The buffer is the file's own, or the one in front of it that follows the
+// reads for the detailed lines.
 template <typename Lire>
-void surLeTampon(std::ifstream& flux, Lire lire) {
+void surLeTampon(std::ifstream& flux, std::streambuf* suivi, Lire lire) {
     std::ios::iostate etat = std::ios::goodbit;
     try {
-        etat = lire(*static_cast<std::istream&>(flux).rdbuf());
+        etat = lire(suivi ? *suivi : *flux.rdbuf());
     } catch (...) {
         etat = std::ios::badbit;
     }
@@ -48,7 +50,7 @@ bool moinsEnTete(std::ifstream& flux) {
     std::istream::sentry garde(flux);
     bool moins = false;
     if (garde)
-        surLeTampon(flux, [&moins](std::streambuf& tampon) {
+        surLeTampon(flux, static_cast<std::istream&>(flux).rdbuf(), [&moins](std::streambuf& tampon) {
             moins = tampon.sgetc() == '-';
             return std::ios::goodbit;
         });
@@ -136,7 +138,7 @@ bool fichier::ouvrir(std::string nom) {
         *messages << "le fichier \"" << nom << "\" est absent\n";
         return false;
     }
-    surLeTampon(flux, [](std::streambuf& tampon) {
+    surLeTampon(flux, suivi.get(), [](std::streambuf& tampon) {
         enplace::sauterMarque(tampon);
         return std::ios::goodbit;
     });
@@ -164,7 +166,7 @@ bool fichier::sauterBlancs() {
     if (retourTenu) return true;
     if (flux.good()) {
         bool tenu = false;
-        surLeTampon(flux,
+        surLeTampon(flux, suivi.get(),
                     [this, &tenu](std::streambuf& tampon) { return enplace::sauterBlancs(tampon, tenu, lignes); });
         retourTenu = tenu;
     }
@@ -219,9 +221,8 @@ bool horsLimites(const std::string& jeton, bool reel) {
 }
 
 const char* attendu(int quoi, bool& feminin) {
-    static const char* const textes[] = {"nombre entier", "nombre entier positif", "nombre réel",
-                                         "mot",           "caractère",             "ligne",
-                                         "date jj/mm/aaaa"};
+    static const char* const textes[] = {"nombre entier", "nombre entier positif", "nombre réel", "mot", "caractère",
+                                         "ligne",         "date jj/mm/aaaa"};
     feminin = quoi == 5 || quoi == 6;
     return textes[quoi];
 }
@@ -261,8 +262,7 @@ void fichier::signalerEnDetail(genre quoi) {
     else if (nombre && horsLimites(trouve, quoi == genre::reel) && !(quoi == genre::entierPositif && trouve[0] == '-'))
         *messages << quoiAttendu << " hors des limites de son type : \u00ab " << jeton << " \u00bb";
     else
-        *messages << quoiAttendu << (feminin ? " attendue" : " attendu") << " au lieu de \u00ab " << jeton
-                  << " \u00bb";
+        *messages << quoiAttendu << (feminin ? " attendue" : " attendu") << " au lieu de \u00ab " << jeton << " \u00bb";
     *messages << std::endl;
 }
 
@@ -280,7 +280,7 @@ fichier& fichier::extraire(T& cible, const char* attendu, genre quoi) {
     if (!flux.good()) {
         flux.setstate(std::ios::failbit);
     } else if (std::is_floating_point_v<T> ? pointReels : point) {
-        surLeTampon(flux, [this, &cible](std::streambuf& tampon) {
+        surLeTampon(flux, suivi.get(), [this, &cible](std::streambuf& tampon) {
             if constexpr (std::is_floating_point_v<T>) {
                 if (pointReels != '.') return enplace::lireVirgule(tampon, cible, lignes);
             }
@@ -308,7 +308,7 @@ fichier& fichier::extraire(T& cible, const char* attendu, genre quoi) {
 void fichier::passerEspaces() {
     if (!flux.good()) return;
     const auto& types = std::use_facet<std::ctype<char>>(flux.getloc());
-    surLeTampon(flux, [this, &types](std::streambuf& tampon) {
+    surLeTampon(flux, suivi.get(), [this, &types](std::streambuf& tampon) {
         for (int c = tampon.sgetc();; c = tampon.snextc()) {
             if (c == std::ifstream::traits_type::eof()) return std::ios::eofbit;
             if (!types.is(std::ctype_base::space, static_cast<char>(c))) return std::ios::goodbit;
@@ -332,9 +332,7 @@ fichier& fichier::operator>>(long long& cible) { return extraire(cible, entier, 
 fichier& fichier::operator>>(unsigned long long& cible) { return extraire(cible, entier, genre::entierPositif); }
 fichier& fichier::operator>>(float& cible) { return extraire(cible, naturel, genre::reel); }
 fichier& fichier::operator>>(double& cible) { return extraire(cible, naturel, genre::reel); }
-fichier& fichier::operator>>(std::string& cible) {
-    return extraire(cible, " attendu serie de charactere", genre::mot);
-}
+fichier& fichier::operator>>(std::string& cible) { return extraire(cible, " attendu serie de charactere", genre::mot); }
 
 fichier& fichier::operator>>(char& cible) {
     commencerExtraction();
@@ -385,7 +383,8 @@ fichier& fichier::operator>>(date& cible) {
     if (!flux.good()) {
         flux.setstate(std::ios::failbit);
     } else if (point) {
-        surLeTampon(flux, [this, &mot](std::streambuf& tampon) { return enplace::lire(tampon, mot, lignes); });
+        surLeTampon(flux, suivi.get(),
+                    [this, &mot](std::streambuf& tampon) { return enplace::lire(tampon, mot, lignes); });
     } else {
         passerEspaces();
         flux >> mot;
@@ -412,7 +411,7 @@ fichier& fichier::lireLigne(std::string& ligne) {
     if (!flux.good()) {
         flux.setstate(std::ios::failbit);
     } else {
-        surLeTampon(flux, [this, &ligne, tenu](std::streambuf& tampon) {
+        surLeTampon(flux, suivi.get(), [this, &ligne, tenu](std::streambuf& tampon) {
             return enplace::lireLigne(tampon, ligne, tenu, lignes);
         });
     }
