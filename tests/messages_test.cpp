@@ -1,15 +1,12 @@
 // The reader's detailed error lines: each kind of read failing on what it
 // found and at the end of the file, after a byte order mark, "\r\n", a tab
-// and accented letters, from a file and from a pipe; the default lines
-// unchanged.
-
-#include <unistd.h>
+// and accented letters; the default lines unchanged. Through a pipe: the
+// pipe tests.
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "cas.h"
 #include "console.h"
@@ -150,29 +147,6 @@ TEST(DetailedLines, AMovedReaderGoesOn) {
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 2);
     EXPECT_EQ(out.str(), path + ":1:5: nombre entier attendu au lieu de « x »\n");
-}
-
-// Through a pipe, the failure just past the edge of the buffer's area.
-TEST(DetailedLines, ThroughAPipeAtTheBufferEdge) {
-    for (std::size_t spaces : {4090u, 4095u, 8188u, 8190u}) {
-        const std::string content = "1" + std::string(spaces, ' ') + "abc\n";
-        int ends[2];
-        ASSERT_EQ(::pipe(ends), 0);
-        std::thread feeder([&] {
-            for (std::size_t done = 0; done < content.size();) {
-                ssize_t n = ::write(ends[1], content.data() + done, content.size() - done);
-                if (n <= 0) break;
-                done += static_cast<std::size_t>(n);
-            }
-            ::close(ends[1]);
-        });
-        const std::string name = "/dev/fd/" + std::to_string(ends[0]);
-        std::string shown = detailed(name, "ii");
-        feeder.join();
-        ::close(ends[0]);
-        EXPECT_EQ(shown, name + ":1:" + std::to_string(spaces + 2) + ": nombre entier attendu au lieu de « abc »\n")
-            << spaces;
-    }
 }
 
 }  // namespace

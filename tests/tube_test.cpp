@@ -166,6 +166,29 @@ TEST(Tube, LinesReadFromAPipeAtEveryEdge) {
     }
 }
 
+// The detailed error line through a pipe, the failure at and past the edge
+// of the buffer's area.
+TEST(Tube, ADetailedErrorLineSaysWhereAtTheBufferEdge) {
+    for (std::size_t spaces : {4090u, 4095u, 8188u, 8190u}) {
+        const std::string content = "1" + std::string(spaces, ' ') + "abc\n";
+        int writer = -1;
+        const std::string name = pipeEnd(writer);
+        std::thread feeder(feed, writer, std::vector<std::string>{content});
+        std::string shown;
+        {
+            test::StdoutCapture out;
+            fichier f(name);
+            f.messagesDetailles();
+            int a = 0, b = 0;
+            f >> a >> b;
+            shown = out.str();
+        }
+        feeder.join();
+        EXPECT_EQ(shown, name + ":1:" + std::to_string(spaces + 2) + ": nombre entier attendu au lieu de « abc »\n")
+            << spaces;
+    }
+}
+
 TEST(Tube, ANamedPipeReadsAsAPipe) {
     test::TempDir dir;
     std::string name = dir.path("tube");
