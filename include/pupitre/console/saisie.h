@@ -155,6 +155,23 @@ private:
     bool epuises = false;
 };
 
+// The bounds of the number and date prompts, both included: with `min`
+// above `max` nothing is within them.
+template <typename T>
+class bornes {
+public:
+    bornes(T min, T max) : plancher(min), plafond(max) {}
+    T minimum() const { return plancher; }
+    T maximum() const { return plafond; }
+
+protected:
+    bool dedans(const T& v) const { return plancher <= v && v <= plafond; }
+
+private:
+    T plancher;
+    T plafond;
+};
+
 template <typename T>
 constexpr bool estCaractere = std::is_same_v<T, signed char> || std::is_same_v<T, unsigned char> ||
                               std::is_same_v<T, wchar_t> || std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>;
@@ -196,7 +213,7 @@ constexpr T plusPetitPositif() {
 // and "12.5" are both 12.5, and an exponent may follow ("1,5e3");
 // infinities, NaN and what overflows the type are refused.
 template <typename T>
-class saisie : public entree<T>, public detail::invite<saisie<T>, T> {
+class saisie : public entree<T>, public detail::invite<saisie<T>, T>, public detail::bornes<T> {
     static_assert(!detail::estCaractere<T>,
                   "saisie<signed char>, saisie<unsigned char> (std::int8_t, std::uint8_t) : ce sont des caracteres ; "
                   "pour un petit nombre, demander un short, et pour une lettre, saisie<char>");
@@ -206,10 +223,10 @@ class saisie : public entree<T>, public detail::invite<saisie<T>, T> {
 public:
     explicit saisie(std::string texte)
         : saisie(std::move(texte), detail::plusPetitPositif<T>(), std::numeric_limits<T>::max()) {}
-    saisie(std::string texte, T min, T max) : entree<T>(std::move(texte)), plancher(min), plafond(max) {}
+    saisie(std::string texte, T min, T max) : entree<T>(std::move(texte)), detail::bornes<T>(min, max) {}
 
     saisie& parDefaut(T valeur) {
-        if (valeur >= plancher && valeur <= plafond) this->defaut = valeur;
+        if (this->dedans(valeur)) this->defaut = valeur;
         return *this;
     }
 
@@ -225,17 +242,10 @@ public:
                 return detail::verdict::accepte;
             }
             bool lu = clavier::lireNombre(nombre);
-            if (lu && nombre >= plancher && nombre <= plafond) return detail::verdict::accepte;
+            if (lu && this->dedans(nombre)) return detail::verdict::accepte;
             return clavier::finie() ? detail::verdict::fin : detail::verdict::refuse;
         });
     }
-
-    T minimum() const { return plancher; }
-    T maximum() const { return plafond; }
-
-private:
-    T plancher;
-    T plafond;
 };
 
 // A non-empty line; a line of spaces is accepted, and a carriage return
@@ -403,14 +413,13 @@ private:
 // from `min` to `max`, both included. An empty line is refused, unless a
 // default is set. Its neutral answer is date{0, 0, 0}.
 template <>
-class saisie<date> : public entree<date>, public detail::invite<saisie<date>, date> {
+class saisie<date> : public entree<date>, public detail::invite<saisie<date>, date>, public detail::bornes<date> {
 public:
     explicit saisie(std::string texte) : saisie(std::move(texte), date{1, 1, 1}, date{31, 12, 9999}) {}
-    saisie(std::string texte, date min, date max) : entree<date>(std::move(texte)), plancher(min), plafond(max) {}
+    saisie(std::string texte, date min, date max) : entree<date>(std::move(texte)), detail::bornes<date>(min, max) {}
 
     saisie& parDefaut(date valeur) {
-        if (clavier::dateValide(valeur.jour, valeur.mois, valeur.annee) && plancher <= valeur && valeur <= plafond)
-            defaut = valeur;
+        if (clavier::dateValide(valeur.jour, valeur.mois, valeur.annee) && dedans(valeur)) defaut = valeur;
         return *this;
     }
 
@@ -424,19 +433,11 @@ public:
                 reponse = *defaut;
                 return detail::verdict::accepte;
             }
-            if (clavier::lireDate(ligne, reponse.jour, reponse.mois, reponse.annee) && plancher <= reponse &&
-                reponse <= plafond)
+            if (clavier::lireDate(ligne, reponse.jour, reponse.mois, reponse.annee) && dedans(reponse))
                 return detail::verdict::accepte;
             return clavier::finie() ? detail::verdict::fin : detail::verdict::refuse;
         });
     }
-
-    date minimum() const { return plancher; }
-    date maximum() const { return plafond; }
-
-private:
-    date plancher;
-    date plafond;
 };
 
 // A line that is not shown as it is typed, at a terminal or a Windows
