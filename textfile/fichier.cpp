@@ -28,11 +28,10 @@ char pointDe(const std::locale& lieu) {
     return 0;
 }
 
-// Runs a read straight on the stream's buffer and records its outcome in the
-// stream's flags; a read error of the buffer becomes the bad flag, as the
-// stream's own extractions record it.
-// The buffer is the file's own, or the one in front of it that follows the
-// reads for the detailed lines.
+// Runs a read straight on the stream's buffer (the file's own, or the one in
+// front of it that follows the reads for the detailed lines) and records its
+// outcome in the stream's flags; a read error of the buffer becomes the bad
+// flag, as the stream's own extractions record it.
 template <typename Lire>
 void surLeTampon(std::ifstream& flux, std::streambuf* suivi, Lire lire) {
     std::ios::iostate etat = std::ios::goodbit;
@@ -220,14 +219,30 @@ bool horsLimites(const std::string& jeton, bool reel) {
     return scan.i == jeton.size() && scan.nombre_;
 }
 
-const char* attendu(int quoi, bool& feminin) {
-    static const char* const textes[] = {"nombre entier", "nombre entier positif", "nombre réel", "mot", "caractère",
-                                         "ligne",         "date jj/mm/aaaa"};
-    feminin = quoi == 5 || quoi == 6;
-    return textes[quoi];
-}
-
 }  // namespace
+
+// What an extraction expects, as its detailed line names it; the line and
+// the date are feminine.
+const char* fichier::nomDe(genre quoi, bool& feminin) {
+    feminin = quoi == genre::ligne || quoi == genre::date;
+    switch (quoi) {
+        case genre::entier:
+            return "nombre entier";
+        case genre::entierPositif:
+            return "nombre entier positif";
+        case genre::reel:
+            return "nombre réel";
+        case genre::mot:
+            return "mot";
+        case genre::caractere:
+            return "caractère";
+        case genre::ligne:
+            return "ligne";
+        case genre::date:
+            return "date jj/mm/aaaa";
+    }
+    return "";
+}
 
 // The place is that of the token the extraction stopped on: what it took
 // of it, from its start after the blanks, then what follows, read from
@@ -254,7 +269,7 @@ void fichier::signalerEnDetail(genre quoi) {
     }
     if (vus > 20) jeton += "\u2026";
     bool feminin = false;
-    const char* quoiAttendu = attendu(static_cast<int>(quoi), feminin);
+    const char* quoiAttendu = nomDe(quoi, feminin);
     *messages << nomDuFichier << ':' << lignes << ':' << caracteres(ligneLue, i) + 1 << ": ";
     const bool nombre = quoi == genre::entier || quoi == genre::entierPositif || quoi == genre::reel;
     if (trouve.empty())

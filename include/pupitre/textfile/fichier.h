@@ -127,6 +127,7 @@ private:
     void commencerExtraction();
     void signaler(const char* attendu, genre quoi);
     void signalerEnDetail(genre quoi);
+    static const char* nomDe(genre quoi, bool& feminin);
 
     std::ifstream flux;
     std::ostream* messages;
