@@ -401,8 +401,13 @@ def typed_password(term):
     term.type("s3cr\u00e8t\r")
 
 
-def check_hidden(term, before):
+def check_hidden(term, before, up=False):
+    """With `up`, Up is pressed at the next prompt first: the hidden line is in
+    no history, so it brings nothing back."""
     term.expect("Nom : ")
+    if up:
+        term.type(UP + UP)
+        time.sleep(0.3)
     term.type("Marie\r")
     term.expect(secret_line("Marie"))
     check(term.finish()[0] == 0, "the program failed")
@@ -418,7 +423,7 @@ def secret(program, mode, env=ENV):
     before = fresh_flags()
     term = Terminal(hiding(program), [], env=env)
     typed_password(term)
-    check_hidden(term, before)
+    check_hidden(term, before, up=env is ENV)
 
 
 def secret_dumb_terminal(program, mode):
