@@ -27,8 +27,6 @@ std::string tamponSuivi::ligneJusquIci() const {
     return ligne + std::string(debut, ici);
 }
 
-std::uint64_t tamponSuivi::debutDeLigne() const { return position() - ligneJusquIci().size(); }
-
 // The area read is folded into the current line, then as much as the file
 // buffer holds is taken, and no more: a pipe is not waited on for bytes
 // that have not come.

@@ -32,10 +32,8 @@ public:
     // the line's start given there included.
     std::uint64_t position() const { return avant + static_cast<std::uint64_t>(gptr() - eback()); }
 
-    // The current line, from its start to where reading stands, and the
-    // place of its start.
+    // The current line, from its start to where reading stands.
     std::string ligneJusquIci() const;
-    std::uint64_t debutDeLigne() const;
 
 protected:
     int_type underflow() override;
