@@ -105,24 +105,6 @@ std::ios::iostate convertir(const char* debut, const char* bout, T& cible) {
     return std::ios::goodbit;
 }
 
-// The common case, converted in one pass: std::from_chars reads the
-// number where it stands, and that is the token the stream would take
-// unless what follows could go on with it (an exponent's letter whose
-// digits did not come), or the area ends first, or the value is out of
-// range, or the token does not start as a decimal number does (from_chars
-// would read "inf" and "nan"). nullptr in those cases, which the scan of
-// the token then reads as the stream does.
-template <typename T>
-const char* enUnCoup(const char* p, const char* fin, T& cible) {
-    const char* q = p + (*p == '+' || *p == '-');
-    if (q == fin || !(nombres::chiffre(*q) || (*q == '.' && q + 1 != fin && nombres::chiffre(q[1])))) return nullptr;
-    T valeur = 0;
-    auto lu = std::from_chars(p + (*p == '+'), fin, valeur);
-    if (lu.ec != std::errc() || lu.ptr == fin || *lu.ptr == 'e' || *lu.ptr == 'E') return nullptr;
-    cible = valeur;
-    return lu.ptr;
-}
-
 // The token of a real that may go on past the area, copied, then converted
 // into whichever target is set. The decimal point is an argument here, so
 // that this rare path is one function that both points call, kept out of
@@ -147,12 +129,11 @@ std::ios::iostate lireReel(std::streambuf& tampon, float* simple, double* double
     curseur c(tampon);
     if (!sauterEspaces(c, lignes)) return std::ios::eofbit | std::ios::failbit;
     char* debut = c.ici();
-    if constexpr (Point == '.') {
-        const char* lu = simple ? enUnCoup(debut, c.finZone(), *simple) : enUnCoup(debut, c.finZone(), *double_);
-        if (lu) {
-            c.aller(lu);
-            return std::ios::goodbit;
-        }
+    const char* lu = simple ? reelEnUnCoup(debut, c.finZone(), *simple, Point != '.')
+                            : reelEnUnCoup(debut, c.finZone(), *double_, Point != '.');
+    if (lu) {
+        c.aller(lu);
+        return std::ios::goodbit;
     }
     const char* separateur = nullptr;
     const char* bout = finDuJeton<Point>(debut, c.finZone(), separateur);

@@ -1,6 +1,7 @@
 #ifndef PUPITRE_TEXTFILE_ENPLACE_H
 #define PUPITRE_TEXTFILE_ENPLACE_H
 
+#include <charconv>
 #include <cstring>
 #include <ios>
 #include <limits>
@@ -187,6 +188,27 @@ inline void ajouterChiffre(unsigned long long& valeur, unsigned d, bool& deborde
     }
 }
 
+// The common case of an integer, which the reader tries before any other
+// work: a sign or none, at most 18 digits, which no unsigned long long
+// overflows, a value that fits, and a character after it within the area.
+// Where it ends, or nullptr when the whole rule must decide.
+template <typename T>
+inline const char* entierDansLaZone(const char* p, const char* e, T& cible) {
+    const char* const limite = e - p > 19 ? p + 19 : e;
+    const bool moins = p != e && *p == '-';
+    p += p != e && (moins || *p == '+');
+    const char* const chiffres = p;
+    unsigned long long valeur = 0;
+    for (; p != limite; ++p) {
+        const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (d > 9) break;
+        valeur = valeur * 10 + d;
+    }
+    if (p == limite || p == chiffres || !nombres::entierTient<T>(moins, valeur)) return nullptr;
+    cible = nombres::entierSigne<T>(moins, valeur);
+    return p;
+}
+
 // An optional sign and the digits after it, all of them even past the
 // range of the target, which then fails. Leading zeros are digits like any
 // other, and "0x10" is 0 followed by x, as in a decimal extraction. One path
@@ -198,6 +220,10 @@ template <typename T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
 inline std::ios::iostate lire(std::streambuf& tampon, T& cible, std::size_t& lignes) {
     curseur c(tampon);
     if (!sauterEspaces(c, lignes)) return std::ios::eofbit | std::ios::failbit;
+    if (const char* bout = entierDansLaZone(c.ici(), c.finZone(), cible)) {
+        c.aller(bout);
+        return std::ios::goodbit;
+    }
     int lu = c.courant();
     const bool negatif = lu == '-';
     if (lu == '-' || lu == '+') {
@@ -248,6 +274,42 @@ std::ios::iostate lire(std::streambuf& tampon, float& cible, std::size_t& lignes
 std::ios::iostate lire(std::streambuf& tampon, double& cible, std::size_t& lignes);
 std::ios::iostate lireVirgule(std::streambuf& tampon, float& cible, std::size_t& lignes);
 std::ios::iostate lireVirgule(std::streambuf& tampon, double& cible, std::size_t& lignes);
+#if defined(__cpp_lib_to_chars)
+// The common case, converted in one pass: std::from_chars reads the
+// number where it stands, and that is the token the stream would take
+// unless what follows could go on with it (an exponent's letter whose
+// digits did not come), or the area ends first, or the value is out of
+// range, or the token does not start as a decimal number does (from_chars
+// would read "inf" and "nan"). nullptr in those cases, which the scan of
+// the token then reads as the stream does (always, where the standard
+// library cannot convert floats from characters). With `virgule`, a comma after
+// the integer part is turned into the point the conversion reads, in the
+// buffer's own characters, and put back at once.
+template <typename T>
+inline const char* reelEnUnCoup(char* p, const char* bout, T& cible, bool virgule) {
+    char* q = p + (p != bout && (*p == '+' || *p == '-'));
+    if (q == bout || !(nombres::chiffre(*q) || (*q == '.' && q + 1 != bout && nombres::chiffre(q[1])))) return nullptr;
+    char* separateur = nullptr;
+    if (virgule) {
+        while (q != bout && nombres::chiffre(*q)) ++q;
+        if (q != bout && *q == ',') {
+            separateur = q;
+            *q = '.';
+        }
+    }
+    T valeur = 0;
+    auto lu = std::from_chars(p + (*p == '+'), bout, valeur);
+    if (separateur) *separateur = ',';
+    if (lu.ec != std::errc() || lu.ptr == bout || *lu.ptr == 'e' || *lu.ptr == 'E') return nullptr;
+    cible = valeur;
+    return lu.ptr;
+}
+#else
+template <typename T>
+inline const char* reelEnUnCoup(char*, const char*, T&, bool) {
+    return nullptr;
+}
+#endif
 
 }  // namespace enplace
 }  // namespace pupitre

@@ -16,6 +16,14 @@
 #include "textfile/enplace.h"
 #include "textfile/suivi.h"
 
+// The general extraction is kept out of the common path's code, which then
+// saves fewer registers.
+#if defined(_MSC_VER)
+#define HORS_LIGNE __declspec(noinline)
+#else
+#define HORS_LIGNE __attribute__((noinline))
+#endif
+
 namespace pupitre {
 
 namespace {
@@ -160,8 +168,8 @@ void fichier::fermer() {
 }
 
 // The buffer is read directly while the stream is good: a peek and a get per
-// character would each build a sentry, and this runs before every value.
-bool fichier::sauterBlancs() {
+// character would each build a sentry.
+bool fichier::sauterBlancsEnEntier() {
     if (retourTenu) return true;
     if (flux.good()) {
         bool tenu = false;
@@ -289,7 +297,7 @@ void fichier::signalerEnDetail(genre quoi) {
 // at once either way. A carriage return held is white space to every
 // extraction but the character's, which skips none.
 template <typename T>
-fichier& fichier::extraire(T& cible, const char* attendu, genre quoi) {
+HORS_LIGNE fichier& fichier::extraire(T& cible, const char* attendu, genre quoi) {
     commencerExtraction();
     retourTenu = false;
     if (!flux.good()) {
@@ -337,16 +345,45 @@ const char* const entier = " attendu entier";
 const char* const naturel = " attendu naturel";
 }  // namespace
 
-fichier& fichier::operator>>(short& cible) { return extraire(cible, entier, genre::entier); }
-fichier& fichier::operator>>(unsigned short& cible) { return extraire(cible, entier, genre::entierPositif); }
-fichier& fichier::operator>>(int& cible) { return extraire(cible, entier, genre::entier); }
-fichier& fichier::operator>>(unsigned& cible) { return extraire(cible, entier, genre::entierPositif); }
-fichier& fichier::operator>>(long& cible) { return extraire(cible, entier, genre::entier); }
-fichier& fichier::operator>>(unsigned long& cible) { return extraire(cible, entier, genre::entierPositif); }
-fichier& fichier::operator>>(long long& cible) { return extraire(cible, entier, genre::entier); }
-fichier& fichier::operator>>(unsigned long long& cible) { return extraire(cible, entier, genre::entierPositif); }
-fichier& fichier::operator>>(float& cible) { return extraire(cible, naturel, genre::reel); }
-fichier& fichier::operator>>(double& cible) { return extraire(cible, naturel, genre::reel); }
+// An integer is first tried where it stands in the buffer's area, before
+// any other work: most of the values of a file end there.
+template <typename T>
+fichier& fichier::lireEntier(T& cible, genre quoi) {
+    if (!retourTenu && flux.rdstate() == std::ios::goodbit && point) {
+        std::streambuf& tampon = *flux.std::ios::rdbuf();
+        const char* const debut = zone::debut(tampon);
+        if (const char* bout = enplace::entierDansLaZone(debut, zone::bout(tampon), cible)) {
+            zone::avancer(tampon, static_cast<int>(bout - debut));
+            return *this;
+        }
+    }
+    return extraire(cible, entier, quoi);
+}
+
+fichier& fichier::operator>>(short& cible) { return lireEntier(cible, genre::entier); }
+fichier& fichier::operator>>(unsigned short& cible) { return lireEntier(cible, genre::entierPositif); }
+fichier& fichier::operator>>(int& cible) { return lireEntier(cible, genre::entier); }
+fichier& fichier::operator>>(unsigned& cible) { return lireEntier(cible, genre::entierPositif); }
+fichier& fichier::operator>>(long& cible) { return lireEntier(cible, genre::entier); }
+fichier& fichier::operator>>(unsigned long& cible) { return lireEntier(cible, genre::entierPositif); }
+fichier& fichier::operator>>(long long& cible) { return lireEntier(cible, genre::entier); }
+fichier& fichier::operator>>(unsigned long long& cible) { return lireEntier(cible, genre::entierPositif); }
+// So is a real, where the standard library converts it in place.
+template <typename T>
+fichier& fichier::lireReel(T& cible) {
+    if (!retourTenu && flux.rdstate() == std::ios::goodbit && pointReels) {
+        std::streambuf& tampon = *flux.std::ios::rdbuf();
+        char* const debut = zone::debut(tampon);
+        if (const char* bout = enplace::reelEnUnCoup(debut, zone::bout(tampon), cible, pointReels == ',')) {
+            zone::avancer(tampon, static_cast<int>(bout - debut));
+            return *this;
+        }
+    }
+    return extraire(cible, naturel, genre::reel);
+}
+
+fichier& fichier::operator>>(float& cible) { return lireReel(cible); }
+fichier& fichier::operator>>(double& cible) { return lireReel(cible); }
 fichier& fichier::operator>>(std::string& cible) { return extraire(cible, " attendu serie de charactere", genre::mot); }
 
 fichier& fichier::operator>>(char& cible) {

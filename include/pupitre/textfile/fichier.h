@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <locale>
 #include <memory>
+#include <streambuf>
 #include <string>
 
 #include "../terminal/date.h"
@@ -116,11 +117,26 @@ public:
     }
 
 private:
+    // The get area of the stream's buffer, whose members are protected:
+    // pointers to them, formed in a derived class, reach them on any
+    // buffer.
+    struct zone : std::streambuf {
+        static char* debut(std::streambuf& t) { return (t.*(&zone::gptr))(); }
+        static char* bout(std::streambuf& t) { return (t.*(&zone::egptr))(); }
+        static void avancer(std::streambuf& t, int n) { (t.*(&zone::gbump))(n); }
+    };
+
+    bool sauterBlancsEnEntier();
+
     // What an extraction expects, for its detailed line.
     enum class genre { entier, entierPositif, reel, mot, caractere, ligne, date };
 
     template <typename T>
     fichier& extraire(T& cible, const char* attendu, genre quoi);
+    template <typename T>
+    fichier& lireEntier(T& cible, genre quoi);
+    template <typename T>
+    fichier& lireReel(T& cible);
     void choisirChemins(const std::locale& lieu);
     void passerEspaces();
     fichier& lireMot(char* tampon, std::size_t capacite);
@@ -148,6 +164,32 @@ private:
     // skipping blanks: it is read before the buffer's next character.
     bool retourTenu = false;
 };
+
+// Runs in the reading loop, before every value: the common case (spaces
+// and newlines, then a value, within the buffer's area) is taken here, and
+// everything else (the area's end, a carriage return, the file's end, a
+// stream that is not good) by the whole rule.
+inline bool fichier::sauterBlancs() {
+    if (!retourTenu && flux.rdstate() == std::ios::goodbit) {
+        std::streambuf& tampon = *flux.std::ios::rdbuf();
+        char* const debut = zone::debut(tampon);
+        const char* const bout = zone::bout(tampon);
+        const char* p = debut;
+        std::size_t sauts = 0;
+        for (; p != bout; ++p) {
+            if (*p == '\n')
+                ++sauts;
+            else if (*p != ' ')
+                break;
+        }
+        if (p != bout && *p != '\r') {
+            lignes += sauts;
+            zone::avancer(tampon, static_cast<int>(p - debut));
+            return true;
+        }
+    }
+    return sauterBlancsEnEntier();
+}
 
 }  // namespace pupitre
 
