@@ -11,9 +11,9 @@
 #include <sstream>
 #include <type_traits>
 
-#include "console/casse.h"
 #include "console/transcription.h"
 #include "terminal/blancs.h"
+#include "terminal/casse.h"
 #include "terminal/dates.h"
 #include "terminal/flux.h"
 #include "terminal/nombres.h"
@@ -239,6 +239,51 @@ bool lireLigne(std::string& ligne, bool cachee) {
     return lue;
 }
 
+bool lireLigne(std::string& ligne, const std::vector<std::string>& propositions, bool parMorceaux) {
+    terminal::proposer(propositions, parMorceaux);
+    bool lue = lireLigne(ligne, false);
+    terminal::proposer({}, false);
+    return lue;
+}
+
+bool listePossible() { return litLEntreeStandard() && terminal::listePossible(); }
+
+parcours choisirEnListe(const std::string& message, const std::vector<std::string>& mots, std::size_t& rang,
+                        std::vector<bool>* coches) {
+    terminal::selecteur liste(mots, rang, coches ? *coches : std::vector<bool>());
+    bool dessinee = false;
+    auto fait = terminal::parcourirListe(liste, message, dessinee);
+    if (!dessinee) return parcours::impossible;
+    rang = liste.courant();
+    if (coches) *coches = liste.coches();
+    return fait == terminal::selecteur::resultat::choisi ? parcours::choisi : parcours::fin;
+}
+
+// A line with a comma is cut at its commas, and one without at its blanks,
+// so that words with spaces in them can be given; the empty parts are
+// passed over.
+bool choisirPlusieurs(const std::vector<std::string>& mots, const std::string& ligne, std::vector<std::string>& choisis) {
+    const bool virgules = ligne.find(',') != std::string::npos;
+    std::vector<bool> pris(mots.size(), false);
+    bool un = false;
+    std::size_t debut = 0;
+    while (debut <= ligne.size()) {
+        std::size_t fin = debut;
+        while (fin < ligne.size() && (virgules ? ligne[fin] != ',' : !blancClassique(ligne[fin]))) ++fin;
+        const std::string part = ligne.substr(debut, fin - debut);
+        if (part.find_first_not_of(" \t\r\n\v\f") != std::string::npos) {
+            std::size_t r = choisir(mots, part);
+            if (r == mots.size()) return false;
+            pris[r] = un = true;
+        }
+        debut = fin + 1;
+    }
+    choisis.clear();
+    for (std::size_t i = 0; i < mots.size(); ++i)
+        if (pris[i]) choisis.push_back(mots[i]);
+    return un;
+}
+
 std::string lireCaractereEntier() {
     int lu = lireCaractere();
     if (lu == eof) return "";
@@ -272,10 +317,13 @@ std::size_t choisir(const std::vector<std::string>& mots, const std::string& rep
     std::size_t debut = 0, fin = reponse.size();
     while (debut < fin && blancClassique(reponse[debut])) ++debut;
     while (fin > debut && blancClassique(reponse[fin - 1])) --fin;
-    std::string mot = minuscules(reponse.substr(debut, fin - debut));
+    std::string mot = terminal::minuscules(reponse.substr(debut, fin - debut));
     if (mot.empty()) return mots.size();
     for (std::size_t i = 0; i < mots.size(); ++i)
-        if (minuscules(mots[i]) == mot) return i;
+        if (terminal::minuscules(mots[i]) == mot) return i;
+    const std::string plie = terminal::plier(mot);
+    for (std::size_t i = 0; i < mots.size(); ++i)
+        if (terminal::plier(mots[i]) == plie) return i;
     std::size_t rang = 0;
     for (char c : mot) {
         if (!chiffre(c) || rang > mots.size()) return mots.size();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "terminal/casse.h"
 #include "terminal/largeur.h"
 #include "terminal/utf8.h"
 
@@ -393,6 +394,8 @@ action actionDe(const frappe& f) {
 }  // namespace
 
 editeur::resultat editeur::appliquer(const frappe& f) {
+    const bool tabulationAvant = apresTabulation;
+    apresTabulation = false;
     switch (actionDe(f)) {
         case action::aucune:
             break;
@@ -400,7 +403,12 @@ editeur::resultat editeur::appliquer(const frappe& f) {
             inserer(f.texte);
             break;
         case action::tabulation:
-            inserer("\t");
+            if (propositions.empty()) {
+                inserer("\t");
+                break;
+            }
+            completer(tabulationAvant);
+            apresTabulation = true;
             break;
         case action::valider:
             finirLigne();
@@ -460,6 +468,29 @@ editeur::resultat editeur::appliquer(const frappe& f) {
             break;
     }
     return resultat::enCours;
+}
+
+// The word being typed runs from the line's start, or with `parMorceaux`
+// from after the last comma or blank before the cursor, to the cursor.
+// One word starts with it: the word, as listed. Several: the start they
+// share, and at the second Tab in a row, the words on the rows below,
+// then the message and the line again.
+void editeur::completer(bool lister) {
+    std::size_t debut = 0;
+    if (parMorceaux) {
+        std::size_t coupure = texte.find_last_of(", \t", position == 0 ? 0 : position - 1);
+        debut = coupure == std::string::npos || position == 0 ? 0 : coupure + 1;
+    }
+    const std::vector<std::size_t> rangs = commencantPar(propositions, texte.substr(debut, position - debut));
+    if (rangs.empty()) return;
+    const std::string mot = rangs.size() == 1 ? propositions[rangs[0]] : partCommune(propositions, rangs);
+    changer(texte.substr(0, debut) + mot + texte.substr(position), debut + mot.size());
+    if (rangs.size() < 2 || !lister) return;
+    sortie += versLaFin();
+    std::string rangee;
+    for (std::size_t r : rangs) rangee += (rangee.empty() ? "" : "  ") + propositions[r];
+    sortie += rangee + "\r\n";
+    redessiner(message, false);
 }
 
 }  // namespace terminal

@@ -73,6 +73,12 @@ public:
     // The lines entered, the oldest first.
     std::vector<std::string> historique;
 
+    // The words Tab completes the line with, none for a Tab typed as a
+    // character; with `parMorceaux`, each word of a list separated by
+    // commas or blanks is completed, not the whole line.
+    std::vector<std::string> propositions;
+    bool parMorceaux = false;
+
 private:
     struct place {
         std::size_t rang = 0, colonne = 0;
@@ -97,6 +103,7 @@ private:
     void effacer(std::size_t debut, std::size_t fin);
     void couper(std::size_t debut, std::size_t fin);
     void finirLigne();
+    void completer(bool lister);
 
     std::size_t precedent(std::size_t octet) const;
     std::size_t suivant(std::size_t octet) const;
@@ -118,7 +125,8 @@ private:
     std::string coupe;    // what the last kill took, for Ctrl-Y
 
     decodeurDeTouches touches;
-    bool apresRetour = false;  // the last line ended with a carriage return
+    bool apresRetour = false;      // the last line ended with a carriage return
+    bool apresTabulation = false;  // the last key was a Tab that completed
 };
 
 }  // namespace terminal

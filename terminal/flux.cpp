@@ -100,6 +100,39 @@ void montrerLesLignes() {
     c.echoCoupe = false;
 }
 
+bool listePossible() {
+    brancher();
+    auto& c = lesConsoles();
+    auto* entree = std::cin.rdbuf();
+    if (c.ligne && c.edition && entree == &*c.ligne) return c.ligne->edite() && !c.ligne->tientEncore();
+    return c.clavier && entree == &*c.clavier && systeme::consoleDesTouches();
+}
+
+selecteur::resultat parcourirListe(selecteur& liste, const std::string& message, bool& dessinee) {
+    auto& c = lesConsoles();
+    auto* entree = std::cin.rdbuf();
+    dessinee = false;
+    lecteurDeLignes* lecteur = nullptr;
+    if (c.ligne && c.edition && entree == &*c.ligne) {
+        lecteur = &c.ligne->lecteur;
+    } else if (auto* touches = systeme::consoleDesTouches(); touches && c.clavier && entree == &*c.clavier) {
+        static lecteurDeLignes deLaConsole(*touches);
+        lecteur = &deLaConsole;
+    }
+    if (!lecteur) return selecteur::resultat::finDEntree;
+    std::cout.flush();
+    auto fait = lecteur->choisir(liste, message);
+    dessinee = lecteur->surTerminal;
+    return fait;
+}
+
+void proposer(const std::vector<std::string>& mots, bool parMorceaux) {
+    auto& c = lesConsoles();
+    if (!c.ligne) return;
+    c.ligne->lecteur.edition.propositions = mots;
+    c.ligne->lecteur.edition.parMorceaux = parMorceaux;
+}
+
 void brancher() {
     auto& c = lesConsoles();
     auto* sortie = std::cout.rdbuf();

@@ -3,6 +3,9 @@
 
 #include <streambuf>
 #include <string>
+#include <vector>
+
+#include "terminal/liste.h"
 
 // Which buffer stands behind std::cin and std::cout: the standard library's
 // own, the Windows console's, or the line editor's at a terminal. Both
@@ -36,6 +39,20 @@ void sansEdition();
 // newline still shows.
 void cacherLaLigne();
 void montrerLesLignes();
+
+// True where the keys can be read one by one and the screen drawn: at a
+// terminal where lines are edited, with nothing typed ahead, and at a
+// Windows console.
+bool listePossible();
+
+// The list shown below `message`, just written, and driven by the keys
+// until a word is chosen or the input ends for this ask. `dessinee` is
+// false when there was no terminal to draw it on after all.
+selecteur::resultat parcourirListe(selecteur& liste, const std::string& message, bool& dessinee);
+
+// The words Tab completes the next edited line with (see editeur);
+// none, and Tab is a character again, once that line is read.
+void proposer(const std::vector<std::string>& mots, bool parMorceaux);
 
 }  // namespace terminal
 }  // namespace pupitre

@@ -63,6 +63,8 @@ terminalBrut::lu lecteurDeLignes::suivant(char& octet, int attente) {
 std::size_t lecteurDeLignes::colonne(const std::string& dernierRang) {
     std::size_t largeur = terminal.largeur();
     std::size_t estimee = editeur::colonneApres(dernierRang, largeur);
+    long dite = terminal.colonneDuCurseur();
+    if (dite >= 0) return static_cast<std::size_t>(dite);
     if (!repondu) return estimee;
     terminal.ecrire("\x1b[6n");
     std::string recu;
@@ -129,6 +131,37 @@ std::optional<std::string> lecteurDeLignes::lire(const std::string& message, boo
     }
     terminal.sortir();
     return ligne;
+}
+
+// As a line is read, but with the list's keys; the signals are handled
+// the same way.
+selecteur::resultat lecteurDeLignes::choisir(selecteur& liste, const std::string& message) {
+    surTerminal = terminal.entrer();
+    if (!surTerminal) return selecteur::resultat::finDEntree;
+    const std::string dernierRang = message.substr(message.rfind('\n') == std::string::npos ? 0 : message.rfind('\n') + 1);
+    liste.commencer(terminal.largeur(), terminal.hauteur(), colonne(dernierRang));
+    selecteur::resultat fait = selecteur::resultat::enCours;
+    while (fait == selecteur::resultat::enCours) {
+        terminal.preparerSortie(selecteur::versLaFin());
+        std::string octets = liste.prendreSortie();
+        if (!octets.empty()) terminal.ecrire(octets);
+        char octet = 0;
+        auto r = suivant(octet, liste.enSuspens() ? attenteSuite : -1);
+        if (r == terminalBrut::lu::delai) {
+            liste.delaiEcoule();
+        } else if (r == terminalBrut::lu::signal) {
+            if (terminal.evenementVu() != terminalBrut::evenement::aucun) liste.redessiner(dernierRang);
+        } else if (r == terminalBrut::lu::fin) {
+            terminal.ecrire(selecteur::versLaFin());
+            fait = selecteur::resultat::finDEntree;
+        } else {
+            fait = liste.recevoir(octet);
+        }
+    }
+    std::string octets = liste.prendreSortie();
+    if (!octets.empty()) terminal.ecrire(octets);
+    terminal.sortir();
+    return fait;
 }
 
 void tamponLigne::annoncer(const std::string& message) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "terminal/editeur.h"
+#include "terminal/liste.h"
 
 // Lines read through the editor at a terminal, and the buffer that stands
 // behind std::cin there. The terminal itself is behind an interface: the
@@ -35,6 +36,10 @@ public:
     // Writes all of `octets` at once.
     virtual void ecrire(const std::string& octets) = 0;
     virtual std::size_t largeur() = 0;
+    virtual std::size_t hauteur() { return 24; }
+    // The cursor's column where the terminal tells it without being asked
+    // through the keys' channel (a Windows console); -1 elsewhere.
+    virtual long colonneDuCurseur() { return -1; }
     // What to write if a signal stops the process or hands it to the
     // program while a line is being edited: the way to the row after it.
     virtual void preparerSortie(const std::string& octets) = 0;
@@ -52,6 +57,11 @@ public:
     // before, when it is known: the editor redraws its last row.
     // With `cache` nothing of the line is shown, and it goes to no history.
     std::optional<std::string> lire(const std::string& message, bool cache = false);
+
+    // The words of `liste` below `message`, just written, the keys read
+    // until a word is chosen or the input ends for this ask. finDEntree
+    // too when there is no terminal to draw on.
+    selecteur::resultat choisir(selecteur& liste, const std::string& message);
 
     // True while the terminal answers the question of the cursor's column.
     bool repond() const { return repondu; }
@@ -90,6 +100,7 @@ public:
 
     // Reads through the terminal's own line discipline from now on.
     void couper() { actif = false; }
+    bool edite() const { return actif; }
     bool tientEncore() const { return gptr() != egptr(); }
 
     lecteurDeLignes lecteur;

@@ -33,6 +33,12 @@ terminal::entreeConsole* clavierDeLEntree();
 // nullptr otherwise, and on Windows, whose console edits its lines itself.
 terminal::terminalBrut* terminalDeLEntree();
 
+// The Windows console behind standard input and output, read a key at a
+// time and drawn with escape codes, for the list of words; nullptr when
+// they are not both one, and on every other system, whose terminal the
+// line editor's serves.
+terminal::terminalBrut* consoleDesTouches();
+
 // Cuts the echo of a POSIX terminal behind standard input for one line
 // read in its own mode, the newline still echoed, with the signals watched
 // as for an edited line; false when standard input is no such terminal.

@@ -6,7 +6,7 @@
 
 #include "terminal/largeur.h"
 
-#include "console/casse.h"
+#include "terminal/casse.h"
 
 #include <gtest/gtest.h>
 #include <utf8proc.h>
@@ -51,10 +51,10 @@ TEST(Casse, AgreesWithTheUnicodeLibraryOnAsciiLatin1AndLatinExtendedA) {
     std::string differences;
     for (char32_t p = 0; p <= 0x17F; ++p) {
         auto expected = static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(p)));
-        if (pupitre::clavier::minuscule(p) != expected) differences += std::to_string(static_cast<unsigned>(p)) + " ";
+        if (pupitre::terminal::minuscule(p) != expected) differences += std::to_string(static_cast<unsigned>(p)) + " ";
     }
     EXPECT_EQ(differences, "");
-    EXPECT_EQ(pupitre::clavier::minuscules("\u00c9T\u00c9 \u0152uf \u0178"), "\u00e9t\u00e9 \u0153uf \u00ff");
+    EXPECT_EQ(pupitre::terminal::minuscules("\u00c9T\u00c9 \u0152uf \u0178"), "\u00e9t\u00e9 \u0153uf \u00ff");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ bool entreeEstFichier() {
 terminal::sortieConsole* ecranDeLaSortie() { return nullptr; }
 bool effacerConsole() { return false; }
 terminal::entreeConsole* clavierDeLEntree() { return nullptr; }
+terminal::terminalBrut* consoleDesTouches() { return nullptr; }
 char16_t ansi(unsigned char octet) { return octet; }
 
 std::FILE* ouvrirEnLecture(const std::filesystem::path& chemin) { return std::fopen(chemin.c_str(), "rb"); }

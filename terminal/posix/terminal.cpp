@@ -210,6 +210,12 @@ public:
         return 80;
     }
 
+    std::size_t hauteur() override {
+        winsize taille{};
+        if (::ioctl(1, TIOCGWINSZ, &taille) == 0 && taille.ws_row > 0) return taille.ws_row;
+        return 24;
+    }
+
     void preparerSortie(const std::string& octets) override {
         sigset_t avant;
         bloquer(SIG_BLOCK, avant);

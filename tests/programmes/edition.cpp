@@ -12,6 +12,12 @@
 //   arret         Ctrl-Z is handled by the program, which does not stop
 //   lent          the program works a second before it asks
 //   sans-edition  editing turned off, then one line prompt
+//   liste         a word chosen in a list, then one line prompt
+//   liste-defaut  the same, with a default
+//   liste-longue  a list of 40 words
+//   plusieurs     several words ticked in a list, then one line prompt
+//   mots          a choice of one word and one of several, read as lines
+//   completer     a line prompt that completes the program's words
 
 #include <console/saisie.h>
 #include <signal.h>
@@ -21,6 +27,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +105,38 @@ int main(int argc, char** argv) {
         lignes(1);
     } else if (scenario == "sans-edition") {
         pupitre::sansEdition();
+        lignes(1);
+    } else if (scenario == "liste" || scenario == "liste-defaut") {
+        pupitre::saisie<std::string> choix("Votre choix : ", {"Ajouter", "Supprimer", "\u00c9diter", "Quitter"});
+        choix.liste();
+        if (scenario == "liste-defaut") choix.parDefaut("Quitter");
+        auto reponse = choix.essayer();
+        montrer(reponse ? *reponse : "(fin)");
+        lignes(1);
+    } else if (scenario == "liste-longue") {
+        std::vector<std::string> mots;
+        for (int i = 1; i <= 40; ++i) mots.push_back("mot " + std::to_string(i));
+        pupitre::saisie<std::string> choix("Votre choix : ", mots);
+        montrer(choix.liste().demander());
+    } else if (scenario == "plusieurs") {
+        pupitre::saisie<std::vector<std::string>> options("Options : ", {"rouge", "vert", "bleu"});
+        auto reponse = options.liste().essayer();
+        std::string texte;
+        for (const auto& mot : reponse ? *reponse : std::vector<std::string>{"(fin)"})
+            texte += (texte.empty() ? "" : "|") + mot;
+        montrer(texte);
+        lignes(1);
+    } else if (scenario == "mots") {
+        pupitre::saisie<std::string> choix("Votre choix : ", {"Ajouter", "Supprimer", "Quitter"});
+        montrer(choix.demander());
+        pupitre::saisie<std::vector<std::string>> legumes("L\u00e9gumes : ", {"Pomme de terre", "Poireau", "Carotte"});
+        std::string texte;
+        for (const auto& mot : legumes.demander()) texte += (texte.empty() ? "" : "|") + mot;
+        montrer(texte);
+    } else if (scenario == "completer") {
+        pupitre::saisie<std::string> eleve("\u00c9l\u00e8ve : ");
+        eleve.completer({"L\u00e9a", "L\u00e9on", "Hugo"});
+        montrer(eleve.demander());
         lignes(1);
     }
     return 0;

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "console.h"
 
@@ -30,6 +31,8 @@ std::string text(const T& value) {
         out << (value ? std::string(1, value) : std::string("\\0"));
     else if constexpr (std::is_same_v<T, signed char> || std::is_same_v<T, unsigned char>)
         out << static_cast<int>(value);
+    else if constexpr (std::is_same_v<T, std::vector<std::string>>)
+        for (std::size_t i = 0; i < value.size(); ++i) out << (i ? "|" : "") << value[i];
     else
         out << value;
     return out.str();

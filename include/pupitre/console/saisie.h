@@ -248,15 +248,29 @@ public:
     }
 };
 
+namespace detail {
+// The numbered menu of a choice among words, shown before its message.
+inline std::string menuNumerote(const std::vector<std::string>& mots) {
+    std::string lignes;
+    for (std::size_t i = 0; i < mots.size(); ++i) lignes += std::to_string(i + 1) + ") " + mots[i] + "\n";
+    return lignes;
+}
+}  // namespace detail
+
 // A non-empty line; a line of spaces is accepted, and a carriage return
 // before the newline is not part of the line. Its neutral answer is "". A
-// last line without its newline still counts.
+// last line without its newline still counts. completer(mots): at a
+// terminal where lines are edited, Tab completes the line with one of the
+// program's words; any line is still an answer.
 //
 // Built with a list of words, it takes one of them, in any case (accented
-// capitals of Latin-1 and Latin Extended-A too: "ÉTÉ" is "été"), with white
-// space around it, or its number in the list ("2" is the second word), and
-// gives the word as listed. menu() shows the numbered list before each
-// message.
+// capitals of Latin-1 and Latin Extended-A too: "ÉTÉ" is "été") and with or
+// without its accents, with white space around it, or its number in the
+// list ("2" is the second word), and gives the word as listed. Tab
+// completes the word being typed. menu() shows the numbered list before
+// each message. liste() shows the words below the message, moved through
+// with the arrows and chosen with Enter, at a terminal where lines are
+// edited and at a Windows console; everywhere else it is menu().
 template <>
 class saisie<std::string> : public entree<std::string>, public detail::invite<saisie<std::string>, std::string> {
 public:
@@ -265,7 +279,7 @@ public:
         : entree<std::string>(std::move(texte)), mots(std::move(lesMots)), parMots(true) {}
 
     // With words, the default is one of them as the prompt would take it,
-    // and is kept as listed.
+    // and is kept as listed; the list starts on it.
     saisie& parDefaut(std::string valeur) {
         if (!parMots) {
             if (!valeur.empty()) defaut = std::move(valeur);
@@ -281,11 +295,33 @@ public:
         return *this;
     }
 
+    saisie& liste() {
+        avecMenu = enListe = true;
+        return *this;
+    }
+
+    saisie& completer(std::vector<std::string> lesMots) {
+        if (!parMots) propositions = std::move(lesMots);
+        return *this;
+    }
+
     std::string saisir() override { return reponseDe(essayer()); }
 
     std::optional<std::string> essayer() {
-        return boucle(avecMenu ? liste() + message : message, [this](std::string& ligne) {
-            if (!clavier::lireLigne(ligne)) return detail::verdict::fin;
+        if (enListe && !mots.empty() && clavier::listePossible()) {
+            bool impossible = false;
+            auto reponse = boucle(message, [this, &impossible](std::string& mot) {
+                std::size_t rang = defaut ? clavier::choisir(mots, *defaut) : 0;
+                auto fait = clavier::choisirEnListe(message, mots, rang, nullptr);
+                impossible = fait == clavier::parcours::impossible;
+                if (fait != clavier::parcours::choisi) return detail::verdict::fin;
+                mot = mots[rang];
+                return detail::verdict::accepte;
+            });
+            if (!impossible) return reponse;
+        }
+        return boucle(avecMenu ? detail::menuNumerote(mots) + message : message, [this](std::string& ligne) {
+            if (!clavier::lireLigne(ligne, parMots ? mots : propositions, false)) return detail::verdict::fin;
             if (ligne.empty() && defaut) {
                 ligne = *defaut;
                 return detail::verdict::accepte;
@@ -304,16 +340,94 @@ public:
     const std::vector<std::string>& choix() const { return mots; }
 
 private:
-    // The numbered menu, shown before the message.
-    std::string liste() const {
-        std::string lignes;
-        for (std::size_t i = 0; i < mots.size(); ++i) lignes += std::to_string(i + 1) + ") " + mots[i] + "\n";
-        return lignes;
-    }
-
     std::vector<std::string> mots;
+    std::vector<std::string> propositions;
     bool parMots = false;
     bool avecMenu = false;
+    bool enListe = false;
+};
+
+// Several words of a list, given in the list's order, each once; the
+// neutral answer is none. A line gives them by their words or numbers, as
+// the choice of one word takes them, separated by commas, or by blanks when
+// the line has no comma: "3, 1", "quitter ajouter", "Pomme de terre,
+// Carotte". A word or a number not in the list refuses the line, and so
+// does an empty one, unless a default is set: parDefaut({}) lets an empty
+// line choose none. menu() and liste() as for one word; in the list, Space
+// ticks or unticks the current word and Enter confirms what is ticked, none
+// ticked being an empty line.
+template <>
+class saisie<std::vector<std::string>>
+    : public entree<std::vector<std::string>>,
+      public detail::invite<saisie<std::vector<std::string>>, std::vector<std::string>> {
+public:
+    saisie(std::string texte, std::vector<std::string> lesMots)
+        : entree<std::vector<std::string>>(std::move(texte)), mots(std::move(lesMots)) {}
+
+    // Kept when every value is one of the words, as the prompt takes them.
+    saisie& parDefaut(std::vector<std::string> valeurs) {
+        std::string ligne;
+        for (const auto& v : valeurs) {
+            if (clavier::choisir(mots, v) == mots.size()) return *this;
+            ligne += v + ",";
+        }
+        std::vector<std::string> choisis;
+        if (valeurs.empty() || clavier::choisirPlusieurs(mots, ligne, choisis)) defaut = std::move(choisis);
+        return *this;
+    }
+
+    saisie& menu() {
+        avecMenu = true;
+        return *this;
+    }
+
+    saisie& liste() {
+        avecMenu = enListe = true;
+        return *this;
+    }
+
+    std::vector<std::string> saisir() override { return reponseDe(essayer()); }
+
+    std::optional<std::vector<std::string>> essayer() {
+        if (enListe && !mots.empty() && clavier::listePossible()) {
+            bool impossible = false;
+            auto reponse = boucle(message, [this, &impossible](std::vector<std::string>& choisis) {
+                std::size_t rang = 0;
+                std::vector<bool> coches(mots.size(), false);
+                if (defaut)
+                    for (const auto& mot : *defaut) coches[clavier::choisir(mots, mot)] = true;
+                auto fait = clavier::choisirEnListe(message, mots, rang, &coches);
+                impossible = fait == clavier::parcours::impossible;
+                if (fait != clavier::parcours::choisi) return detail::verdict::fin;
+                choisis.clear();
+                for (std::size_t i = 0; i < mots.size(); ++i)
+                    if (coches[i]) choisis.push_back(mots[i]);
+                if (!choisis.empty()) return detail::verdict::accepte;
+                if (!defaut) return detail::verdict::refuse;
+                choisis = *defaut;
+                return detail::verdict::accepte;
+            });
+            if (!impossible) return reponse;
+        }
+        return boucle(avecMenu ? detail::menuNumerote(mots) + message : message,
+                      [this](std::vector<std::string>& choisis) {
+                          std::string ligne;
+                          if (!clavier::lireLigne(ligne, mots, true)) return detail::verdict::fin;
+                          if (ligne.empty() && defaut) {
+                              choisis = *defaut;
+                              return detail::verdict::accepte;
+                          }
+                          if (clavier::choisirPlusieurs(mots, ligne, choisis)) return detail::verdict::accepte;
+                          return clavier::finie() ? detail::verdict::fin : detail::verdict::refuse;
+                      });
+    }
+
+    const std::vector<std::string>& choix() const { return mots; }
+
+private:
+    std::vector<std::string> mots;
+    bool avecMenu = false;
+    bool enListe = false;
 };
 
 // One character, from `valides` when it is not empty, compared without

@@ -55,6 +55,28 @@ bool dateValide(int jour, int mois, int annee);
 // a terminal or a Windows console.
 bool lireLigne(std::string& ligne, bool cachee = false);
 
+// The same, at a terminal where lines are edited: Tab completes the line
+// (with `parMorceaux`, its last word after a comma or a blank) with one of
+// `propositions`.
+bool lireLigne(std::string& ligne, const std::vector<std::string>& propositions, bool parMorceaux);
+
+// True where a list of words can be moved through with the keys: at a
+// terminal where lines are edited, and at a Windows console.
+bool listePossible();
+
+// The words as a list below `message`, just shown: `rang` the current word,
+// first and once chosen; with `coches`, the words ticked, first and once
+// chosen. impossible when there was no terminal to draw it on after all.
+enum class parcours { choisi, fin, impossible };
+parcours choisirEnListe(const std::string& message, const std::vector<std::string>& mots, std::size_t& rang,
+                        std::vector<bool>* coches);
+
+// Several of `mots` in `ligne`: each a word or its number as choisir()
+// takes them, separated by commas, or by blanks when the line has no comma.
+// `choisis` gets them in the list's order, once each. False when one is no
+// word of the list, or there is none.
+bool choisirPlusieurs(const std::vector<std::string>& mots, const std::string& ligne, std::vector<std::string>& choisis);
+
 // The first character of the line, whole: a UTF-8 sequence, or one byte
 // that starts none; "\n" for the end of the line ("\r\n" too), "" at the
 // end of input.
@@ -65,7 +87,8 @@ std::string lireCaractereEntier();
 bool dansLeJeu(const std::string& jeu, char c);
 
 // The rank of `reponse` among `mots`: one of the words in any case, with
-// white space around it, or its number from 1. mots.size() when it is none.
+// or without its accents (a word written as typed first), with white space
+// around it, or its number from 1. mots.size() when it is none.
 std::size_t choisir(const std::vector<std::string>& mots, const std::string& reponse);
 
 // The next character of std::cin, a carriage return just before a newline

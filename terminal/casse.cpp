@@ -1,0 +1,122 @@
+#include "terminal/casse.h"
+
+#include "terminal/utf8.h"
+
+namespace pupitre {
+namespace terminal {
+
+// Latin Extended-A pairs its letters: a capital at an even code point with
+// its small letter after it, except from U+0139 to U+0148 and from U+0179 to
+// U+017E, where the capital is odd. İ, ĸ, ŉ and ſ have no pair of that kind.
+char32_t minuscule(char32_t point) {
+    if (point >= 'A' && point <= 'Z') return point + 0x20;
+    if (point >= 0xC0 && point <= 0xDE && point != 0xD7) return point + 0x20;
+    if (point == 0x130) return 'i';
+    if (point == 0x178) return 0xFF;
+    bool impaire = (point >= 0x139 && point <= 0x148) || (point >= 0x179 && point <= 0x17E);
+    bool paire = (point >= 0x100 && point <= 0x137) || (point >= 0x14A && point <= 0x177);
+    if (impaire && point % 2 == 1) return point + 1;
+    if (paire && point % 2 == 0) return point + 1;
+    return point;
+}
+
+std::string minuscules(const std::string& texte) {
+    std::string sortie;
+    for (std::size_t i = 0; i < texte.size();) {
+        char32_t point = 0;
+        std::size_t n = utf8::decoder(texte.data() + i, texte.size() - i, point);
+        if (n == 0 || point > 0x17F) {
+            n = n == 0 ? 1 : n;
+            sortie.append(texte, i, n);
+        } else {
+            utf8::encoder(minuscule(point), sortie);
+        }
+        i += n;
+    }
+    return sortie;
+}
+
+namespace {
+
+// The base letters of U+00C0 to U+00FF and of U+0100 to U+017F, in small
+// letters; '-' keeps the character, and a few stand for two letters.
+constexpr char latin1[] = "aaaaaa%ceeeeiiiidnooooo-ouuuuy-$aaaaaa%ceeeeiiiidnooooo-ouuuuy-y";
+constexpr char etenduA[] =
+    "aaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiiiii**jjkkkllllllllllnnnnnnnnnoooooo##rrrrrrssssssssttttttuuuuuuuuuuuuwwyyyzzzzzzs";
+static_assert(sizeof latin1 == 65 && sizeof etenduA == 129, "one letter a code point");
+
+void base(char32_t point, std::string& sortie) {
+    char lettre = '-';
+    if (point >= 0xC0 && point <= 0xFF) lettre = latin1[point - 0xC0];
+    if (point >= 0x100 && point <= 0x17F) lettre = etenduA[point - 0x100];
+    switch (lettre) {
+        case '-':
+            utf8::encoder(minuscule(point), sortie);
+            break;
+        case '%':
+            sortie += "ae";
+            break;
+        case '$':
+            sortie += "ss";
+            break;
+        case '*':
+            sortie += "ij";
+            break;
+        case '#':
+            sortie += "oe";
+            break;
+        default:
+            sortie += lettre;
+    }
+}
+
+}  // namespace
+
+std::string plier(const std::string& texte) {
+    std::string sortie;
+    for (std::size_t i = 0; i < texte.size();) {
+        char32_t point = 0;
+        std::size_t n = utf8::decoder(texte.data() + i, texte.size() - i, point);
+        if (n == 0) {
+            sortie += texte[i];
+            n = 1;
+        } else if (point < 0x80) {
+            sortie += static_cast<char>(minuscule(point));
+        } else {
+            base(point, sortie);
+        }
+        i += n;
+    }
+    return sortie;
+}
+
+std::vector<std::size_t> commencantPar(const std::vector<std::string>& mots, const std::string& debut) {
+    const std::string cle = plier(debut);
+    std::vector<std::size_t> rangs;
+    for (std::size_t i = 0; i < mots.size(); ++i)
+        if (plier(mots[i]).compare(0, cle.size(), cle) == 0) rangs.push_back(i);
+    return rangs;
+}
+
+// The first word's characters are taken one at a time while every word's
+// start, folded, is still the same.
+std::string partCommune(const std::vector<std::string>& mots, const std::vector<std::size_t>& rangs) {
+    if (rangs.empty()) return {};
+    const std::string& premier = mots[rangs[0]];
+    std::string commune;
+    for (std::size_t i = 0; i < premier.size();) {
+        char32_t point = 0;
+        std::size_t n = utf8::decoder(premier.data() + i, premier.size() - i, point);
+        n = n == 0 ? 1 : n;
+        std::string essai = commune + premier.substr(i, n);
+        const std::string cle = plier(essai);
+        for (std::size_t r : rangs)
+            if (plier(mots[r]).compare(0, cle.size(), cle) != 0) return commune;
+        commune = essai;
+        i += n;
+    }
+    return commune;
+}
+
+}  // namespace terminal
+}  // namespace pupitre

@@ -1,0 +1,172 @@
+#include "terminal/liste.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "terminal/casse.h"
+#include "terminal/editeur.h"
+#include "terminal/largeur.h"
+#include "terminal/utf8.h"
+
+namespace pupitre {
+namespace terminal {
+
+namespace {
+
+// As much of `texte` as fits in `place` columns, whole characters only.
+std::string couperA(const std::string& texte, std::size_t place) {
+    std::size_t pris = 0, colonnes = 0;
+    while (pris < texte.size()) {
+        char32_t point = 0;
+        std::size_t n = utf8::decoder(texte.data() + pris, texte.size() - pris, point);
+        std::size_t l = n == 0 ? 1 : largeur(point);
+        if (n == 0) n = 1;
+        if (colonnes + l > place) break;
+        colonnes += l;
+        pris += n;
+    }
+    return texte.substr(0, pris);
+}
+
+std::string deplacer(std::size_t n, char sens) { return n == 0 ? "" : "\x1b[" + std::to_string(n) + sens; }
+
+}  // namespace
+
+selecteur::selecteur(std::vector<std::string> lesMots, std::size_t courant, std::vector<bool> coches)
+    : mots(std::move(lesMots)), rang(courant < mots.size() ? courant : 0), tiques(std::move(coches)) {
+    if (!tiques.empty()) tiques.resize(mots.size(), false);
+}
+
+std::size_t selecteur::visibles(std::size_t nombre, std::size_t hauteur) {
+    return std::min(nombre, std::max<std::size_t>(hauteur > 2 ? hauteur - 2 : 1, 1));
+}
+
+void selecteur::commencer(std::size_t largeur, std::size_t hauteur, std::size_t colonneMessage) {
+    colonnes = std::max<std::size_t>(largeur, 8);
+    lignes = hauteur;
+    colonne = std::min(colonneMessage, colonnes - 1);
+    haut = 0;
+    aller(rang);
+    dessiner();
+}
+
+void selecteur::redessiner(const std::string& avant) {
+    sortie += "\r\x1b[J" + avant;
+    colonne = std::min(editeur::colonneApres(avant, colonnes), colonnes - 1);
+    dessiner();
+}
+
+std::string selecteur::rangee(std::size_t i) const {
+    std::string texte = i == rang ? "> " : "  ";
+    if (!tiques.empty()) texte += tiques[i] ? "[x] " : "[ ] ";
+    texte += mots[i];
+    texte = couperA(texte, colonnes - 1);
+    // The current word in reverse video; its marker says it without colour.
+    return i == rang ? "\x1b[7m" + texte + "\x1b[0m" : texte;
+}
+
+// Each row is written whole from its start, the rest of it erased; the
+// cursor then goes back up to the message's row and column.
+void selecteur::dessiner() {
+    const std::size_t n = visibles(mots.size(), lignes);
+    for (std::size_t i = haut; i < haut + n; ++i) sortie += "\r\n\x1b[K" + rangee(i);
+    sortie += deplacer(n, 'A') + "\r" + deplacer(colonne, 'C');
+}
+
+// The window of words shown follows the current one.
+void selecteur::aller(std::size_t vers) {
+    if (mots.empty()) return;
+    rang = std::min(vers, mots.size() - 1);
+    const std::size_t n = visibles(mots.size(), lignes);
+    if (rang < haut) haut = rang;
+    if (rang >= haut + n) haut = rang + 1 - n;
+}
+
+std::string selecteur::reponse() const {
+    if (tiques.empty()) return mots.empty() ? std::string() : mots[rang];
+    std::string texte;
+    for (std::size_t i = 0; i < mots.size(); ++i)
+        if (tiques[i]) texte += (texte.empty() ? "" : ", ") + mots[i];
+    return texte;
+}
+
+selecteur::resultat selecteur::recevoir(char octet) {
+    frappe lues[2];
+    std::size_t n = touches.recevoir(static_cast<unsigned char>(octet), lues);
+    resultat fait = resultat::enCours;
+    for (std::size_t i = 0; i < n && fait == resultat::enCours; ++i) fait = appliquer(lues[i]);
+    return fait;
+}
+
+void selecteur::delaiEcoule() {
+    frappe lues[2];
+    std::size_t n = touches.delaiEcoule(lues);
+    for (std::size_t i = 0; i < n; ++i) appliquer(lues[i]);
+}
+
+// A letter goes to the next word after the current one that starts with
+// it, as plier() compares them, coming round to the first.
+selecteur::resultat selecteur::appliquer(const frappe& f) {
+    if (mots.empty()) return resultat::finDEntree;
+    const std::size_t avant = rang;
+    const std::vector<bool> tiquesAvant = tiques;
+    switch (f.quoi) {
+        case touche::entree:
+            sortie += "\x1b[J" + reponse() + "\r\n";
+            return resultat::choisi;
+        case touche::haut:
+            aller(rang == 0 ? 0 : rang - 1);
+            break;
+        case touche::bas:
+            aller(rang + 1);
+            break;
+        case touche::debut:
+            aller(0);
+            break;
+        case touche::fin:
+            aller(mots.size() - 1);
+            break;
+        case touche::controle:
+            if (f.lettre == 'P') aller(rang == 0 ? 0 : rang - 1);
+            if (f.lettre == 'N') aller(rang + 1);
+            if (f.lettre == 'D') {
+                sortie += versLaFin();
+                return resultat::finDEntree;
+            }
+            break;
+        case touche::caractere: {
+            if (f.texte == " " && !tiques.empty()) {
+                tiques[rang] = !tiques[rang];
+                break;
+            }
+            if (f.texte.size() == 1 && f.texte[0] >= '1' && f.texte[0] <= '9') {
+                auto d = static_cast<std::size_t>(f.texte[0] - '1');
+                if (d < mots.size()) aller(d);
+                break;
+            }
+            const std::string cle = plier(f.texte);
+            if (cle.empty() || f.texte == " ") break;
+            for (std::size_t k = 1; k <= mots.size(); ++k) {
+                std::size_t i = (rang + k) % mots.size();
+                if (plier(mots[i]).compare(0, cle.size(), cle) == 0) {
+                    aller(i);
+                    break;
+                }
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    if (rang != avant || tiques != tiquesAvant) dessiner();
+    return resultat::enCours;
+}
+
+std::string selecteur::prendreSortie() {
+    std::string octets;
+    octets.swap(sortie);
+    return octets;
+}
+
+}  // namespace terminal
+}  // namespace pupitre
