@@ -1,0 +1,248 @@
+#!/usr/bin/env python3
+"""Words chosen at a terminal, as a person chooses them: the list moved with
+the keys, several words ticked, Tab completion; and the numbered menu the
+same list gives through a pipe and at a dumb terminal.
+
+Each key is typed once the screen shows what it answers, and the screen is
+read back through pyte. Needs the distribution's python3-pexpect and
+python3-pyte.
+
+    liste_test.py CASE EDITION_PROGRAM
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import termios
+
+sys.dont_write_bytecode = True  # nothing written beside the sources
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from edition_test import ENV, HERE, TIMEOUT, UP, DOWN, Terminal, answer_line, check, fresh_flags  # noqa: E402
+
+HOME, END = "\x1b[H", "\x1b[F"
+WORDS = ["Ajouter", "Supprimer", "\u00c9diter", "Quitter"]
+MESSAGE = "Votre choix : "
+
+
+def rows_of(current, words=WORDS, ticked=None):
+    """The list's rows, the current word marked, each ticked word with [x]."""
+    rows = []
+    for i, word in enumerate(words):
+        box = "" if ticked is None else ("[x] " if word in ticked else "[ ] ")
+        rows.append(("> " if word == current else "  ") + box + word)
+    return rows
+
+
+def expect_list(term, current, words=WORDS, ticked=None, message=MESSAGE):
+    """Waits until the message's row and the list below it are as expected."""
+    wanted = [message.rstrip()] + rows_of(current, words, ticked)
+    deadline = __import__("time").monotonic() + TIMEOUT
+    while True:
+        rows = term.rows()
+        for top in range(len(rows) - len(wanted) + 1):
+            if rows[top:top + len(wanted)] == wanted:
+                return top
+        if __import__("time").monotonic() > deadline or not term.pump(0.1):
+            raise AssertionError(f"never shown with {current!r} current:\n" + "\n".join(rows).rstrip())
+
+
+def chosen_row(term, text):
+    """Once chosen, the list is gone and the message's row reads as typed."""
+    term.expect(text)
+    rows = [r for r in term.rows() if r]
+    check(text in rows, "the row is not as typed\n" + "\n".join(rows))
+    for word in WORDS:
+        check(f"  {word}" not in rows and f"> {word}" not in rows, "the list is still on screen\n" + "\n".join(rows))
+
+
+# Keys typed at the list, and the word each makes current.
+KEYS = [
+    ("down", DOWN, "Supprimer"),
+    ("down again", DOWN, "\u00c9diter"),
+    ("up", UP, "Supprimer"),
+    ("end", END, "Quitter"),
+    ("home", HOME, "Ajouter"),
+    ("ctrl-n", "\x0e", "Supprimer"),
+    ("ctrl-p", "\x10", "Ajouter"),
+    ("a digit", "3", "\u00c9diter"),
+    ("a letter", "q", "Quitter"),
+    ("a letter without its accent, coming round", "e", "\u00c9diter"),
+    ("a capital", "S", "Supprimer"),
+    ("down past the last stays", END + DOWN, "Quitter"),
+]
+
+
+def list_keys(program, mode):
+    before = fresh_flags()
+    term = Terminal(program, [mode, "liste"])
+    expect_list(term, "Ajouter")
+    for name, typed, current in KEYS:
+        term.type(typed)
+        try:
+            expect_list(term, current)
+        except AssertionError as error:
+            raise AssertionError(f"{name}: {error}") from error
+    term.type(UP + "\r")
+    chosen_row(term, MESSAGE + "\u00c9diter")
+    term.expect_answer("\u00c9diter")
+    term.expect("Ligne 1 : ")
+    term.type("apr\u00e8s\r")
+    term.expect_answer("apr\u00e8s")
+    check(term.finish()[0] == 0, "the program failed")
+    check(term.flags() == before, "the terminal's flags changed")
+
+
+def list_default(program, mode):
+    term = Terminal(program, [mode, "liste-defaut"])
+    expect_list(term, "Quitter")
+    term.type("\r")
+    chosen_row(term, MESSAGE + "Quitter")
+    term.expect_answer("Quitter")
+
+
+def list_long(program, mode):
+    words = [f"mot {i}" for i in range(1, 41)]
+    term = Terminal(program, [mode, "liste-longue"], lines=24)
+    expect_list(term, "mot 1", words[:22])
+    term.type(END)
+    expect_list(term, "mot 40", words[18:])
+    term.type(HOME + DOWN * 25)
+    expect_list(term, "mot 26", words[4:26])
+    term.type("\r")
+    term.expect(MESSAGE + "mot 26")
+    term.expect_answer("mot 26")
+
+
+def list_ctrl_d(program, mode):
+    term = Terminal(program, [mode, "liste"])
+    expect_list(term, "Ajouter")
+    term.type(DOWN + "\x04")
+    term.expect_answer("(fin)")
+    chosen_row(term, MESSAGE.rstrip())
+    term.type("x\r")
+    term.expect_answer("x")
+
+
+def list_ctrl_c(program, mode):
+    before = fresh_flags()
+    term = Terminal(program, [mode, "liste"])
+    expect_list(term, "Ajouter")
+    term.type(DOWN + "\x03")
+    status, sig = term.finish()
+    check(sig == signal.SIGINT, f"ended with status {status}, signal {sig}")
+    check(term.flags() == before, "the terminal's flags changed")
+    check(not any("Supprimer" in r for r in term.rows()), "the list was left on screen\n" + term.text())
+
+
+def list_ctrl_z(program, mode):
+    term = Terminal(sys.executable, [os.path.join(HERE, "coquille.py"), program, mode, "liste"])
+    expect_list(term, "Ajouter")
+    term.type(DOWN)
+    expect_list(term, "Supprimer")
+    term.type("\x1a")
+    term.expect("[arr\u00eat\u00e9]")
+    term.expect(MESSAGE, 2)
+    expect_list(term, "Supprimer")
+    lflag = term.flags()[3]
+    check(not lflag & (termios.ICANON | termios.ECHO), "the terminal is not in raw mode again after fg")
+    term.type(DOWN + "\r")
+    term.expect_answer("\u00c9diter")
+    term.expect("Ligne 1 : ")
+    term.type("z\r")
+    check(term.finish()[0] == 0, "the program failed")
+
+
+def several(program, mode):
+    before = fresh_flags()
+    words = ["rouge", "vert", "bleu"]
+    term = Terminal(program, [mode, "plusieurs"])
+    expect_list(term, "rouge", words, set(), "Options : ")
+    term.type(" ")
+    expect_list(term, "rouge", words, {"rouge"}, "Options : ")
+    term.type(END + " ")
+    expect_list(term, "bleu", words, {"rouge", "bleu"}, "Options : ")
+    term.type(UP + " " + " ")
+    expect_list(term, "vert", words, {"rouge", "bleu"}, "Options : ")
+    term.type("\r")
+    term.expect("Options : rouge, bleu")
+    term.expect_answer("rouge|bleu")
+    term.expect("Ligne 1 : ")
+    term.type("ok\r")
+    check(term.finish()[0] == 0, "the program failed")
+    check(term.flags() == before, "the terminal's flags changed")
+
+
+def tab(program, mode):
+    term = Terminal(program, [mode, "completer"])
+    prompt = "\u00c9l\u00e8ve : "
+    term.expect(prompt)
+    term.type("l\t")
+    term.expect(prompt + "L\u00e9")
+    term.type("\t")
+    term.expect("L\u00e9a  L\u00e9on")
+    term.expect(prompt + "L\u00e9", 2)
+    term.type("o\t\r")
+    term.expect_answer("L\u00e9on")
+    term.expect("Ligne 1 : ")
+    term.type("h\t\r")  # Tab is a character at a prompt without words
+    term.expect_answer("h\t")
+
+
+def tab_words(program, mode):
+    term = Terminal(program, [mode, "mots"])
+    term.expect(MESSAGE)
+    term.type("su\t")
+    term.expect(MESSAGE + "Supprimer")
+    term.type("\r")
+    term.expect_answer("Supprimer")
+    term.expect("L\u00e9gumes : ")
+    term.type("pomme de terre, ca\t")
+    term.expect("L\u00e9gumes : pomme de terre, Carotte")
+    term.type("\r")
+    term.expect_answer("Pomme de terre|Carotte")
+
+
+MENU = "1) Ajouter\n2) Supprimer\n3) \u00c9diter\n4) Quitter\n"
+
+
+def list_through_a_pipe(program, mode):
+    out = subprocess.run([program, mode, "liste"], input="x\n2\nabc\n".encode(), stdout=subprocess.PIPE, env=ENV,
+                         timeout=TIMEOUT).stdout.decode()
+    expected = MENU + MESSAGE + MENU + MESSAGE + answer_line("Supprimer") + "\nLigne 1 : " + answer_line("abc") + "\n"
+    check(out == expected, f"wrote {out!r}")
+
+
+def list_dumb_terminal(program, mode):
+    term = Terminal(program, [mode, "liste"], env=dict(ENV, TERM="dumb"))
+    term.expect(MESSAGE)
+    check(all(f"{i}) " in term.text() for i in range(1, 5)), "no numbered menu\n" + term.text())
+    term.type("4\r")
+    term.expect_answer("Quitter")
+
+
+CASES = {
+    "list_keys": list_keys,
+    "list_default": list_default,
+    "list_long": list_long,
+    "list_ctrl_d": list_ctrl_d,
+    "list_ctrl_c": list_ctrl_c,
+    "list_ctrl_z": list_ctrl_z,
+    "several": several,
+    "tab": tab,
+    "tab_words": tab_words,
+    "list_through_a_pipe": list_through_a_pipe,
+    "list_dumb_terminal": list_dumb_terminal,
+}
+
+
+def main():
+    case, program = sys.argv[1], sys.argv[2]
+    name, _, mode = case.partition(":")
+    CASES[name](program, mode or "normal")
+    print(f"{case}: passed")
+
+
+if __name__ == "__main__":
+    main()
