@@ -262,7 +262,8 @@ parcours choisirEnListe(const std::string& message, const std::vector<std::strin
 // A line with a comma is cut at its commas, and one without at its blanks,
 // so that words with spaces in them can be given; the empty parts are
 // passed over.
-bool choisirPlusieurs(const std::vector<std::string>& mots, const std::string& ligne, std::vector<std::string>& choisis) {
+bool choisirPlusieurs(const std::vector<std::string>& mots, const std::string& ligne,
+                      std::vector<std::string>& choisis) {
     const bool virgules = ligne.find(',') != std::string::npos;
     std::vector<bool> pris(mots.size(), false);
     bool un = false;

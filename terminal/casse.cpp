@@ -42,7 +42,8 @@ namespace {
 // letters; '-' keeps the character, and a few stand for two letters.
 constexpr char latin1[] = "aaaaaa%ceeeeiiiidnooooo-ouuuuy-$aaaaaa%ceeeeiiiidnooooo-ouuuuy-y";
 constexpr char etenduA[] =
-    "aaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiiiii**jjkkkllllllllllnnnnnnnnnoooooo##rrrrrrssssssssttttttuuuuuuuuuuuuwwyyyzzzzzzs";
+    "aaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiiiii**jjkkkllllllllllnnnnnnnnnoooooo##"
+    "rrrrrrssssssssttttttuuuuuuuuuuuuwwyyyzzzzzzs";
 static_assert(sizeof latin1 == 65 && sizeof etenduA == 129, "one letter a code point");
 
 void base(char32_t point, std::string& sortie) {

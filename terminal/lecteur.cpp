@@ -138,7 +138,8 @@ std::optional<std::string> lecteurDeLignes::lire(const std::string& message, boo
 selecteur::resultat lecteurDeLignes::choisir(selecteur& liste, const std::string& message) {
     surTerminal = terminal.entrer();
     if (!surTerminal) return selecteur::resultat::finDEntree;
-    const std::string dernierRang = message.substr(message.rfind('\n') == std::string::npos ? 0 : message.rfind('\n') + 1);
+    const std::string dernierRang =
+        message.substr(message.rfind('\n') == std::string::npos ? 0 : message.rfind('\n') + 1);
     liste.commencer(terminal.largeur(), terminal.hauteur(), colonne(dernierRang));
     selecteur::resultat fait = selecteur::resultat::enCours;
     while (fait == selecteur::resultat::enCours) {

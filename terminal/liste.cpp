@@ -70,7 +70,7 @@ std::string selecteur::rangee(std::size_t i) const {
 void selecteur::dessiner() {
     const std::size_t n = visibles(mots.size(), lignes);
     for (std::size_t i = haut; i < haut + n; ++i) sortie += "\r\n\x1b[K" + rangee(i);
-    sortie += deplacer(n, 'A') + "\r" + deplacer(colonne, 'C');
+    sortie += deplacer(n, 'A') + "\x1b[" + std::to_string(colonne + 1) + "G";
 }
 
 // The window of words shown follows the current one.

@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"the_default_for_an_empty_line", with(legumes().parDefaut({"carotte", "1"})), "\n",
                    "Pomme de terre|Carotte", M},
         ChoiceCase{"an_empty_default_allows_none", with(legumes().parDefaut({})), "\n", "", M},
-        ChoiceCase{"a_default_with_a_word_not_listed_is_none", with(legumes().parDefaut({"navet"})), "\n2\n",
-                   "Poireau", M + M},
+        ChoiceCase{"a_default_with_a_word_not_listed_is_none", with(legumes().parDefaut({"navet"})), "\n2\n", "Poireau",
+                   M + M},
         ChoiceCase{"the_menu_before_each_message", with(legumes().menu()), "x\n1\n", "Pomme de terre",
                    kMenu + M + kMenu + M},
         ChoiceCase{"the_list_off_a_terminal_is_the_menu", with(legumes().liste()), "x\n1\n", "Pomme de terre",
@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"the_word_as_typed_comes_first", with(Ligne(M, {"pate", "p\u00e2te"})), "P\u00c2TE\n",
                                "p\u00e2te", M},
                     ChoiceCase{"the_list_off_a_terminal_is_the_menu",
-                               with(Ligne(M, {"Ajouter", "Quitter"}).liste().parDefaut("quitter")), "x\n\n",
-                               "Quitter", "1) Ajouter\n2) Quitter\n" + M + "1) Ajouter\n2) Quitter\n" + M},
+                               with(Ligne(M, {"Ajouter", "Quitter"}).liste().parDefaut("quitter")), "x\n\n", "Quitter",
+                               "1) Ajouter\n2) Quitter\n" + M + "1) Ajouter\n2) Quitter\n" + M},
                     ChoiceCase{"a_line_prompt_that_completes_takes_any_line",
                                with(Ligne(M).completer({"L\u00e9a", "Hugo"})), "Paul\n", "Paul", M}),
     test::CaseName());
@@ -111,16 +111,15 @@ class Folding : public testing::TestWithParam<FoldCase> {};
 
 TEST_P(Folding, DropsCaseAndAccents) { EXPECT_EQ(pupitre::terminal::plier(GetParam().text), GetParam().folded); }
 
-INSTANTIATE_TEST_SUITE_P(Words, Folding,
-                         testing::Values(FoldCase{"ascii_capitals", "AbC", "abc"},
-                                         FoldCase{"french_letters", "\u00c9l\u00e8ve \u00e0 No\u00ebl \u00e7a",
-                                                  "eleve a noel ca"},
-                                         FoldCase{"ligatures", "\u0152uf \u00c6", "oeuf ae"},
-                                         FoldCase{"sharp_s", "Stra\u00dfe", "strasse"},
-                                         FoldCase{"latin_extended_a", "\u0141\u00f3d\u017a \u0130", "lodz i"},
-                                         FoldCase{"other_characters_stay", "\u00d7 \u20ac \u03a9", "\u00d7 \u20ac \u03a9"},
-                                         FoldCase{"a_broken_byte_stays", "a\xff", "a\xff"}),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Words, Folding,
+    testing::Values(FoldCase{"ascii_capitals", "AbC", "abc"},
+                    FoldCase{"french_letters", "\u00c9l\u00e8ve \u00e0 No\u00ebl \u00e7a", "eleve a noel ca"},
+                    FoldCase{"ligatures", "\u0152uf \u00c6", "oeuf ae"}, FoldCase{"sharp_s", "Stra\u00dfe", "strasse"},
+                    FoldCase{"latin_extended_a", "\u0141\u00f3d\u017a \u0130", "lodz i"},
+                    FoldCase{"other_characters_stay", "\u00d7 \u20ac \u03a9", "\u00d7 \u20ac \u03a9"},
+                    FoldCase{"a_broken_byte_stays", "a\xff", "a\xff"}),
+    test::CaseName());
 
 // Tab at the editor's engine, each row's keys typed into a new line.
 struct TabCase {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "terminal/fichiers.h"
 #include "terminal/systeme.h"
@@ -121,7 +122,165 @@ private:
     HANDLE poignee;
 };
 
+// The console as the list of words needs it: the keys one by one from the
+// input events, given as the bytes a terminal sends for them, and the list
+// drawn with escape codes. Both modes are put back on the way out, Ctrl-C
+// included, which stays the console's own.
+HANDLE entreeTouches = nullptr, sortieTouches = nullptr;
+DWORD modeEntreeAvant = 0, modeSortieAvant = 0;
+bool touchesActives = false;
+std::wstring avantSignal;  // what a Ctrl-C writes before the modes go back
+
+void remettreTouches() {
+    if (!touchesActives) return;
+    touchesActives = false;
+    SetConsoleMode(entreeTouches, modeEntreeAvant);
+    SetConsoleMode(sortieTouches, modeSortieAvant);
+}
+
+BOOL WINAPI surControleTouches(DWORD) {
+    if (touchesActives && !avantSignal.empty()) {
+        DWORD ecrits = 0;
+        WriteConsoleW(sortieTouches, avantSignal.data(), static_cast<DWORD>(avantSignal.size()), &ecrits, nullptr);
+    }
+    remettreTouches();
+    return FALSE;
+}
+
+std::wstring large(const std::string& octets) {
+    int n = MultiByteToWideChar(CP_UTF8, 0, octets.data(), static_cast<int>(octets.size()), nullptr, 0);
+    std::wstring texte(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
+    if (n > 0) MultiByteToWideChar(CP_UTF8, 0, octets.data(), static_cast<int>(octets.size()), &texte[0], n);
+    return texte;
+}
+
+class touchesWindows : public terminal::terminalBrut {
+public:
+    bool entrer() override {
+        entreeTouches = console(STD_INPUT_HANDLE);
+        sortieTouches = console(STD_OUTPUT_HANDLE);
+        if (!entreeTouches || !sortieTouches) return false;
+        if (!GetConsoleMode(entreeTouches, &modeEntreeAvant) || !GetConsoleMode(sortieTouches, &modeSortieAvant))
+            return false;
+        static const bool installe =
+            (SetConsoleCtrlHandler(surControleTouches, TRUE), std::atexit(remettreTouches), true);
+        (void)installe;
+        DWORD entree = (modeEntreeAvant | ENABLE_PROCESSED_INPUT) &
+                       ~static_cast<DWORD>(ENABLE_ECHO_INPUT | ENABLE_LINE_INPUT | ENABLE_MOUSE_INPUT);
+        if (!SetConsoleMode(sortieTouches,
+                            modeSortieAvant | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING))
+            return false;
+        touchesActives = true;
+        SetConsoleMode(entreeTouches, entree);
+        return true;
+    }
+
+    void sortir() override { remettreTouches(); }
+
+    lu lire(char& octet, int attente) override {
+        while (enAttente.empty()) {
+            if (WaitForSingleObject(entreeTouches, attente < 0 ? INFINITE : static_cast<DWORD>(attente)) !=
+                WAIT_OBJECT_0)
+                return attente < 0 ? lu::fin : lu::delai;
+            INPUT_RECORD recu;
+            DWORD lus = 0;
+            if (!ReadConsoleInputW(entreeTouches, &recu, 1, &lus)) return lu::fin;
+            if (lus == 1 && recu.EventType == KEY_EVENT) traduire(recu.Event.KeyEvent);
+        }
+        octet = enAttente.front();
+        enAttente.erase(0, 1);
+        return lu::octet;
+    }
+
+    evenement evenementVu() override { return evenement::aucun; }
+
+    void ecrire(const std::string& octets) override {
+        std::wstring texte = large(octets);
+        DWORD ecrits = 0;
+        WriteConsoleW(sortieTouches, texte.data(), static_cast<DWORD>(texte.size()), &ecrits, nullptr);
+    }
+
+    std::size_t largeur() override {
+        CONSOLE_SCREEN_BUFFER_INFO ecran;
+        if (!GetConsoleScreenBufferInfo(sortieTouches, &ecran)) return 80;
+        return static_cast<std::size_t>(ecran.srWindow.Right - ecran.srWindow.Left + 1);
+    }
+
+    std::size_t hauteur() override {
+        CONSOLE_SCREEN_BUFFER_INFO ecran;
+        if (!GetConsoleScreenBufferInfo(sortieTouches, &ecran)) return 24;
+        return static_cast<std::size_t>(ecran.srWindow.Bottom - ecran.srWindow.Top + 1);
+    }
+
+    void preparerSortie(const std::string& octets) override { avantSignal = large(octets); }
+
+    std::size_t lireTel(char*, std::size_t) override { return 0; }
+
+private:
+    // A key pressed, as a terminal sends it: the arrows, Home and End as
+    // escape sequences, the rest as its character in UTF-8.
+    void traduire(const KEY_EVENT_RECORD& touche) {
+        if (!touche.bKeyDown) return;
+        const char* sequence = nullptr;
+        switch (touche.wVirtualKeyCode) {
+            case VK_UP:
+                sequence = "\x1b[A";
+                break;
+            case VK_DOWN:
+                sequence = "\x1b[B";
+                break;
+            case VK_RIGHT:
+                sequence = "\x1b[C";
+                break;
+            case VK_LEFT:
+                sequence = "\x1b[D";
+                break;
+            case VK_HOME:
+                sequence = "\x1b[H";
+                break;
+            case VK_END:
+                sequence = "\x1b[F";
+                break;
+            case VK_DELETE:
+                sequence = "\x1b[3~";
+                break;
+            default:
+                break;
+        }
+        const std::size_t fois = touche.wRepeatCount > 0 ? touche.wRepeatCount : 1;
+        for (std::size_t i = 0; i < fois; ++i) {
+            if (sequence) {
+                enAttente += sequence;
+                continue;
+            }
+            wchar_t c = touche.uChar.UnicodeChar;
+            if (c == 0) return;
+            if (c >= 0xD800 && c <= 0xDBFF) {
+                moitie = c;
+                return;
+            }
+            std::wstring unite = moitie && c >= 0xDC00 && c <= 0xDFFF ? std::wstring{moitie, c} : std::wstring(1, c);
+            moitie = 0;
+            int n = WideCharToMultiByte(CP_UTF8, 0, unite.data(), static_cast<int>(unite.size()), nullptr, 0, nullptr,
+                                        nullptr);
+            std::string octets(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+            if (n > 0)
+                WideCharToMultiByte(CP_UTF8, 0, unite.data(), static_cast<int>(unite.size()), &octets[0], n, nullptr,
+                                    nullptr);
+            enAttente += octets;
+        }
+    }
+
+    std::string enAttente;
+    wchar_t moitie = 0;
+};
+
 }  // namespace
+
+terminal::terminalBrut* consoleDesTouches() {
+    static touchesWindows touches;
+    return console(STD_INPUT_HANDLE) && console(STD_OUTPUT_HANDLE) ? &touches : nullptr;
+}
 
 terminal::sortieConsole* ecranDeLaSortie() {
     static HANDLE poignee = console(STD_OUTPUT_HANDLE);

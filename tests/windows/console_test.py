@@ -227,8 +227,26 @@ def secret_ctrl_c(emulator, program, folder):
     check(status == 0, f"exit status {status}")
 
 
+def list_at_the_console(emulator, program, folder):
+    """The list moved with the arrows and chosen with Enter; the console's
+    modes are the program's own after it."""
+    console = Console(emulator, program, [], folder)
+    console.expect("> Ajouter")
+    console.expect("  \u00c9diter")
+    console.type("\x1b[B")
+    console.expect("> Supprimer")
+    console.type("\x1b[B")
+    console.expect("> \u00c9diter")
+    console.type("\r")
+    console.expect("modes ")
+    status = console.finish()
+    lines = console.lines()
+    check(lines[:2] == ["Votre choix : \u00c9diter", "choisi \u00c9diter, modes rendus"], f"screen {lines!r}")
+    check(status == 0, f"exit status {status}")
+
+
 def main():
-    case, emulator, accents, questionnaire, lecture, effacement, secret, interruption = sys.argv[1:9]
+    case, emulator, accents, questionnaire, lecture, effacement, secret, interruption, liste = sys.argv[1:10]
     with tempfile.TemporaryDirectory(prefix="pupitre-console-") as folder:
         with open(os.path.join(folder, "\u00e9l\u00e8ve.txt"), "wb") as eleve:
             eleve.write(b"bonjour\r\n")
@@ -255,6 +273,8 @@ def main():
                 secret_not_in_history(emulator, secret, folder)
             elif case == "secret_ctrl_c":
                 secret_ctrl_c(emulator, interruption, folder)
+            elif case == "list":
+                list_at_the_console(emulator, liste, folder)
             else:
                 raise AssertionError(f"no case {case}")
         except AssertionError as failure:

@@ -75,7 +75,8 @@ parcours choisirEnListe(const std::string& message, const std::vector<std::strin
 // takes them, separated by commas, or by blanks when the line has no comma.
 // `choisis` gets them in the list's order, once each. False when one is no
 // word of the list, or there is none.
-bool choisirPlusieurs(const std::vector<std::string>& mots, const std::string& ligne, std::vector<std::string>& choisis);
+bool choisirPlusieurs(const std::vector<std::string>& mots, const std::string& ligne,
+                      std::vector<std::string>& choisis);
 
 // The first character of the line, whole: a UTF-8 sequence, or one byte
 // that starts none; "\n" for the end of the line ("\r\n" too), "" at the
