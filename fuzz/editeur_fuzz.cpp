@@ -28,6 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t height = (message.size() + 4 * size) / width + 4;
     pupitre::terminal::editeur e;
     e.message = message;
+    // Tab completes with one word at times: a second Tab never lists.
+    if (data[1] >= 128) e.propositions = {"L\u00e9onie"};
+    e.parMorceaux = (data[1] & 1) != 0;
 
     auto start = [&](test::Screen& screen) {
         screen = test::Screen(width, height);

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "console.h"
 #include "console/saisie.h"
@@ -45,7 +46,7 @@ void ask(unsigned kind, char a, char b, test::TestInput& input) {
     const std::string before = input.rest();
     test::StdoutCapture out;
     bool exhausted = false, limited = false;
-    switch (kind % 16) {
+    switch (kind % 17) {
         case 0: {
             auto answer = pupitre::saisie<std::int32_t>(kMessage).demander();
             require(answer >= 0);
@@ -100,6 +101,26 @@ void ask(unsigned kind, char a, char b, test::TestInput& input) {
             double answer = pupitre::saisie<double>(kMessage).demander();
             require(answer >= 0 && answer <= std::numeric_limits<double>::max());
             exhausted = answer == 0;
+            break;
+        }
+        case 16: {
+            // Several words, a default among them at times, a rule at times.
+            pupitre::saisie<std::vector<std::string>> prompt(kMessage, {"rouge", "vert", "bleu ciel"});
+            prompt.siRefus(kReason);
+            if (a & 1) prompt.parDefaut({"VERT", "1"});
+            if (a & 2)
+                prompt.verifier([](const std::vector<std::string>& mots) { return mots.size() > 2 ? kReason : ""; });
+            auto answer = prompt.essayer();
+            if (answer) {
+                require(!answer->empty());
+                for (std::size_t k = 0; k < answer->size(); ++k) {
+                    const std::string& mot = (*answer)[k];
+                    require(mot == "rouge" || mot == "vert" || mot == "bleu ciel");
+                    require(k == 0 || (*answer)[k - 1] != mot);
+                }
+                require(answer->size() <= ((a & 2) ? 2u : 3u));
+            }
+            exhausted = !answer;
             break;
         }
         case 9: {
@@ -173,11 +194,11 @@ void ask(unsigned kind, char a, char b, test::TestInput& input) {
             // holding 0, whose answer then says nothing of the end.
             const int low = static_cast<signed char>(a) / 4, high = static_cast<signed char>(b) / 4;
             double answer = 0;
-            if (kind % 16 == 7)
+            if (kind % 17 == 7)
                 answer = pupitre::saisie<std::int32_t>(kMessage, low, high).demander();
             else
                 answer = pupitre::saisie<double>(kMessage, low / 3.0, high / 3.0).demander();
-            const double min = kind % 16 == 7 ? low : low / 3.0, max = kind % 16 == 7 ? high : high / 3.0;
+            const double min = kind % 17 == 7 ? low : low / 3.0, max = kind % 17 == 7 ? high : high / 3.0;
             require((answer >= min && answer <= max) || answer == 0);
             exhausted = !(answer >= min && answer <= max);
             break;
