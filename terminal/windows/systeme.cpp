@@ -170,18 +170,38 @@ public:
         if (!SetConsoleMode(sortieTouches,
                             modeSortieAvant | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING))
             return false;
-        touchesActives = true;
+        modeEntree = entree;
+        modeSortie = modeSortieAvant | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING;
+        touchesActives = dedans = true;
         SetConsoleMode(entreeTouches, entree);
         return true;
     }
 
-    void sortir() override { remettreTouches(); }
+    void sortir() override {
+        dedans = false;
+        remettreTouches();
+    }
 
+    // The wait is cut in slices, so that a Ctrl-C the program handled,
+    // which put the modes back, is seen soon: the modes are set again, and
+    // the reading loop draws the list again.
     lu lire(char& octet, int attente) override {
+        DWORD reste = attente < 0 ? INFINITE : static_cast<DWORD>(attente);
         while (enAttente.empty()) {
-            if (WaitForSingleObject(entreeTouches, attente < 0 ? INFINITE : static_cast<DWORD>(attente)) !=
-                WAIT_OBJECT_0)
-                return attente < 0 ? lu::fin : lu::delai;
+            if (dedans && !touchesActives) {
+                SetConsoleMode(sortieTouches, modeSortie);
+                SetConsoleMode(entreeTouches, modeEntree);
+                touchesActives = interrompu = true;
+                return lu::signal;
+            }
+            DWORD tranche = reste < 200 ? reste : 200;
+            DWORD pret = WaitForSingleObject(entreeTouches, tranche);
+            if (pret == WAIT_TIMEOUT) {
+                if (reste != INFINITE) reste -= tranche;
+                if (reste == 0) return lu::delai;
+                continue;
+            }
+            if (pret != WAIT_OBJECT_0) return lu::fin;
             INPUT_RECORD recu;
             DWORD lus = 0;
             if (!ReadConsoleInputW(entreeTouches, &recu, 1, &lus)) return lu::fin;
@@ -192,7 +212,11 @@ public:
         return lu::octet;
     }
 
-    evenement evenementVu() override { return evenement::aucun; }
+    evenement evenementVu() override {
+        evenement vu = interrompu ? evenement::interrompu : evenement::aucun;
+        interrompu = false;
+        return vu;
+    }
 
     void ecrire(const std::string& octets) override {
         std::wstring texte = large(octets);
@@ -210,6 +234,12 @@ public:
         CONSOLE_SCREEN_BUFFER_INFO ecran;
         if (!GetConsoleScreenBufferInfo(sortieTouches, &ecran)) return 24;
         return static_cast<std::size_t>(ecran.srWindow.Bottom - ecran.srWindow.Top + 1);
+    }
+
+    long colonneDuCurseur() override {
+        CONSOLE_SCREEN_BUFFER_INFO ecran;
+        if (!GetConsoleScreenBufferInfo(sortieTouches, &ecran)) return -1;
+        return ecran.dwCursorPosition.X - ecran.srWindow.Left;
     }
 
     void preparerSortie(const std::string& octets) override { avantSignal = large(octets); }
@@ -273,6 +303,9 @@ private:
 
     std::string enAttente;
     wchar_t moitie = 0;
+    DWORD modeEntree = 0, modeSortie = 0;
+    bool dedans = false;      // between entrer() and sortir()
+    bool interrompu = false;  // the modes were set again after a Ctrl-C
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Windows only: a word chosen in a list at the console, then the console's
-// modes compared with the ones the program started with.
+// modes compared with the ones the program started with. With the argument
+// ctrl-c, the program handles Ctrl-C itself and goes on.
 
 #include <console/saisie.h>
 #include <windows.h>
@@ -7,7 +8,19 @@
 #include <iostream>
 #include <string>
 
-int main() {
+namespace {
+
+volatile LONG interruptions = 0;
+
+BOOL WINAPI surControle(DWORD) {
+    InterlockedIncrement(&interruptions);
+    return TRUE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "ctrl-c") SetConsoleCtrlHandler(surControle, TRUE);
     HANDLE entree = GetStdHandle(STD_INPUT_HANDLE), sortie = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD entreeAvant = 0, sortieAvant = 0, entreeApres = 0, sortieApres = 0;
     GetConsoleMode(entree, &entreeAvant);
@@ -17,5 +30,6 @@ int main() {
     GetConsoleMode(entree, &entreeApres);
     GetConsoleMode(sortie, &sortieApres);
     bool rendus = entreeAvant == entreeApres && sortieAvant == sortieApres;
-    std::cout << "choisi " << mot << ", modes " << (rendus ? "rendus" : "changes") << std::endl;
+    std::cout << "choisi " << mot << ", modes " << (rendus ? "rendus" : "changes") << ", interruptions "
+              << interruptions << std::endl;
 }

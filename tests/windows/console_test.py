@@ -241,7 +241,28 @@ def list_at_the_console(emulator, program, folder):
     console.expect("modes ")
     status = console.finish()
     lines = console.lines()
-    check(lines[:2] == ["Votre choix : \u00c9diter", "choisi \u00c9diter, modes rendus"], f"screen {lines!r}")
+    check(lines[:2] == ["Votre choix : \u00c9diter", "choisi \u00c9diter, modes rendus, interruptions 0"],
+          f"screen {lines!r}")
+    check(status == 0, f"exit status {status}")
+
+
+def list_ctrl_c(emulator, program, folder):
+    """Ctrl-C in the list of a program that handles it: the list is drawn
+    again, the arrows still move it, and the modes are the program's after."""
+    console = Console(emulator, program, ["ctrl-c"], folder)
+    console.expect("> Ajouter")
+    console.type("\x1b[B")
+    console.expect("> Supprimer")
+    console.type("\x03")
+    console.expect("Votre choix :", 2)
+    console.expect("> Supprimer")
+    console.type("\x1b[B")
+    console.expect("> \u00c9diter")
+    console.type("\r")
+    console.expect("modes ")
+    status = console.finish()
+    screen = console.text()
+    check("choisi \u00c9diter, modes rendus, interruptions 1" in screen, f"screen:\n{screen}")
     check(status == 0, f"exit status {status}")
 
 
@@ -275,6 +296,8 @@ def main():
                 secret_ctrl_c(emulator, interruption, folder)
             elif case == "list":
                 list_at_the_console(emulator, liste, folder)
+            elif case == "list_ctrl_c":
+                list_ctrl_c(emulator, liste, folder)
             else:
                 raise AssertionError(f"no case {case}")
         except AssertionError as failure:
