@@ -159,6 +159,9 @@ def several(program, mode):
     words = ["rouge", "vert", "bleu"]
     term = Terminal(program, [mode, "plusieurs"])
     expect_list(term, "rouge", words, set(), "Options : ")
+    term.type("\r")  # nothing ticked is an empty line: refused, asked again
+    term.expect("Options : ", 2)
+    expect_list(term, "rouge", words, set(), "Options : ")
     term.type(" ")
     expect_list(term, "rouge", words, {"rouge"}, "Options : ")
     term.type(END + " ")
