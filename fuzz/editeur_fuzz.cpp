@@ -41,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     start(screen);
     for (std::size_t i = 2; i < size; ++i) {
         auto fait = e.recevoir(static_cast<char>(data[i]));
+        // Ctrl-Y can make the line longer than the keys typed: past the
+        // screen's rows, the model would scroll, and the run ends there.
+        if ((message.size() + 4 * e.ligne().size()) / width + 2 >= height) return 0;
         screen.write(e.prendreSortie());
         require(!screen.unknown_sequence() && !screen.raw_bytes());
         require(e.curseur() <= e.ligne().size());
