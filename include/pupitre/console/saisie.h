@@ -249,12 +249,64 @@ public:
 };
 
 namespace detail {
-// The numbered menu of a choice among words, shown before its message.
-inline std::string menuNumerote(const std::vector<std::string>& mots) {
-    std::string lignes;
-    for (std::size_t i = 0; i < mots.size(); ++i) lignes += std::to_string(i + 1) + ") " + mots[i] + "\n";
-    return lignes;
-}
+// What the choices among words share: the words, menu() and liste(), and
+// their ask. Where the keys can move through a list (clavier::listePossible)
+// and liste() was asked for, the words are shown as one; everywhere else a
+// line is read, the numbered menu before the message with either option.
+template <typename Prompt, typename T>
+class parmiDesMots : public invite<Prompt, T> {
+public:
+    Prompt& menu() {
+        avecMenu = true;
+        return static_cast<Prompt&>(*this);
+    }
+
+    Prompt& liste() {
+        avecMenu = enListe = true;
+        return static_cast<Prompt&>(*this);
+    }
+
+    // The words, as listed; none for a plain line.
+    const std::vector<std::string>& choix() const { return mots; }
+
+protected:
+    parmiDesMots() = default;
+    explicit parmiDesMots(std::vector<std::string> lesMots) : mots(std::move(lesMots)) {}
+
+    // The list starts on the word of rank `premier`, with `coches` ticked
+    // when several words are chosen (none when one is); `choisi(reponse,
+    // rang, coches)` judges what Enter gave. `jugerLigne` judges a line.
+    template <typename Choisi, typename JugerLigne>
+    std::optional<T> demanderParmi(const std::string& message, std::size_t premier, const std::vector<bool>& coches,
+                                   Choisi choisi, JugerLigne jugerLigne) {
+        if (enListe && !mots.empty() && clavier::listePossible()) {
+            bool impossible = false;
+            auto reponse = this->boucle(message, [&](T& lue) {
+                std::size_t rang = premier;
+                std::vector<bool> tiques = coches;
+                auto fait = clavier::choisirEnListe(message, mots, rang, tiques.empty() ? nullptr : &tiques);
+                impossible = fait == clavier::parcours::impossible;
+                if (fait != clavier::parcours::choisi) return verdict::fin;
+                return choisi(lue, rang, tiques);
+            });
+            if (!impossible) return reponse;
+        }
+        return this->boucle(avecMenu ? menuNumerote() + message : message, jugerLigne);
+    }
+
+    std::vector<std::string> mots;
+
+private:
+    // The numbered menu, shown before the message.
+    std::string menuNumerote() const {
+        std::string lignes;
+        for (std::size_t i = 0; i < mots.size(); ++i) lignes += std::to_string(i + 1) + ") " + mots[i] + "\n";
+        return lignes;
+    }
+
+    bool avecMenu = false;
+    bool enListe = false;
+};
 }  // namespace detail
 
 // A non-empty line; a line of spaces is accepted, and a carriage return
@@ -272,11 +324,11 @@ inline std::string menuNumerote(const std::vector<std::string>& mots) {
 // with the arrows and chosen with Enter, at a terminal where lines are
 // edited and at a Windows console; everywhere else it is menu().
 template <>
-class saisie<std::string> : public entree<std::string>, public detail::invite<saisie<std::string>, std::string> {
+class saisie<std::string> : public entree<std::string>, public detail::parmiDesMots<saisie<std::string>, std::string> {
 public:
     explicit saisie(std::string texte) : entree<std::string>(std::move(texte)) {}
     saisie(std::string texte, std::vector<std::string> lesMots)
-        : entree<std::string>(std::move(texte)), mots(std::move(lesMots)), parMots(true) {}
+        : entree<std::string>(std::move(texte)), parmiDesMots(std::move(lesMots)), parMots(true) {}
 
     // With words, the default is one of them as the prompt would take it,
     // and is kept as listed; the list starts on it.
@@ -290,16 +342,6 @@ public:
         return *this;
     }
 
-    saisie& menu() {
-        avecMenu = true;
-        return *this;
-    }
-
-    saisie& liste() {
-        avecMenu = enListe = true;
-        return *this;
-    }
-
     saisie& completer(std::vector<std::string> lesMots) {
         if (!parMots) propositions = std::move(lesMots);
         return *this;
@@ -308,19 +350,12 @@ public:
     std::string saisir() override { return reponseDe(essayer()); }
 
     std::optional<std::string> essayer() {
-        if (enListe && !mots.empty() && clavier::listePossible()) {
-            bool impossible = false;
-            auto reponse = boucle(message, [this, &impossible](std::string& mot) {
-                std::size_t rang = defaut ? clavier::choisir(mots, *defaut) : 0;
-                auto fait = clavier::choisirEnListe(message, mots, rang, nullptr);
-                impossible = fait == clavier::parcours::impossible;
-                if (fait != clavier::parcours::choisi) return detail::verdict::fin;
-                mot = mots[rang];
-                return detail::verdict::accepte;
-            });
-            if (!impossible) return reponse;
-        }
-        return boucle(avecMenu ? detail::menuNumerote(mots) + message : message, [this](std::string& ligne) {
+        const std::size_t premier = defaut && parMots ? clavier::choisir(mots, *defaut) : 0;
+        auto choisi = [this](std::string& mot, std::size_t rang, const std::vector<bool>&) {
+            mot = mots[rang];
+            return detail::verdict::accepte;
+        };
+        return demanderParmi(message, premier, {}, choisi, [this](std::string& ligne) {
             if (!clavier::lireLigne(ligne, parMots ? mots : propositions, false)) return detail::verdict::fin;
             if (ligne.empty() && defaut) {
                 ligne = *defaut;
@@ -336,15 +371,9 @@ public:
         });
     }
 
-    // The words, as listed; none for a plain line.
-    const std::vector<std::string>& choix() const { return mots; }
-
 private:
-    std::vector<std::string> mots;
     std::vector<std::string> propositions;
     bool parMots = false;
-    bool avecMenu = false;
-    bool enListe = false;
 };
 
 // Several words of a list, given in the list's order, each once; the
@@ -359,10 +388,10 @@ private:
 template <>
 class saisie<std::vector<std::string>>
     : public entree<std::vector<std::string>>,
-      public detail::invite<saisie<std::vector<std::string>>, std::vector<std::string>> {
+      public detail::parmiDesMots<saisie<std::vector<std::string>>, std::vector<std::string>> {
 public:
     saisie(std::string texte, std::vector<std::string> lesMots)
-        : entree<std::vector<std::string>>(std::move(texte)), mots(std::move(lesMots)) {}
+        : entree<std::vector<std::string>>(std::move(texte)), parmiDesMots(std::move(lesMots)) {}
 
     // Kept when every value is one of the words, as the prompt takes them.
     saisie& parDefaut(std::vector<std::string> valeurs) {
@@ -376,58 +405,32 @@ public:
         return *this;
     }
 
-    saisie& menu() {
-        avecMenu = true;
-        return *this;
-    }
-
-    saisie& liste() {
-        avecMenu = enListe = true;
-        return *this;
-    }
-
     std::vector<std::string> saisir() override { return reponseDe(essayer()); }
 
     std::optional<std::vector<std::string>> essayer() {
-        if (enListe && !mots.empty() && clavier::listePossible()) {
-            bool impossible = false;
-            auto reponse = boucle(message, [this, &impossible](std::vector<std::string>& choisis) {
-                std::size_t rang = 0;
-                std::vector<bool> coches(mots.size(), false);
-                if (defaut)
-                    for (const auto& mot : *defaut) coches[clavier::choisir(mots, mot)] = true;
-                auto fait = clavier::choisirEnListe(message, mots, rang, &coches);
-                impossible = fait == clavier::parcours::impossible;
-                if (fait != clavier::parcours::choisi) return detail::verdict::fin;
-                choisis.clear();
-                for (std::size_t i = 0; i < mots.size(); ++i)
-                    if (coches[i]) choisis.push_back(mots[i]);
-                if (!choisis.empty()) return detail::verdict::accepte;
-                if (!defaut) return detail::verdict::refuse;
+        std::vector<bool> coches(mots.size(), false);
+        if (defaut)
+            for (const auto& mot : *defaut) coches[clavier::choisir(mots, mot)] = true;
+        auto choisi = [this](std::vector<std::string>& choisis, std::size_t, const std::vector<bool>& tiques) {
+            choisis.clear();
+            for (std::size_t i = 0; i < mots.size(); ++i)
+                if (tiques[i]) choisis.push_back(mots[i]);
+            if (!choisis.empty()) return detail::verdict::accepte;
+            if (!defaut) return detail::verdict::refuse;
+            choisis = *defaut;
+            return detail::verdict::accepte;
+        };
+        return demanderParmi(message, 0, coches, choisi, [this](std::vector<std::string>& choisis) {
+            std::string ligne;
+            if (!clavier::lireLigne(ligne, mots, true)) return detail::verdict::fin;
+            if (ligne.empty() && defaut) {
                 choisis = *defaut;
                 return detail::verdict::accepte;
-            });
-            if (!impossible) return reponse;
-        }
-        return boucle(avecMenu ? detail::menuNumerote(mots) + message : message,
-                      [this](std::vector<std::string>& choisis) {
-                          std::string ligne;
-                          if (!clavier::lireLigne(ligne, mots, true)) return detail::verdict::fin;
-                          if (ligne.empty() && defaut) {
-                              choisis = *defaut;
-                              return detail::verdict::accepte;
-                          }
-                          if (clavier::choisirPlusieurs(mots, ligne, choisis)) return detail::verdict::accepte;
-                          return clavier::finie() ? detail::verdict::fin : detail::verdict::refuse;
-                      });
+            }
+            if (clavier::choisirPlusieurs(mots, ligne, choisis)) return detail::verdict::accepte;
+            return clavier::finie() ? detail::verdict::fin : detail::verdict::refuse;
+        });
     }
-
-    const std::vector<std::string>& choix() const { return mots; }
-
-private:
-    std::vector<std::string> mots;
-    bool avecMenu = false;
-    bool enListe = false;
 };
 
 // One character, from `valides` when it is not empty, compared without
