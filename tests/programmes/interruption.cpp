@@ -8,22 +8,13 @@
 #include <iostream>
 #include <string>
 
-namespace {
-
-volatile LONG interruptions = 0;
-
-BOOL WINAPI surControle(DWORD) {
-    InterlockedIncrement(&interruptions);
-    return TRUE;
-}
-
-}  // namespace
+#include "interruptions.h"
 
 int main() {
     HANDLE entree = GetStdHandle(STD_INPUT_HANDLE);
     DWORD avant = 0, apres = 0;
     GetConsoleMode(entree, &avant);
-    SetConsoleCtrlHandler(surControle, TRUE);
+    SetConsoleCtrlHandler(compterInterruption, TRUE);
     std::string lu = pupitre::saisie<pupitre::secret>("Mot de passe : ").demander();
     GetConsoleMode(entree, &apres);
     std::cout << "interruptions " << interruptions << ", mode " << (avant == apres ? "rendu" : "change") << ", "

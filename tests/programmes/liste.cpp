@@ -8,19 +8,10 @@
 #include <iostream>
 #include <string>
 
-namespace {
-
-volatile LONG interruptions = 0;
-
-BOOL WINAPI surControle(DWORD) {
-    InterlockedIncrement(&interruptions);
-    return TRUE;
-}
-
-}  // namespace
+#include "interruptions.h"
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string(argv[1]) == "ctrl-c") SetConsoleCtrlHandler(surControle, TRUE);
+    if (argc > 1 && std::string(argv[1]) == "ctrl-c") SetConsoleCtrlHandler(compterInterruption, TRUE);
     HANDLE entree = GetStdHandle(STD_INPUT_HANDLE), sortie = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD entreeAvant = 0, sortieAvant = 0, entreeApres = 0, sortieApres = 0;
     GetConsoleMode(entree, &entreeAvant);
