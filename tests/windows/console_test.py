@@ -7,7 +7,7 @@ read through a terminal emulator, and each answer is typed only once its
 message is on screen. Needs the distribution's python3-pexpect and
 python3-pyte.
 
-    console_test.py CASE EMULATOR ACCENTS QUESTIONNAIRE LECTURE EFFACEMENT SECRET INTERRUPTION
+    console_test.py CASE EMULATOR ACCENTS QUESTIONNAIRE LECTURE EFFACEMENT SECRET INTERRUPTION LISTE
 """
 
 import os
@@ -227,42 +227,32 @@ def secret_ctrl_c(emulator, program, folder):
     check(status == 0, f"exit status {status}")
 
 
-def list_at_the_console(emulator, program, folder):
+def list_at_the_console(emulator, program, folder, ctrl_c=False):
     """The list moved with the arrows and chosen with Enter; the console's
-    modes are the program's own after it."""
-    console = Console(emulator, program, [], folder)
+    modes are the program's own after it. With `ctrl_c`, in a program that
+    handles it, Ctrl-C after the first arrow: the list is drawn again and
+    the arrows still move it."""
+    console = Console(emulator, program, ["ctrl-c"] if ctrl_c else [], folder)
     console.expect("> Ajouter")
     console.expect("  \u00c9diter")
     console.type("\x1b[B")
     console.expect("> Supprimer")
+    if ctrl_c:
+        console.type("\x03")
+        console.expect("Votre choix :", 2)
+        console.expect("> Supprimer")
     console.type("\x1b[B")
     console.expect("> \u00c9diter")
     console.type("\r")
     console.expect("modes ")
     status = console.finish()
-    lines = console.lines()
-    check(lines[:2] == ["Votre choix : \u00c9diter", "choisi \u00c9diter, modes rendus, interruptions 0"],
-          f"screen {lines!r}")
-    check(status == 0, f"exit status {status}")
-
-
-def list_ctrl_c(emulator, program, folder):
-    """Ctrl-C in the list of a program that handles it: the list is drawn
-    again, the arrows still move it, and the modes are the program's after."""
-    console = Console(emulator, program, ["ctrl-c"], folder)
-    console.expect("> Ajouter")
-    console.type("\x1b[B")
-    console.expect("> Supprimer")
-    console.type("\x03")
-    console.expect("Votre choix :", 2)
-    console.expect("> Supprimer")
-    console.type("\x1b[B")
-    console.expect("> \u00c9diter")
-    console.type("\r")
-    console.expect("modes ")
-    status = console.finish()
-    screen = console.text()
-    check("choisi \u00c9diter, modes rendus, interruptions 1" in screen, f"screen:\n{screen}")
+    if ctrl_c:
+        screen = console.text()
+        check("choisi \u00c9diter, modes rendus, interruptions 1" in screen, f"screen:\n{screen}")
+    else:
+        lines = console.lines()
+        check(lines[:2] == ["Votre choix : \u00c9diter", "choisi \u00c9diter, modes rendus, interruptions 0"],
+              f"screen {lines!r}")
     check(status == 0, f"exit status {status}")
 
 
@@ -297,7 +287,7 @@ def main():
             elif case == "list":
                 list_at_the_console(emulator, liste, folder)
             elif case == "list_ctrl_c":
-                list_ctrl_c(emulator, liste, folder)
+                list_at_the_console(emulator, liste, folder, ctrl_c=True)
             else:
                 raise AssertionError(f"no case {case}")
         except AssertionError as failure:
