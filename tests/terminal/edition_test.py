@@ -478,12 +478,13 @@ CASES = {
 }
 
 
-def main():
+def run(cases):
+    """Runs the case the command line names, CASE or CASE:MODE, on PROGRAM."""
     case, program = sys.argv[1], sys.argv[2]
     name, _, mode = case.partition(":")
-    CASES[name](program, mode or "normal")
+    cases[name](program, mode or "normal")
     print(f"{case}: passed")
 
 
 if __name__ == "__main__":
-    main()
+    run(CASES)

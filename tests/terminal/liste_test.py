@@ -19,7 +19,7 @@ import termios
 sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from edition_test import ENV, HERE, TIMEOUT, UP, DOWN, Terminal, answer_line, check, fresh_flags  # noqa: E402
+from edition_test import ENV, HERE, TIMEOUT, UP, DOWN, Terminal, answer_line, check, fresh_flags, run  # noqa: E402
 
 HOME, END = "\x1b[H", "\x1b[F"
 WORDS = ["Ajouter", "Supprimer", "\u00c9diter", "Quitter"]
@@ -46,6 +46,18 @@ def expect_list(term, current, words=WORDS, ticked=None, message=MESSAGE):
                 return top
         if __import__("time").monotonic() > deadline or not term.pump(0.1):
             raise AssertionError(f"never shown with {current!r} current:\n" + "\n".join(rows).rstrip())
+
+
+def then_a_line(term, typed, before=None):
+    """The line prompt the program asks after the list reads as usual; the
+    program then ends well, and with `before`, the terminal's flags are
+    those."""
+    term.expect("Ligne 1 : ")
+    term.type(typed + "\r")
+    term.expect_answer(typed)
+    check(term.finish()[0] == 0, "the program failed")
+    if before is not None:
+        check(term.flags() == before, "the terminal's flags changed")
 
 
 def chosen_row(term, text):
@@ -87,11 +99,7 @@ def list_keys(program, mode):
     term.type(UP + "\r")
     chosen_row(term, MESSAGE + "\u00c9diter")
     term.expect_answer("\u00c9diter")
-    term.expect("Ligne 1 : ")
-    term.type("apr\u00e8s\r")
-    term.expect_answer("apr\u00e8s")
-    check(term.finish()[0] == 0, "the program failed")
-    check(term.flags() == before, "the terminal's flags changed")
+    then_a_line(term, "apr\u00e8s", before)
 
 
 def list_default(program, mode):
@@ -121,8 +129,7 @@ def list_ctrl_d(program, mode):
     term.type(DOWN + "\x04")
     term.expect_answer("(fin)")
     chosen_row(term, MESSAGE.rstrip())
-    term.type("x\r")
-    term.expect_answer("x")
+    then_a_line(term, "x")
 
 
 def list_ctrl_c(program, mode):
@@ -149,9 +156,7 @@ def list_ctrl_z(program, mode):
     check(not lflag & (termios.ICANON | termios.ECHO), "the terminal is not in raw mode again after fg")
     term.type(DOWN + "\r")
     term.expect_answer("\u00c9diter")
-    term.expect("Ligne 1 : ")
-    term.type("z\r")
-    check(term.finish()[0] == 0, "the program failed")
+    then_a_line(term, "z")
 
 
 def several(program, mode):
@@ -171,10 +176,7 @@ def several(program, mode):
     term.type("\r")
     term.expect("Options : rouge, bleu")
     term.expect_answer("rouge|bleu")
-    term.expect("Ligne 1 : ")
-    term.type("ok\r")
-    check(term.finish()[0] == 0, "the program failed")
-    check(term.flags() == before, "the terminal's flags changed")
+    then_a_line(term, "ok", before)
 
 
 def tab(program, mode):
@@ -240,12 +242,5 @@ CASES = {
 }
 
 
-def main():
-    case, program = sys.argv[1], sys.argv[2]
-    name, _, mode = case.partition(":")
-    CASES[name](program, mode or "normal")
-    print(f"{case}: passed")
-
-
 if __name__ == "__main__":
-    main()
+    run(CASES)
