@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "pupitre/textfile/fichier.h"
 #include "terminal/blancs.h"
 #include "terminal/nombres.h"
 
@@ -28,15 +29,8 @@ namespace enplace {
 using traits = std::char_traits<char>;
 constexpr int fin = traits::eof();
 
-// The get area of a stream buffer is protected; pointers to its members,
-// formed in a derived class, reach it on any buffer without copying a
-// character.
-struct acces : std::streambuf {
-    static char* base(std::streambuf& t) { return (t.*(&acces::eback))(); }
-    static char* debut(std::streambuf& t) { return (t.*(&acces::gptr))(); }
-    static char* bout(std::streambuf& t) { return (t.*(&acces::egptr))(); }
-    static void avancer(std::streambuf& t, int n) { (t.*(&acces::gbump))(n); }
-};
+// The get area of a stream buffer, reached on any buffer.
+using acces = lecture::zone;
 
 // A cursor over the buffer's characters, one get area at a time. What it
 // passes over is given back to the buffer when the area runs out and when

@@ -351,9 +351,9 @@ template <typename T>
 fichier& fichier::lireEntier(T& cible, genre quoi) {
     if (!retourTenu && flux.rdstate() == std::ios::goodbit && point) {
         std::streambuf& tampon = *flux.std::ios::rdbuf();
-        const char* const debut = zone::debut(tampon);
-        if (const char* bout = enplace::entierDansLaZone(debut, zone::bout(tampon), cible)) {
-            zone::avancer(tampon, static_cast<int>(bout - debut));
+        const char* const debut = enplace::acces::debut(tampon);
+        if (const char* bout = enplace::entierDansLaZone(debut, enplace::acces::bout(tampon), cible)) {
+            enplace::acces::avancer(tampon, static_cast<int>(bout - debut));
             return *this;
         }
     }
@@ -373,9 +373,9 @@ template <typename T>
 fichier& fichier::lireReel(T& cible) {
     if (!retourTenu && flux.rdstate() == std::ios::goodbit && pointReels) {
         std::streambuf& tampon = *flux.std::ios::rdbuf();
-        char* const debut = zone::debut(tampon);
-        if (const char* bout = enplace::reelEnUnCoup(debut, zone::bout(tampon), cible, pointReels == ',')) {
-            zone::avancer(tampon, static_cast<int>(bout - debut));
+        char* const debut = enplace::acces::debut(tampon);
+        if (const char* bout = enplace::reelEnUnCoup(debut, enplace::acces::bout(tampon), cible, pointReels == ',')) {
+            enplace::acces::avancer(tampon, static_cast<int>(bout - debut));
             return *this;
         }
     }

@@ -17,7 +17,18 @@ namespace pupitre {
 
 namespace lecture {
 class tamponSuivi;
-}
+
+// The get area of a stream buffer is protected; pointers to its members,
+// formed in a derived class, reach it on any buffer without copying a
+// character. The reader's inline blank skip needs it here; its reading
+// functions use it too.
+struct zone : std::streambuf {
+    static char* base(std::streambuf& t) { return (t.*(&zone::eback))(); }
+    static char* debut(std::streambuf& t) { return (t.*(&zone::gptr))(); }
+    static char* bout(std::streambuf& t) { return (t.*(&zone::egptr))(); }
+    static void avancer(std::streambuf& t, int n) { (t.*(&zone::gbump))(n); }
+};
+}  // namespace lecture
 
 // Reads values from a text file and says in French, on standard output, what
 // went wrong: an absent or empty file at opening, and each failed extraction,
@@ -117,15 +128,6 @@ public:
     }
 
 private:
-    // The get area of the stream's buffer, whose members are protected:
-    // pointers to them, formed in a derived class, reach them on any
-    // buffer.
-    struct zone : std::streambuf {
-        static char* debut(std::streambuf& t) { return (t.*(&zone::gptr))(); }
-        static char* bout(std::streambuf& t) { return (t.*(&zone::egptr))(); }
-        static void avancer(std::streambuf& t, int n) { (t.*(&zone::gbump))(n); }
-    };
-
     bool sauterBlancsEnEntier();
 
     // What an extraction expects, for its detailed line.
@@ -172,8 +174,8 @@ private:
 inline bool fichier::sauterBlancs() {
     if (!retourTenu && flux.rdstate() == std::ios::goodbit) {
         std::streambuf& tampon = *flux.std::ios::rdbuf();
-        char* const debut = zone::debut(tampon);
-        const char* const bout = zone::bout(tampon);
+        char* const debut = lecture::zone::debut(tampon);
+        const char* const bout = lecture::zone::bout(tampon);
         const char* p = debut;
         std::size_t sauts = 0;
         for (; p != bout; ++p) {
@@ -184,7 +186,7 @@ inline bool fichier::sauterBlancs() {
         }
         if (p != bout && *p != '\r') {
             lignes += sauts;
-            zone::avancer(tampon, static_cast<int>(p - debut));
+            lecture::zone::avancer(tampon, static_cast<int>(p - debut));
             return true;
         }
     }
