@@ -11,6 +11,13 @@ namespace {
 
 using horloge = std::chrono::steady_clock;
 
+// What the screen shows of a message on its last row: the part after its
+// last newline.
+std::string dernierRangDe(const std::string& message) {
+    const std::size_t saut = message.rfind('\n');
+    return saut == std::string::npos ? message : message.substr(saut + 1);
+}
+
 // The answer to "\x1b[6n" at the start of `recu`: "\x1b[" row ";" column
 // "R". Its length, 0 when `recu` does not start with one, and -1 when it
 // starts with what may still become one.
@@ -138,8 +145,7 @@ std::optional<std::string> lecteurDeLignes::lire(const std::string& message, boo
 selecteur::resultat lecteurDeLignes::choisir(selecteur& liste, const std::string& message) {
     surTerminal = terminal.entrer();
     if (!surTerminal) return selecteur::resultat::finDEntree;
-    const std::string dernierRang =
-        message.substr(message.rfind('\n') == std::string::npos ? 0 : message.rfind('\n') + 1);
+    const std::string dernierRang = dernierRangDe(message);
     liste.commencer(terminal.largeur(), terminal.hauteur(), colonne(dernierRang));
     selecteur::resultat fait = selecteur::resultat::enCours;
     while (fait == selecteur::resultat::enCours) {
@@ -165,10 +171,7 @@ selecteur::resultat lecteurDeLignes::choisir(selecteur& liste, const std::string
     return fait;
 }
 
-void tamponLigne::annoncer(const std::string& message) {
-    auto saut = message.rfind('\n');
-    invite = saut == std::string::npos ? message : message.substr(saut + 1);
-}
+void tamponLigne::annoncer(const std::string& message) { invite = dernierRangDe(message); }
 
 // What the program wrote goes out first, whatever its stream mode: the
 // line is edited after it.
