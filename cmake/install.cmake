@@ -1,7 +1,7 @@
 # Install rules: the include/ folder as it is (included as
 # <pupitre/console/...> with include on the path, and as <console/...>
 # with include/pupitre), the libraries (the two a program names and the
-# terminal layer both use), the demonstration, a CMake package and a
+# layers under them), the demonstration, a CMake package and a
 # pkg-config file.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -11,7 +11,7 @@ set(PUPITRE_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
-install(TARGETS pupitre-console pupitre-textfile pupitre-terminal EXPORT pupitre-targets
+install(TARGETS pupitre-console pupitre-textfile pupitre-terminal pupitre-sortie pupitre-texte EXPORT pupitre-targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 if (TARGET pupitre-demo)
   install(TARGETS pupitre-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

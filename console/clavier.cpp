@@ -12,13 +12,13 @@
 #include <type_traits>
 
 #include "console/transcription.h"
-#include "terminal/blancs.h"
-#include "terminal/casse.h"
-#include "terminal/dates.h"
+#include "texte/blancs.h"
+#include "texte/casse.h"
+#include "texte/dates.h"
 #include "terminal/flux.h"
-#include "terminal/nombres.h"
+#include "texte/nombres.h"
 #include "terminal/systeme.h"
-#include "terminal/utf8.h"
+#include "texte/utf8.h"
 
 namespace pupitre {
 namespace clavier {
@@ -45,7 +45,7 @@ bool allerALaFin(bool entreeStandard) {
 }
 
 using nombres::chiffre;
-using terminal::blancClassique;
+using texte::blancClassique;
 
 // Some standard libraries fail a number below the smallest normal value,
 // though it is a subnormal one, above 0. The C library still converts it;
@@ -290,10 +290,10 @@ std::string lireCaractereEntier() {
     if (lu == eof) return "";
     std::string caractere(1, static_cast<char>(lu));
     auto tete = static_cast<unsigned char>(lu);
-    std::size_t n = terminal::utf8::longueur(tete);
+    std::size_t n = texte::utf8::longueur(tete);
     while (caractere.size() < n) {
         int suite = std::cin.peek();
-        if (suite == eof || !terminal::utf8::suiteValide(tete, caractere.size(), static_cast<unsigned char>(suite)))
+        if (suite == eof || !texte::utf8::suiteValide(tete, caractere.size(), static_cast<unsigned char>(suite)))
             break;
         caractere += static_cast<char>(prendre());
     }
@@ -306,7 +306,7 @@ bool dansLeJeu(const std::string& jeu, char c) {
     auto majuscule = [](char x) { return std::toupper(static_cast<unsigned char>(x)); };
     for (std::size_t i = 0; i < jeu.size();) {
         char32_t point = 0;
-        std::size_t n = terminal::utf8::decoder(jeu.data() + i, jeu.size() - i, point);
+        std::size_t n = texte::utf8::decoder(jeu.data() + i, jeu.size() - i, point);
         if (n == 0) n = 1;
         if (n == 1 && majuscule(jeu[i]) == majuscule(c)) return true;
         i += n;
@@ -318,13 +318,13 @@ std::size_t choisir(const std::vector<std::string>& mots, const std::string& rep
     std::size_t debut = 0, fin = reponse.size();
     while (debut < fin && blancClassique(reponse[debut])) ++debut;
     while (fin > debut && blancClassique(reponse[fin - 1])) --fin;
-    std::string mot = terminal::minuscules(reponse.substr(debut, fin - debut));
+    std::string mot = texte::minuscules(reponse.substr(debut, fin - debut));
     if (mot.empty()) return mots.size();
     for (std::size_t i = 0; i < mots.size(); ++i)
-        if (terminal::minuscules(mots[i]) == mot) return i;
-    const std::string plie = terminal::plier(mot);
+        if (texte::minuscules(mots[i]) == mot) return i;
+    const std::string plie = texte::plier(mot);
     for (std::size_t i = 0; i < mots.size(); ++i)
-        if (terminal::plier(mots[i]) == plie) return i;
+        if (texte::plier(mots[i]) == plie) return i;
     std::size_t rang = 0;
     for (char c : mot) {
         if (!chiffre(c) || rang > mots.size()) return mots.size();

@@ -1,7 +1,7 @@
 // What differs between standard libraries: the buffers they put behind
 // std::cin and std::cout once the stdio synchronisation is turned off.
 
-#include "terminal/systeme.h"
+#include "terminal/sortie.h"
 
 #if defined(__GLIBCXX__)
 #include <ext/stdio_filebuf.h>

@@ -11,28 +11,6 @@ bool basse(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 }  // namespace
 
-void tamponEcran::finir() {
-    texte.clear();
-    conversion.finir(texte);
-    if (!texte.empty()) console.ecrire(texte.data(), texte.size());
-}
-
-bool tamponEcran::montrer(const char* s, std::size_t n) {
-    texte.clear();
-    conversion.ajouter(s, n, texte);
-    return texte.empty() || console.ecrire(texte.data(), texte.size());
-}
-
-tamponEcran::int_type tamponEcran::overflow(int_type c) {
-    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    char octet = traits_type::to_char_type(c);
-    return montrer(&octet, 1) ? c : traits_type::eof();
-}
-
-std::streamsize tamponEcran::xsputn(const char* s, std::streamsize n) {
-    return montrer(s, static_cast<std::size_t>(n)) ? n : 0;
-}
-
 tamponClavier::int_type tamponClavier::underflow() {
     if (gptr() != egptr()) return traits_type::to_int_type(*gptr());
     for (;;) {

@@ -5,24 +5,18 @@
 #include <streambuf>
 #include <string>
 
-#include "terminal/utf16.h"
+#include "terminal/sortie.h"
+#include "texte/utf16.h"
 
-// When standard output or standard input is a Windows console, the buffers
-// below stand behind std::cout and std::cin and convert both ways. The
+// When standard input is a Windows console, the buffer below stands behind
+// std::cin and converts what is typed (standard output's is in sortie.h). The
 // console itself is behind an interface: the Windows system file gives the
 // real one, the tests a scripted one, so that all of this is tested on
 // every system.
 namespace pupitre {
 namespace terminal {
 
-// What the buffers need of a console: writing and reading UTF-16.
-class sortieConsole {
-public:
-    virtual ~sortieConsole() = default;
-    // Shows all of `texte`; false when the console refused it.
-    virtual bool ecrire(const char16_t* texte, std::size_t taille) = 0;
-};
-
+// What the input buffer needs of a console: reading UTF-16.
 class entreeConsole {
 public:
     virtual ~entreeConsole() = default;
@@ -34,27 +28,6 @@ public:
     // The reads that follow neither show what is typed nor edit it as a
     // line, or they do again.
     virtual void cacher(bool) {}
-};
-
-// Behind std::cout when standard output is a console. Nothing is kept back
-// but the start of a cut sequence, so that the order with the program's
-// other output holds.
-class tamponEcran : public std::streambuf {
-public:
-    tamponEcran(sortieConsole& ecran, decodeur ansi) : console(ecran), conversion(ansi) {}
-    ~tamponEcran() override { finir(); }
-    // Shows what is held, as the text ends there.
-    void finir();
-
-protected:
-    int_type overflow(int_type c) override;
-    std::streamsize xsputn(const char* s, std::streamsize n) override;
-
-private:
-    bool montrer(const char* s, std::size_t n);
-    sortieConsole& console;
-    versUtf16 conversion;
-    std::u16string texte;
 };
 
 // Behind std::cin when standard input is a console: each line typed, as
@@ -82,7 +55,7 @@ private:
     bool lireCachee(std::u16string& ligne);
     std::u16string tapees;  // keys read after the Enter of a hidden line
     entreeConsole& console;
-    versUtf8 conversion;
+    texte::versUtf8 conversion;
     std::string lu;
     bool cache = false;
     bool retourTenu = false;   // a '\r' ended the last read

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "terminal/casse.h"
-#include "terminal/largeur.h"
-#include "terminal/utf8.h"
+#include "texte/casse.h"
+#include "texte/largeur.h"
+#include "texte/utf8.h"
 
 namespace pupitre {
 namespace terminal {
@@ -36,7 +36,7 @@ std::vector<editeur::morceau> editeur::decouper(const std::string& ligne) const 
     place ici{0, depart};
     for (std::size_t i = 0; i < ligne.size();) {
         char32_t point = 0;
-        std::size_t n = utf8::decoder(ligne.data() + i, ligne.size() - i, point);
+        std::size_t n = texte::utf8::decoder(ligne.data() + i, ligne.size() - i, point);
         std::size_t large = 0;
         bool etroits = true;
         if (n == 0) {
@@ -45,7 +45,7 @@ std::vector<editeur::morceau> editeur::decouper(const std::string& ligne) const 
         } else if (point == '\t') {
             large = 2;
         } else {
-            large = largeur(point);
+            large = texte::largeur(point);
             etroits = false;
             if (large == 0 && !morceaux.empty()) {
                 morceaux.back().fin = i + n;
@@ -89,10 +89,10 @@ std::string editeur::montrer(const morceau& m, const std::string& ligne) const {
     if (masque) return "";
     std::string vu;
     char32_t premier = 0;
-    if (utf8::decoder(ligne.data() + m.debut, m.fin - m.debut, premier) > 0 && largeur(premier) == 0) vu = "\u25cc";
+    if (texte::utf8::decoder(ligne.data() + m.debut, m.fin - m.debut, premier) > 0 && texte::largeur(premier) == 0) vu = "\u25cc";
     for (std::size_t i = m.debut; i < m.fin;) {
         char32_t point = 0;
-        std::size_t n = utf8::decoder(ligne.data() + i, m.fin - i, point);
+        std::size_t n = texte::utf8::decoder(ligne.data() + i, m.fin - i, point);
         if (n == 0) {
             char hexa[8];
             std::snprintf(hexa, sizeof hexa, "\\x%02X", static_cast<unsigned char>(ligne[i]));
@@ -481,9 +481,9 @@ void editeur::completer(bool lister) {
         std::size_t coupure = texte.find_last_of(", \t", position == 0 ? 0 : position - 1);
         debut = coupure == std::string::npos || position == 0 ? 0 : coupure + 1;
     }
-    const std::vector<std::size_t> rangs = commencantPar(propositions, texte.substr(debut, position - debut));
+    const std::vector<std::size_t> rangs = texte::commencantPar(propositions, texte.substr(debut, position - debut));
     if (rangs.empty()) return;
-    const std::string mot = rangs.size() == 1 ? propositions[rangs[0]] : partCommune(propositions, rangs);
+    const std::string mot = rangs.size() == 1 ? propositions[rangs[0]] : texte::partCommune(propositions, rangs);
     changer(texte.substr(0, debut) + mot + texte.substr(position), debut + mot.size());
     if (rangs.size() < 2 || !lister) return;
     sortie += versLaFin();

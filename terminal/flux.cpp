@@ -13,43 +13,39 @@ namespace terminal {
 
 namespace {
 
-// The consoles of this process, the buffers made for them, and the buffers
-// the standard library started with.
+// The consoles behind standard input, the buffers made for them, and the
+// buffer std::cin started with: all made at the prompts' first ask.
 struct consoles {
-    consoles() {
-        if (auto* e = systeme::ecranDeLaSortie()) ecran.emplace(*e, systeme::ansi);
+    explicit consoles(std::streambuf* initiale) : entreeInitiale(initiale) {
         if (auto* c = systeme::clavierDeLEntree()) clavier.emplace(*c);
         if (auto* t = systeme::terminalDeLEntree()) ligne.emplace(*t);
     }
-    // The program ends: the library's own buffers are put back for whatever
-    // it writes after this, and the console buffer, as it goes, shows what
-    // it still holds.
+    // The program ends: the library's own buffer is put back for whatever
+    // it reads after this.
     ~consoles() {
-        if (ecran && std::cout.rdbuf() == &*ecran) std::cout.rdbuf(sortieRemplacee);
         if (clavier && std::cin.rdbuf() == &*clavier) std::cin.rdbuf(entreeRemplacee);
         if (ligne && std::cin.rdbuf() == &*ligne) std::cin.rdbuf(entreeRemplacee);
     }
     consoles(const consoles&) = delete;
     consoles& operator=(const consoles&) = delete;
 
-    std::streambuf* const sortieInitiale = std::cout.rdbuf();
-    std::streambuf* const entreeInitiale = std::cin.rdbuf();
-    std::streambuf* sortieRemplacee = nullptr;
+    std::streambuf* const entreeInitiale;
     std::streambuf* entreeRemplacee = nullptr;
-    std::optional<tamponEcran> ecran;
     std::optional<tamponClavier> clavier;
     std::optional<tamponLigne> ligne;
     bool edition = true;
     bool echoCoupe = false;
 };
 
+// The buffer std::cin started with is noted before main, so that one the
+// program puts there later is never taken for it; nothing is installed
+// before the first prompt.
+std::streambuf* const entreeDuDemarrage = std::cin.rdbuf();
+
 consoles& lesConsoles() {
-    static consoles c;
+    static consoles c(entreeDuDemarrage);
     return c;
 }
-
-// Before main, so that the program's own first output is converted too.
-[[maybe_unused]] const bool brancheAuDemarrage = (brancher(), true);
 
 }  // namespace
 
@@ -134,12 +130,8 @@ void proposer(const std::vector<std::string>& mots, bool parMorceaux) {
 }
 
 void brancher() {
+    brancherSortie();
     auto& c = lesConsoles();
-    auto* sortie = std::cout.rdbuf();
-    if (c.ecran && sortie != &*c.ecran && (sortie == c.sortieInitiale || systeme::tamponDeLaSortie(sortie))) {
-        if (sortie) sortie->pubsync();
-        c.sortieRemplacee = std::cout.rdbuf(&*c.ecran);
-    }
     auto* entree = std::cin.rdbuf();
     bool deLaBibliotheque = entree == c.entreeInitiale || systeme::tamponDeLEntree(entree);
     if (c.clavier && entree != &*c.clavier && deLaBibliotheque) c.entreeRemplacee = std::cin.rdbuf(&*c.clavier);

@@ -7,45 +7,15 @@
 #include <streambuf>
 #include <string>
 
+#include "terminal/brut.h"
 #include "terminal/editeur.h"
 #include "terminal/liste.h"
 
 // Lines read through the editor at a terminal, and the buffer that stands
-// behind std::cin there. The terminal itself is behind an interface: the
-// system file gives the real one, the tests a scripted one.
+// behind std::cin there. The terminal itself is behind an interface
+// (brut.h): the system file gives the real one, the tests a scripted one.
 namespace pupitre {
 namespace terminal {
-
-// What the editor needs of a terminal.
-class terminalBrut {
-public:
-    virtual ~terminalBrut() = default;
-
-    enum class lu { octet, delai, fin, signal };
-    enum class evenement { aucun, interrompu, repris };
-
-    // Raw mode for one line, with the signals watched; false when the
-    // terminal is no longer one, or its mode cannot be changed.
-    virtual bool entrer() = 0;
-    // The terminal's own mode back, exactly as it was.
-    virtual void sortir() = 0;
-    // One byte, waiting at most `attente` milliseconds (forever below 0).
-    // lu::signal when a signal came meanwhile: evenementVu() tells which.
-    virtual lu lire(char& octet, int attente) = 0;
-    virtual evenement evenementVu() = 0;
-    // Writes all of `octets` at once.
-    virtual void ecrire(const std::string& octets) = 0;
-    virtual std::size_t largeur() = 0;
-    virtual std::size_t hauteur() { return 24; }
-    // The cursor's column where the terminal tells it without being asked
-    // through the keys' channel (a Windows console); -1 elsewhere.
-    virtual long colonneDuCurseur() { return -1; }
-    // What to write if a signal stops the process or hands it to the
-    // program while a line is being edited: the way to the row after it.
-    virtual void preparerSortie(const std::string& octets) = 0;
-    // A read of the terminal in its own mode, for when editing is off.
-    virtual std::size_t lireTel(char* place, std::size_t taille) = 0;
-};
 
 // Reads lines at a terminal, one editor and its history for the process.
 class lecteurDeLignes {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "terminal/casse.h"
+#include "texte/casse.h"
 #include "terminal/editeur.h"
-#include "terminal/largeur.h"
-#include "terminal/utf8.h"
+#include "texte/largeur.h"
+#include "texte/utf8.h"
 
 namespace pupitre {
 namespace terminal {
@@ -18,8 +18,8 @@ std::string couperA(const std::string& texte, std::size_t place) {
     std::size_t pris = 0, colonnes = 0;
     while (pris < texte.size()) {
         char32_t point = 0;
-        std::size_t n = utf8::decoder(texte.data() + pris, texte.size() - pris, point);
-        std::size_t l = n == 0 ? 1 : largeur(point);
+        std::size_t n = texte::utf8::decoder(texte.data() + pris, texte.size() - pris, point);
+        std::size_t l = n == 0 ? 1 : texte::largeur(point);
         if (n == 0) n = 1;
         if (colonnes + l > place) break;
         colonnes += l;
@@ -105,7 +105,7 @@ void selecteur::delaiEcoule() {
 }
 
 // A letter goes to the next word after the current one that starts with
-// it, as plier() compares them, coming round to the first.
+// it, as texte::plier() compares them, coming round to the first.
 selecteur::resultat selecteur::appliquer(const frappe& f) {
     if (mots.empty()) return resultat::finDEntree;
     const std::size_t avant = rang;
@@ -144,11 +144,11 @@ selecteur::resultat selecteur::appliquer(const frappe& f) {
                 if (d < mots.size()) aller(d);
                 break;
             }
-            const std::string cle = plier(f.texte);
+            const std::string cle = texte::plier(f.texte);
             if (cle.empty() || f.texte == " ") break;
             for (std::size_t k = 1; k <= mots.size(); ++k) {
                 std::size_t i = (rang + k) % mots.size();
-                if (plier(mots[i]).compare(0, cle.size(), cle) == 0) {
+                if (texte::plier(mots[i]).compare(0, cle.size(), cle) == 0) {
                     aller(i);
                     break;
                 }

@@ -3,8 +3,9 @@
 
 #include <streambuf>
 
+#include "terminal/brut.h"
 #include "terminal/console.h"
-#include "terminal/lecteur.h"
+#include "terminal/sortie.h"
 
 // What the console code asks of the system and of the standard library
 // about standard input and output. Each system answers in a file of its
@@ -17,15 +18,8 @@ namespace systeme {
 // file), false for a terminal, a pipe, a device, a folder or a closed input.
 bool entreeEstFichier();
 
-// True when `tampon` is a buffer the standard library made for the process's
-// standard input (or output) after std::cin's (std::cout's) own one was
-// replaced, as turning off the stdio synchronisation does.
-bool tamponDeLEntree(std::streambuf* tampon);
-bool tamponDeLaSortie(std::streambuf* tampon);
-
-// The Windows console behind standard output (input), or nullptr when it is
-// not one, and on every other system.
-terminal::sortieConsole* ecranDeLaSortie();
+// The Windows console behind standard input, or nullptr when it is not one,
+// and on every other system (standard output's is in sortie.h).
 terminal::entreeConsole* clavierDeLEntree();
 
 // The terminal to edit lines on: standard input and output are both
@@ -54,9 +48,6 @@ bool sortieEstTerminal();
 // Clears a Windows console behind standard output and puts its cursor at
 // the top left; false when standard output is no such console.
 bool effacerConsole();
-
-// A byte as the ANSI code page shows it.
-char16_t ansi(unsigned char octet);
 
 }  // namespace systeme
 }  // namespace pupitre

@@ -1,6 +1,6 @@
 #include "terminal/touches.h"
 
-#include "terminal/utf8.h"
+#include "texte/utf8.h"
 
 namespace pupitre {
 namespace terminal {
@@ -36,9 +36,9 @@ std::size_t decodeurDeTouches::recevoir(unsigned char o, frappe (&touches)[2]) {
     std::size_t n = 0;
     if (!caractere.empty()) {
         auto tete = static_cast<unsigned char>(caractere[0]);
-        if (utf8::suiteValide(tete, caractere.size(), o)) {
+        if (texte::utf8::suiteValide(tete, caractere.size(), o)) {
             caractere += static_cast<char>(o);
-            if (caractere.size() < utf8::longueur(tete)) return 0;
+            if (caractere.size() < texte::utf8::longueur(tete)) return 0;
             touches[0] = frappe{touche::caractere, 0, {}};
             touches[0].texte.swap(caractere);
             return 1;
@@ -88,7 +88,7 @@ std::size_t decodeurDeTouches::recevoir(unsigned char o, frappe (&touches)[2]) {
 
 // A byte outside any sequence.
 std::size_t decodeurDeTouches::libre(unsigned char o, frappe& f) {
-    if (o >= 0x80 && utf8::longueur(o) >= 2) {
+    if (o >= 0x80 && texte::utf8::longueur(o) >= 2) {
         caractere = static_cast<char>(o);
         return 0;
     }

@@ -14,7 +14,7 @@
 #include "console.h"
 #include "console/saisie.h"
 #include "essai.h"
-#include "terminal/casse.h"
+#include "texte/casse.h"
 #include "terminal/editeur.h"
 
 namespace {
@@ -109,7 +109,7 @@ struct FoldCase {
 
 class Folding : public testing::TestWithParam<FoldCase> {};
 
-TEST_P(Folding, DropsCaseAndAccents) { EXPECT_EQ(pupitre::terminal::plier(GetParam().text), GetParam().folded); }
+TEST_P(Folding, DropsCaseAndAccents) { EXPECT_EQ(pupitre::texte::plier(GetParam().text), GetParam().folded); }
 
 INSTANTIATE_TEST_SUITE_P(
     Words, Folding,

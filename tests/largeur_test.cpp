@@ -4,9 +4,9 @@
 // and symbols, CJK, kana, Hangul, fullwidth forms and emoji; for the case
 // ASCII, Latin-1 and Latin Extended-A.
 
-#include "terminal/largeur.h"
+#include "texte/largeur.h"
 
-#include "terminal/casse.h"
+#include "texte/casse.h"
 
 #include <gtest/gtest.h>
 #include <utf8proc.h>
@@ -32,7 +32,7 @@ TEST(Largeur, AgreesWithTheUnicodeLibraryOnEveryAssignedCodePointOfTheBlocks) {
             if (utf8proc_category(point) == UTF8PROC_CATEGORY_CN) continue;
             ++checked;
             auto expected = static_cast<std::size_t>(utf8proc_charwidth(point));
-            if (pupitre::terminal::largeur(p) != expected && differences.size() < 400)
+            if (pupitre::texte::largeur(p) != expected && differences.size() < 400)
                 differences += "U+" + std::to_string(static_cast<unsigned long>(p)) + " ";
         }
     EXPECT_EQ(differences, "");
@@ -41,20 +41,20 @@ TEST(Largeur, AgreesWithTheUnicodeLibraryOnEveryAssignedCodePointOfTheBlocks) {
 
 TEST(Largeur, FrenchLettersTakeOneColumnAndMarksNone) {
     for (char32_t p : {U'\u00e9', U'\u00c9', U'\u0153', U'\u0152', U'\u00e7', U'\u00ab', U'\u2014'})
-        EXPECT_EQ(pupitre::terminal::largeur(p), 1u);
-    EXPECT_EQ(pupitre::terminal::largeur(U'\u0301'), 0u);
-    EXPECT_EQ(pupitre::terminal::largeur(U'\u65e5'), 2u);
-    EXPECT_EQ(pupitre::terminal::largeur(U'\U0001F600'), 2u);
+        EXPECT_EQ(pupitre::texte::largeur(p), 1u);
+    EXPECT_EQ(pupitre::texte::largeur(U'\u0301'), 0u);
+    EXPECT_EQ(pupitre::texte::largeur(U'\u65e5'), 2u);
+    EXPECT_EQ(pupitre::texte::largeur(U'\U0001F600'), 2u);
 }
 
 TEST(Casse, AgreesWithTheUnicodeLibraryOnAsciiLatin1AndLatinExtendedA) {
     std::string differences;
     for (char32_t p = 0; p <= 0x17F; ++p) {
         auto expected = static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(p)));
-        if (pupitre::terminal::minuscule(p) != expected) differences += std::to_string(static_cast<unsigned>(p)) + " ";
+        if (pupitre::texte::minuscule(p) != expected) differences += std::to_string(static_cast<unsigned>(p)) + " ";
     }
     EXPECT_EQ(differences, "");
-    EXPECT_EQ(pupitre::terminal::minuscules("\u00c9T\u00c9 \u0152uf \u0178"), "\u00e9t\u00e9 \u0153uf \u00ff");
+    EXPECT_EQ(pupitre::texte::minuscules("\u00c9T\u00c9 \u0152uf \u0178"), "\u00e9t\u00e9 \u0153uf \u00ff");
 }
 
 }  // namespace

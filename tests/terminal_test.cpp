@@ -4,8 +4,8 @@
 // a Windows console.
 
 #include "terminal/console.h"
-#include "terminal/utf16.h"
-#include "terminal/utf8.h"
+#include "texte/utf16.h"
+#include "texte/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -253,7 +253,7 @@ struct Utf8Case {
 class Utf8Validity : public testing::TestWithParam<Utf8Case> {};
 
 TEST_P(Utf8Validity, TellsUtf8FromOtherBytes) {
-    EXPECT_EQ(pupitre::terminal::utf8::valide(GetParam().text), GetParam().valid);
+    EXPECT_EQ(pupitre::texte::utf8::valide(GetParam().text), GetParam().valid);
 }
 
 INSTANTIATE_TEST_SUITE_P(

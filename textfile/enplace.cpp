@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "terminal/nombres.h"
+#include "texte/nombres.h"
 
 namespace pupitre {
 namespace enplace {

@@ -10,8 +10,8 @@
 #include <type_traits>
 
 #include "pupitre/textfile/fichier.h"
-#include "terminal/blancs.h"
-#include "terminal/nombres.h"
+#include "texte/blancs.h"
+#include "texte/nombres.h"
 
 // Reading straight from a stream buffer's own characters, for the reader's
 // fast paths. Each reading function reads as the stream's formatted
@@ -81,7 +81,7 @@ private:
 };
 
 using nombres::chiffre;
-using terminal::blancClassique;
+using texte::blancClassique;
 
 // The white space a formatted extraction skips first, its newlines counted
 // in `lignes`; false at the end of the input, where the extraction fails.

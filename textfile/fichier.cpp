@@ -7,12 +7,12 @@
 #include <type_traits>
 #include <utility>
 
-#include "terminal/blancs.h"
-#include "terminal/dates.h"
+#include "texte/blancs.h"
+#include "texte/dates.h"
 #include "terminal/fichiers.h"
-#include "terminal/flux.h"
-#include "terminal/nombres.h"
-#include "terminal/utf8.h"
+#include "terminal/sortie.h"
+#include "texte/nombres.h"
+#include "texte/utf8.h"
 #include "textfile/enplace.h"
 #include "textfile/suivi.h"
 
@@ -128,12 +128,12 @@ void fichier::choisirChemins(const std::locale& lieu) {
 // such, so that "élève.txt" is found on Windows too, where a narrow name is
 // taken in the ANSI code page; another name is passed on as it is.
 bool fichier::ouvrir(std::string nom) {
-    terminal::brancher();
+    terminal::brancherSortie();
     retourTenu = false;
     lignes = 1;
     nomDuFichier = nom;
     const std::filesystem::path chemin =
-        terminal::utf8::valide(nom) ? std::filesystem::u8path(nom) : std::filesystem::path(nom);
+        texte::utf8::valide(nom) ? std::filesystem::u8path(nom) : std::filesystem::path(nom);
     flux.open(chemin);
     if (suivi) suivi->commencer("");
     std::error_code ignore;
@@ -181,7 +181,7 @@ bool fichier::sauterBlancsEnEntier() {
 }
 
 void fichier::signaler(const char* attendu, genre quoi) {
-    terminal::brancher();
+    terminal::brancherSortie();
     if (suivi)
         signalerEnDetail(quoi);
     else
@@ -261,11 +261,11 @@ void fichier::signalerEnDetail(genre quoi) {
     const std::string ligneLue = t.ligneJusquIci();
     const std::uint64_t debutLigne = t.position() - ligneLue.size();
     std::size_t i = static_cast<std::size_t>(std::max(debutExtraction, debutLigne) - debutLigne);
-    while (i < ligneLue.size() && terminal::blancClassique(ligneLue[i])) ++i;
+    while (i < ligneLue.size() && texte::blancClassique(ligneLue[i])) ++i;
     std::string trouve = ligneLue.substr(i);
     const auto fin = std::char_traits<char>::eof();
     try {
-        for (int c = t.sgetc(); c != fin && !terminal::blancClassique(c); c = t.snextc())
+        for (int c = t.sgetc(); c != fin && !texte::blancClassique(c); c = t.snextc())
             trouve += static_cast<char>(c);
     } catch (...) {
     }

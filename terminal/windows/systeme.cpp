@@ -1,5 +1,5 @@
-// The Windows console and the Windows file system, for the console buffers,
-// the screen clearing and the reader.
+// The Windows console, for the console buffers, the list, the hidden
+// answer and the screen clearing; what the reader needs is in sortie.cpp.
 
 #include <io.h>
 #include <windows.h>
@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "terminal/fichiers.h"
 #include "terminal/systeme.h"
 
 namespace pupitre {
@@ -27,29 +26,6 @@ HANDLE console(DWORD laquelle) {
     DWORD mode = 0;
     return poignee != INVALID_HANDLE_VALUE && poignee != nullptr && GetConsoleMode(poignee, &mode) ? poignee : nullptr;
 }
-
-// What the C runtime still holds of printf's output goes first, so that the
-// order of the program's output is kept.
-class ecranWindows : public terminal::sortieConsole {
-public:
-    explicit ecranWindows(HANDLE sortie) : poignee(sortie) {}
-    bool ecrire(const char16_t* texte, std::size_t taille) override {
-        std::fflush(stdout);
-        while (taille > 0) {
-            wchar_t morceau[1024];
-            DWORD n = taille < 1024 ? static_cast<DWORD>(taille) : 1024;
-            for (DWORD i = 0; i < n; ++i) morceau[i] = static_cast<wchar_t>(texte[i]);
-            DWORD ecrits = 0;
-            if (!WriteConsoleW(poignee, morceau, n, &ecrits, nullptr) || ecrits == 0) return false;
-            texte += ecrits;
-            taille -= ecrits;
-        }
-        return true;
-    }
-
-private:
-    HANDLE poignee;
-};
 
 // The console's mode as it was before a hidden read. It is put back on
 // every way out: the end of the line, Ctrl-C (before the program's handler
@@ -315,12 +291,6 @@ terminal::terminalBrut* consoleDesTouches() {
     return console(STD_INPUT_HANDLE) && console(STD_OUTPUT_HANDLE) ? &touches : nullptr;
 }
 
-terminal::sortieConsole* ecranDeLaSortie() {
-    static HANDLE poignee = console(STD_OUTPUT_HANDLE);
-    static ecranWindows ecran(poignee);
-    return poignee ? &ecran : nullptr;
-}
-
 terminal::entreeConsole* clavierDeLEntree() {
     static HANDLE poignee = console(STD_INPUT_HANDLE);
     static clavierWindows clavier(poignee);
@@ -359,14 +329,6 @@ bool effacerConsole() {
     return true;
 }
 
-char16_t ansi(unsigned char octet) {
-    char c = static_cast<char>(octet);
-    wchar_t w = 0;
-    if (MultiByteToWideChar(CP_ACP, 0, &c, 1, &w, 1) != 1) return u'\uFFFD';
-    return static_cast<char16_t>(w);
-}
-
-std::FILE* ouvrirEnLecture(const std::filesystem::path& chemin) { return _wfopen(chemin.c_str(), L"rb"); }
 
 }  // namespace systeme
 }  // namespace pupitre

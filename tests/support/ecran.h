@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "terminal/largeur.h"
-#include "terminal/utf8.h"
+#include "texte/largeur.h"
+#include "texte/utf8.h"
 
 namespace test {
 
@@ -42,13 +42,13 @@ public:
                 continue;
             }
             char32_t point = 0;
-            std::size_t n = pupitre::terminal::utf8::decoder(bytes.data() + i, bytes.size() - i, point);
+            std::size_t n = pupitre::texte::utf8::decoder(bytes.data() + i, bytes.size() - i, point);
             if (n == 0 || static_cast<unsigned char>(c) < 0x20) {
                 raw_bytes_ = true;
                 ++i;
                 continue;
             }
-            put(bytes.substr(i, n), pupitre::terminal::largeur(point));
+            put(bytes.substr(i, n), pupitre::texte::largeur(point));
             i += n;
         }
     }
@@ -172,7 +172,7 @@ inline std::string shown(const std::string& line) {
     std::string out;
     for (std::size_t i = 0; i < line.size();) {
         char32_t point = 0;
-        std::size_t n = pupitre::terminal::utf8::decoder(line.data() + i, line.size() - i, point);
+        std::size_t n = pupitre::texte::utf8::decoder(line.data() + i, line.size() - i, point);
         if (n == 0) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(line[i]));
@@ -181,7 +181,7 @@ inline std::string shown(const std::string& line) {
         } else if (point == '\t') {
             out += "^I";
         } else {
-            if (i == 0 && pupitre::terminal::largeur(point) == 0) out += "\u25cc";
+            if (i == 0 && pupitre::texte::largeur(point) == 0) out += "\u25cc";
             out.append(line, i, n);
         }
         i += n;

@@ -4,6 +4,6 @@
 // pupitre::date, for the date prompt. The type is the terminal layer's,
 // which the prompts and the reader both use: a reader of dates includes it
 // from there.
-#include "../terminal/date.h"
+#include "../texte/date.h"
 
 #endif

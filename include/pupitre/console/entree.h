@@ -6,7 +6,7 @@
 
 // pupitre's headers include one another by their place beside each other,
 // so that no folder on a program's include path can stand in for them.
-#include "../terminal/virgule.h"
+#include "../texte/virgule.h"
 #include "detail/clavier.h"
 
 namespace pupitre {

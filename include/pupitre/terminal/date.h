@@ -1,42 +1,7 @@
 #ifndef PUPITRE_TERMINAL_DATE_H
 #define PUPITRE_TERMINAL_DATE_H
 
-#include <cstdio>
-#include <ostream>
-
-namespace pupitre {
-
-// A day of the calendar, in the French order, which the date prompt gives
-// and the reader reads. It holds any three numbers; both give only days
-// that exist, from 1/1/0001 to 31/12/9999.
-struct date {
-    int jour = 0;
-    int mois = 0;
-    int annee = 0;
-};
-
-// Calendar order: the year, then the month, then the day.
-inline bool operator<(const date& a, const date& b) {
-    if (a.annee != b.annee) return a.annee < b.annee;
-    if (a.mois != b.mois) return a.mois < b.mois;
-    return a.jour < b.jour;
-}
-inline bool operator==(const date& a, const date& b) {
-    return a.jour == b.jour && a.mois == b.mois && a.annee == b.annee;
-}
-inline bool operator!=(const date& a, const date& b) { return !(a == b); }
-inline bool operator>(const date& a, const date& b) { return b < a; }
-inline bool operator<=(const date& a, const date& b) { return !(b < a); }
-inline bool operator>=(const date& a, const date& b) { return !(a < b); }
-
-// jj/mm/aaaa, with zeros: 01/09/2024, 25/12/0987. The stream's width and
-// fill are left as they are, and apply to the date as one text.
-inline std::ostream& operator<<(std::ostream& sortie, const date& d) {
-    char texte[40];
-    std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", d.jour, d.mois, d.annee);
-    return sortie << texte;
-}
-
-}  // namespace pupitre
+// pupitre::date under its former place; it is <pupitre/texte/date.h>.
+#include "../texte/date.h"
 
 #endif

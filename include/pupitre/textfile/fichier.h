@@ -10,8 +10,8 @@
 #include <streambuf>
 #include <string>
 
-#include "../terminal/date.h"
-#include "../terminal/virgule.h"
+#include "../texte/date.h"
+#include "../texte/virgule.h"
 
 namespace pupitre {
 

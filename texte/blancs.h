@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TERMINAL_BLANCS_H
-#define PUPITRE_TERMINAL_BLANCS_H
+#ifndef PUPITRE_TEXTE_BLANCS_H
+#define PUPITRE_TEXTE_BLANCS_H
 
 // White space as the classic locale has it: a space, a tab, a newline, a
 // vertical tab, a form feed and a carriage return. The prompts trim and
@@ -7,7 +7,7 @@
 // looked up by the character's unsigned value: a table costs less than
 // the comparisons in the loops that pass over each character of a word.
 namespace pupitre {
-namespace terminal {
+namespace texte {
 
 struct tableBlancs {
     bool est[256] = {};
@@ -22,7 +22,7 @@ inline constexpr tableBlancs blancs;
 inline bool blancClassique(int c) { return c >= 0 && blancs.est[c]; }
 inline bool blancClassique(char c) { return blancs.est[static_cast<unsigned char>(c)]; }
 
-}  // namespace terminal
+}  // namespace texte
 }  // namespace pupitre
 
 #endif

@@ -1,5 +1,6 @@
-#include "pupitre/terminal/virgule.h"
+#include "pupitre/texte/virgule.h"
 
+#include <locale>
 #include <string>
 
 namespace pupitre {

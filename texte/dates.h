@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TERMINAL_DATES_H
-#define PUPITRE_TERMINAL_DATES_H
+#ifndef PUPITRE_TEXTE_DATES_H
+#define PUPITRE_TEXTE_DATES_H
 
 // The rules of a date written in the French order, which the date prompt
 // reads, and a reader of dates would share.

@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TERMINAL_UTF16_H
-#define PUPITRE_TERMINAL_UTF16_H
+#ifndef PUPITRE_TEXTE_UTF16_H
+#define PUPITRE_TEXTE_UTF16_H
 
 #include <cstddef>
 #include <string>
@@ -8,7 +8,7 @@
 // code page. These convert between the two a piece at a time, as text goes
 // to and comes from the console. They are portable, and tested everywhere.
 namespace pupitre {
-namespace terminal {
+namespace texte {
 
 // How the ANSI code page shows a byte that is not part of valid UTF-8.
 using decodeur = char16_t (*)(unsigned char octet);
@@ -40,7 +40,7 @@ private:
     char16_t haute = 0;
 };
 
-}  // namespace terminal
+}  // namespace texte
 }  // namespace pupitre
 
 #endif

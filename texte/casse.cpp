@@ -1,9 +1,9 @@
-#include "terminal/casse.h"
+#include "texte/casse.h"
 
-#include "terminal/utf8.h"
+#include "texte/utf8.h"
 
 namespace pupitre {
-namespace terminal {
+namespace texte {
 
 // Latin Extended-A pairs its letters: a capital at an even code point with
 // its small letter after it, except from U+0139 to U+0148 and from U+0179 to
@@ -119,5 +119,5 @@ std::string partCommune(const std::vector<std::string>& mots, const std::vector<
     return commune;
 }
 
-}  // namespace terminal
+}  // namespace texte
 }  // namespace pupitre

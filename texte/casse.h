@@ -1,12 +1,12 @@
-#ifndef PUPITRE_TERMINAL_CASSE_H
-#define PUPITRE_TERMINAL_CASSE_H
+#ifndef PUPITRE_TEXTE_CASSE_H
+#define PUPITRE_TEXTE_CASSE_H
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
 namespace pupitre {
-namespace terminal {
+namespace texte {
 
 // `texte` (UTF-8) with the capitals of ASCII, Latin-1 and Latin Extended-A
 // made small, as Unicode's simple lower case has them: "ÉTÉ" is "été",
@@ -29,7 +29,7 @@ std::string plier(const std::string& texte);
 std::vector<std::size_t> commencantPar(const std::vector<std::string>& mots, const std::string& debut);
 std::string partCommune(const std::vector<std::string>& mots, const std::vector<std::size_t>& rangs);
 
-}  // namespace terminal
+}  // namespace texte
 }  // namespace pupitre
 
 #endif

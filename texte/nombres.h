@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TERMINAL_NOMBRES_H
-#define PUPITRE_TERMINAL_NOMBRES_H
+#ifndef PUPITRE_TEXTE_NOMBRES_H
+#define PUPITRE_TEXTE_NOMBRES_H
 
 #include <limits>
 #include <type_traits>

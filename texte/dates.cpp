@@ -1,6 +1,10 @@
-#include "terminal/dates.h"
+#include "texte/dates.h"
 
-#include "terminal/nombres.h"
+#include <cstdio>
+#include <ostream>
+
+#include "pupitre/texte/date.h"
+#include "texte/nombres.h"
 
 namespace pupitre {
 namespace dates {
@@ -51,4 +55,16 @@ const char* lire(const char* debut, const char* fin, int& jour, int& mois, int& 
 }
 
 }  // namespace dates
+}  // namespace pupitre
+
+namespace pupitre {
+
+// jj/mm/aaaa, with zeros: 01/09/2024, 25/12/0987. The stream's width and
+// fill are left as they are, and apply to the date as one text.
+std::ostream& operator<<(std::ostream& sortie, const date& d) {
+    char texte[40];
+    std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", d.jour, d.mois, d.annee);
+    return sortie << texte;
+}
+
 }  // namespace pupitre

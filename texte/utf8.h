@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TERMINAL_UTF8_H
-#define PUPITRE_TERMINAL_UTF8_H
+#ifndef PUPITRE_TEXTE_UTF8_H
+#define PUPITRE_TEXTE_UTF8_H
 
 #include <cstddef>
 #include <string>
@@ -7,7 +7,7 @@
 // The rules of UTF-8 that the console conversion, the line editor, the
 // prompts' letter case and the reader's file names share.
 namespace pupitre {
-namespace terminal {
+namespace texte {
 namespace utf8 {
 
 // The length of the sequence a byte starts, 0 when no valid one starts
@@ -84,7 +84,7 @@ inline void encoder(char32_t p, std::string& sortie) {
 }
 
 }  // namespace utf8
-}  // namespace terminal
+}  // namespace texte
 }  // namespace pupitre
 
 #endif

@@ -1,10 +1,10 @@
-#include "terminal/largeur.h"
+#include "texte/largeur.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace pupitre {
-namespace terminal {
+namespace texte {
 
 namespace {
 
@@ -60,5 +60,5 @@ std::size_t largeur(char32_t point) {
     return 1;
 }
 
-}  // namespace terminal
+}  // namespace texte
 }  // namespace pupitre

@@ -1,9 +1,9 @@
-#include "terminal/utf16.h"
+#include "texte/utf16.h"
 
-#include "terminal/utf8.h"
+#include "texte/utf8.h"
 
 namespace pupitre {
-namespace terminal {
+namespace texte {
 
 namespace {
 
@@ -77,5 +77,5 @@ void versUtf8::ajouter(const char16_t* texte, std::size_t taille, std::string& s
     }
 }
 
-}  // namespace terminal
+}  // namespace texte
 }  // namespace pupitre

@@ -1,0 +1,18 @@
+// What both libraries ask of the POSIX systems: their terminals take UTF-8
+// as it is, and a file's name is its bytes.
+
+#include <cstdio>
+
+#include "terminal/fichiers.h"
+#include "terminal/sortie.h"
+
+namespace pupitre {
+namespace systeme {
+
+terminal::sortieConsole* ecranDeLaSortie() { return nullptr; }
+char16_t ansi(unsigned char octet) { return octet; }
+
+std::FILE* ouvrirEnLecture(const std::filesystem::path& chemin) { return std::fopen(chemin.c_str(), "rb"); }
+
+}  // namespace systeme
+}  // namespace pupitre

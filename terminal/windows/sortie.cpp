@@ -1,0 +1,65 @@
+// What both libraries ask of Windows: standard output at a console, which
+// takes UTF-16, and files opened whatever characters their names have.
+
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+
+#include "terminal/fichiers.h"
+#include "terminal/sortie.h"
+
+namespace pupitre {
+namespace systeme {
+
+namespace {
+
+// A standard handle that is a console: GetConsoleMode succeeds only there.
+HANDLE consoleDeSortie() {
+    HANDLE poignee = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    return poignee != INVALID_HANDLE_VALUE && poignee != nullptr && GetConsoleMode(poignee, &mode) ? poignee : nullptr;
+}
+
+// What the C runtime still holds of printf's output goes first, so that the
+// order of the program's output is kept.
+class ecranWindows : public terminal::sortieConsole {
+public:
+    explicit ecranWindows(HANDLE sortie) : poignee(sortie) {}
+    bool ecrire(const char16_t* texte, std::size_t taille) override {
+        std::fflush(stdout);
+        while (taille > 0) {
+            wchar_t morceau[1024];
+            DWORD n = taille < 1024 ? static_cast<DWORD>(taille) : 1024;
+            for (DWORD i = 0; i < n; ++i) morceau[i] = static_cast<wchar_t>(texte[i]);
+            DWORD ecrits = 0;
+            if (!WriteConsoleW(poignee, morceau, n, &ecrits, nullptr) || ecrits == 0) return false;
+            texte += ecrits;
+            taille -= ecrits;
+        }
+        return true;
+    }
+
+private:
+    HANDLE poignee;
+};
+
+}  // namespace
+
+terminal::sortieConsole* ecranDeLaSortie() {
+    static HANDLE poignee = consoleDeSortie();
+    static ecranWindows ecran(poignee);
+    return poignee ? &ecran : nullptr;
+}
+
+char16_t ansi(unsigned char octet) {
+    char c = static_cast<char>(octet);
+    wchar_t w = 0;
+    if (MultiByteToWideChar(CP_ACP, 0, &c, 1, &w, 1) != 1) return u'\uFFFD';
+    return static_cast<char16_t>(w);
+}
+
+std::FILE* ouvrirEnLecture(const std::filesystem::path& chemin) { return _wfopen(chemin.c_str(), L"rb"); }
+
+}  // namespace systeme
+}  // namespace pupitre
