@@ -4,8 +4,6 @@
 #include <cstdio>
 
 #include "texte/casse.h"
-#include "texte/largeur.h"
-#include "texte/utf8.h"
 
 namespace pupitre {
 namespace terminal {
@@ -21,117 +19,7 @@ bool deMot(char c) {
     return o >= 0x80 || (o >= '0' && o <= '9') || (o >= 'A' && o <= 'Z') || (o >= 'a' && o <= 'z');
 }
 
-std::string csi(std::size_t n, char finale) { return "\x1b[" + std::to_string(n) + finale; }
-
 }  // namespace
-
-// The characters of a line, each with the bytes it takes, its columns and
-// its place on screen. A combining mark goes with the character before it;
-// at the start of the line it is shown on a dotted circle, so that it never
-// falls on the message.
-// A byte that is no valid UTF-8 shows as \xNN, and a tab as ^I: such a
-// character is several narrow cells, which the terminal wraps one by one.
-std::vector<editeur::morceau> editeur::decouper(const std::string& ligne) const {
-    std::vector<morceau> morceaux;
-    place ici{0, depart};
-    for (std::size_t i = 0; i < ligne.size();) {
-        char32_t point = 0;
-        std::size_t n = texte::utf8::decoder(ligne.data() + i, ligne.size() - i, point);
-        std::size_t large = 0;
-        bool etroits = true;
-        if (n == 0) {
-            n = 1;
-            large = 4;
-        } else if (point == '\t') {
-            large = 2;
-        } else {
-            large = texte::largeur(point);
-            etroits = false;
-            if (large == 0 && !morceaux.empty()) {
-                morceaux.back().fin = i + n;
-                i += n;
-                continue;
-            }
-            if (large == 0) large = 1;  // a mark with nothing before it, shown on a dotted circle
-        }
-        if (masque) large = 0;
-        morceau m;
-        m.debut = i;
-        m.fin = i + n;
-        for (std::size_t cellule = 0; cellule < (etroits ? large : 1); ++cellule) {
-            std::size_t w = etroits ? 1 : large;
-            if (w > 0 && ici.colonne + w > colonnes) ici = {ici.rang + 1, 0};
-            ici.colonne += w;
-        }
-        m.apres = ici;
-        morceaux.push_back(m);
-        i += n;
-    }
-    return morceaux;
-}
-
-// Where the terminal's cursor is once the whole line is written: past the
-// last column when the line fills its row, the state in which the next
-// character starts the next row.
-editeur::place editeur::fin(const std::vector<morceau>& morceaux) const {
-    return morceaux.empty() ? place{0, depart} : morceaux.back().apres;
-}
-
-// The cursor on a character stands where the one before it ended: on a row
-// whose last column a wide character did not fit, that is the blank column.
-editeur::place editeur::placeDe(const std::vector<morceau>& morceaux, std::size_t octet) const {
-    for (std::size_t i = 0; i < morceaux.size(); ++i)
-        if (octet < morceaux[i].fin) return i == 0 ? place{0, depart} : morceaux[i - 1].apres;
-    return fin(morceaux);
-}
-
-std::string editeur::montrer(const morceau& m, const std::string& ligne) const {
-    if (masque) return "";
-    std::string vu;
-    char32_t premier = 0;
-    if (texte::utf8::decoder(ligne.data() + m.debut, m.fin - m.debut, premier) > 0 && texte::largeur(premier) == 0) vu = "\u25cc";
-    for (std::size_t i = m.debut; i < m.fin;) {
-        char32_t point = 0;
-        std::size_t n = texte::utf8::decoder(ligne.data() + i, m.fin - i, point);
-        if (n == 0) {
-            char hexa[8];
-            std::snprintf(hexa, sizeof hexa, "\\x%02X", static_cast<unsigned char>(ligne[i]));
-            vu += hexa;
-            n = 1;
-        } else if (point == '\t') {
-            vu += "^I";
-        } else {
-            vu.append(ligne, i, n);
-        }
-        i += n;
-    }
-    return vu;
-}
-
-// Moves the cursor without writing a character. Rows are gone down with
-// line feeds, which scroll at the bottom of the screen where a cursor move
-// would stop; a place past the last column is the start of the next row.
-// The column is then set from the row's start whenever it is not known for
-// sure: after a line feed, or from past the last column.
-std::string editeur::deplacement(place de, place vers) const {
-    if (vers.colonne >= colonnes) vers = {vers.rang + 1, 0};
-    std::string octets;
-    bool depuisLeDebut = de.colonne >= colonnes;
-    if (de.rang > vers.rang) octets += csi(de.rang - vers.rang, 'A');
-    if (vers.rang > de.rang) {
-        octets.append(vers.rang - de.rang, '\n');
-        depuisLeDebut = true;
-    }
-    if (depuisLeDebut) {
-        octets += '\r';
-        if (vers.colonne > 0) octets += csi(vers.colonne, 'C');
-    } else if (vers.colonne < de.colonne) {
-        octets += csi(de.colonne - vers.colonne, 'D');
-    } else if (vers.colonne > de.colonne) {
-        octets += csi(vers.colonne - de.colonne, 'C');
-    }
-    return octets;
-}
 
 void editeur::aller(place vers) {
     sortie += deplacement(curseurEcran, vers);
@@ -204,6 +92,24 @@ void editeur::commencer(std::size_t largeur, std::size_t colonne, bool memoriser
     touches.oublier();
 }
 
+std::vector<editeur::morceau> editeur::decouper(const std::string& ligne) const {
+    return disposition::decouper(ligne, depart, colonnes, masque);
+}
+
+editeur::place editeur::fin(const std::vector<morceau>& morceaux) const {
+    return disposition::fin(morceaux, depart);
+}
+
+editeur::place editeur::placeDe(const std::vector<morceau>& morceaux, std::size_t octet) const {
+    return disposition::placeDe(morceaux, octet, depart);
+}
+
+std::string editeur::montrer(const morceau& m, const std::string& ligne) const {
+    return masque ? std::string() : disposition::montrer(m, ligne);
+}
+
+std::string editeur::deplacement(place de, place vers) const { return disposition::deplacement(de, vers, colonnes); }
+
 std::string editeur::prendreSortie() {
     std::string s;
     s.swap(sortie);
@@ -211,13 +117,6 @@ std::string editeur::prendreSortie() {
 }
 
 std::string editeur::versLaFin() const { return deplacement(curseurEcran, {fin(decouper(texte)).rang + 1, 0}); }
-
-std::size_t editeur::colonneApres(const std::string& texte, std::size_t largeur) {
-    editeur e;
-    e.commencer(largeur, 0);
-    e.texte = texte;
-    return e.fin(e.decouper(texte)).colonne;
-}
 
 void editeur::changerLargeur(std::size_t largeur) {
     largeur = std::max<std::size_t>(largeur, 4);

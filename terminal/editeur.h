@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "terminal/disposition.h"
 #include "terminal/touches.h"
 
 // The line editor's engine, with no terminal of its own: keys come in a byte
@@ -59,10 +60,6 @@ public:
     // from the start of a sequence are not in it yet.
     const std::string& ligne() const { return texte; }
 
-    // The column after `texte` written from column 0 of a screen `largeur`
-    // wide: the width itself when it ends on the last column.
-    static std::size_t colonneApres(const std::string& texte, std::size_t largeur);
-
     // The cursor, as a byte offset in the line.
     std::size_t curseur() const { return position; }
 
@@ -80,13 +77,8 @@ public:
     bool parMorceaux = false;
 
 private:
-    struct place {
-        std::size_t rang = 0, colonne = 0;
-    };
-    struct morceau {
-        std::size_t debut = 0, fin = 0;  // bytes of the line
-        place apres;                     // where the cursor is once it is written
-    };
+    using place = disposition::place;
+    using morceau = disposition::morceau;
 
     std::vector<morceau> decouper(const std::string& ligne) const;
     place fin(const std::vector<morceau>& morceaux) const;

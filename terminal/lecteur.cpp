@@ -69,7 +69,7 @@ terminalBrut::lu lecteurDeLignes::suivant(char& octet, int attente) {
 // unknown sequence, which the editor drops.
 std::size_t lecteurDeLignes::colonne(const std::string& dernierRang) {
     std::size_t largeur = terminal.largeur();
-    std::size_t estimee = editeur::colonneApres(dernierRang, largeur);
+    std::size_t estimee = disposition::colonneApres(dernierRang, largeur);
     long dite = terminal.colonneDuCurseur();
     if (dite >= 0) return static_cast<std::size_t>(dite);
     if (!repondu) return estimee;

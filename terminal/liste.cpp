@@ -3,30 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "terminal/disposition.h"
 #include "texte/casse.h"
-#include "terminal/editeur.h"
-#include "texte/largeur.h"
-#include "texte/utf8.h"
 
 namespace pupitre {
 namespace terminal {
 
 namespace {
-
-// As much of `texte` as fits in `place` columns, whole characters only.
-std::string couperA(const std::string& texte, std::size_t place) {
-    std::size_t pris = 0, colonnes = 0;
-    while (pris < texte.size()) {
-        char32_t point = 0;
-        std::size_t n = texte::utf8::decoder(texte.data() + pris, texte.size() - pris, point);
-        std::size_t l = n == 0 ? 1 : texte::largeur(point);
-        if (n == 0) n = 1;
-        if (colonnes + l > place) break;
-        colonnes += l;
-        pris += n;
-    }
-    return texte.substr(0, pris);
-}
 
 std::string deplacer(std::size_t n, char sens) { return n == 0 ? "" : "\x1b[" + std::to_string(n) + sens; }
 
@@ -44,23 +27,33 @@ std::size_t selecteur::visibles(std::size_t nombre, std::size_t hauteur) {
 void selecteur::commencer(std::size_t largeur, std::size_t hauteur, std::size_t colonneMessage) {
     colonnes = std::max<std::size_t>(largeur, 8);
     lignes = hauteur;
-    colonne = std::min(colonneMessage, colonnes - 1);
     haut = 0;
     aller(rang);
+    placerReponse(colonneMessage);
     dessiner();
 }
 
 void selecteur::redessiner(const std::string& avant) {
     sortie += "\r\x1b[J" + avant;
-    colonne = std::min(editeur::colonneApres(avant, colonnes), colonnes - 1);
+    placerReponse(disposition::colonneApres(avant, colonnes));
     dessiner();
+}
+
+// The answer is written where the next character would go: after a message
+// that fills its row, at the start of the next one, which the cursor is
+// taken to, so that nothing is written over the message's last character.
+void selecteur::placerReponse(std::size_t apresMessage) {
+    const disposition::place ici{0, std::min(apresMessage, colonnes)};
+    const disposition::place reponse = disposition::suivante(ici, colonnes);
+    sortie += disposition::deplacement(ici, reponse, colonnes);
+    colonne = reponse.colonne;
 }
 
 std::string selecteur::rangee(std::size_t i) const {
     std::string texte = i == rang ? "> " : "  ";
     if (!tiques.empty()) texte += tiques[i] ? "[x] " : "[ ] ";
     texte += mots[i];
-    texte = couperA(texte, colonnes - 1);
+    texte = disposition::couperA(texte, colonnes - 1);
     // The current word in reverse video; its marker says it without colour.
     return i == rang ? "\x1b[7m" + texte + "\x1b[0m" : texte;
 }

@@ -59,13 +59,15 @@ public:
 private:
     resultat appliquer(const frappe& f);
     void aller(std::size_t vers);
+    void placerReponse(std::size_t apresMessage);
     void dessiner();
     std::string rangee(std::size_t i) const;
 
     std::vector<std::string> mots;
     std::size_t rang = 0;
     std::vector<bool> tiques;
-    std::size_t colonnes = 80, lignes = 24, colonne = 0;
+    std::size_t colonnes = 80, lignes = 24;
+    std::size_t colonne = 0;  // where the answer goes, on the cursor's row
     std::size_t haut = 0;  // the first word shown
     std::string sortie;
     decodeurDeTouches touches;

@@ -4,7 +4,8 @@
 // A small model of a terminal's screen, as xterm behaves, for the bytes the
 // line editor writes: UTF-8 text with wide characters and combining marks,
 // the wrap that waits past the last column, CR, LF, the cursor moves
-// ESC[nA/B/C/D, ESC[J, ESC[K, ESC[H and ESC[2J. Any other escape sequence
+// ESC[nA/B/C/D and ESC[nG, ESC[J, ESC[K, ESC[H, ESC[2J, and the list's
+// reverse video ESC[7m and ESC[0m, which change no cell. Any other escape sequence
 // is recorded as unknown.
 
 #include <algorithm>
@@ -124,6 +125,7 @@ private:
         }
         char final = bytes[j];
         std::size_t n = params.empty() ? 1 : std::stoul(params);
+        const bool was_pending = pending_;
         pending_ = false;
         switch (final) {
             case 'A':
@@ -149,8 +151,14 @@ private:
             case 'K':
                 for (std::size_t c = col_; c < width_; ++c) cells_[row_][c].clear();
                 break;
+            case 'G':
+                col_ = std::min(n > 0 ? n - 1 : 0, width_ - 1);
+                break;
             case 'H':
                 row_ = col_ = 0;
+                break;
+            case 'm':  // reverse video and back: no cell changes
+                pending_ = was_pending;
                 break;
             default:
                 unknown_ = true;

@@ -102,6 +102,21 @@ def list_keys(program, mode):
     then_a_line(term, "apr\u00e8s", before)
 
 
+def list_message_fills_its_row(program, mode):
+    """At 14 columns "Votre choix : " fills its row: its last character stays,
+    the list and then the answer start on the next row."""
+    term = Terminal(program, [mode, "liste"], columns=14)
+    term.expect("> Ajouter")
+    rows = term.rows()
+    top = rows.index(MESSAGE.rstrip())
+    check(rows[top + 1:top + 3] == ["", "> Ajouter"], "the list is not below the answer's row\n" + "\n".join(rows))
+    term.type("\r")
+    term.expect_answer("Ajouter")
+    rows = term.rows()
+    check(rows[top:top + 2] == [MESSAGE.rstrip(), "Ajouter"], "the answer is not below the message\n" + "\n".join(rows))
+    then_a_line(term, "fin")
+
+
 def list_default(program, mode):
     term = Terminal(program, [mode, "liste-defaut"])
     expect_list(term, "Quitter")
@@ -230,6 +245,7 @@ def list_dumb_terminal(program, mode):
 CASES = {
     "list_keys": list_keys,
     "list_default": list_default,
+    "list_message_fills_its_row": list_message_fills_its_row,
     "list_long": list_long,
     "list_ctrl_d": list_ctrl_d,
     "list_ctrl_c": list_ctrl_c,

@@ -1,0 +1,59 @@
+#ifndef PUPITRE_TERMINAL_DISPOSITION_H
+#define PUPITRE_TERMINAL_DISPOSITION_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Where text lands on a terminal of a given width, and how the cursor is
+// moved there: the one layout of the line editor and of the list. A
+// terminal that has just written its last column is left "past" it: the
+// next character goes to the next row, and a cursor move starts from the
+// row's start. A column equal to the width stands for that state.
+namespace pupitre {
+namespace terminal {
+namespace disposition {
+
+struct place {
+    std::size_t rang = 0, colonne = 0;
+};
+
+// A character of a line as it is shown: bytes `debut` to `fin`, and where
+// the cursor is once it is written.
+struct morceau {
+    std::size_t debut = 0, fin = 0;
+    place apres;
+};
+
+// The characters of `ligne` written from column `depart` of the first row
+// of a screen `colonnes` wide. With `masque` they take no column.
+std::vector<morceau> decouper(const std::string& ligne, std::size_t depart, std::size_t colonnes, bool masque);
+
+// Where the cursor is once all of them are written, and where it stands on
+// the character holding byte `octet` (the end past the last one).
+place fin(const std::vector<morceau>& morceaux, std::size_t depart);
+place placeDe(const std::vector<morceau>& morceaux, std::size_t octet, std::size_t depart);
+
+// The bytes that show a character: a byte that is no valid UTF-8 as \xNN,
+// a tab as ^I, a combining mark with nothing before it on a dotted circle.
+std::string montrer(const morceau& m, const std::string& ligne);
+
+// Where the next character goes: a place past the last column is the start
+// of the next row.
+place suivante(place p, std::size_t colonnes);
+
+// The bytes that move the cursor from `de` to `vers` without writing.
+std::string deplacement(place de, place vers, std::size_t colonnes);
+
+// The column after `texte` written from column 0: the width itself when it
+// ends on the last column.
+std::size_t colonneApres(const std::string& texte, std::size_t colonnes);
+
+// As much of `texte` as fits in `colonnesMax` columns, whole characters.
+std::string couperA(const std::string& texte, std::size_t colonnesMax);
+
+}  // namespace disposition
+}  // namespace terminal
+}  // namespace pupitre
+
+#endif

@@ -1,0 +1,111 @@
+// The list of words as an engine: keys in, screen bytes out, drawn on the
+// screen model below the message, as a terminal shows them.
+
+#include "terminal/liste.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cas.h"
+#include "ecran.h"
+
+namespace {
+
+using pupitre::terminal::selecteur;
+
+const std::string down = "\x1b[B", end = "\x1b[F";
+
+struct ListCase {
+    std::string name;
+    std::size_t width, height;
+    std::string message;
+    std::vector<std::string> words;
+    bool several;
+    std::string typed;
+    std::vector<std::string> rows;  // the screen once the bytes are typed
+    std::string current;
+    selecteur::resultat result;
+};
+
+// The message is written, then the list started where the cursor stands:
+// past the last column when the message fills its row, as the terminal
+// reports it.
+struct Drawn {
+    test::Screen screen;
+    selecteur list;
+    selecteur::resultat result = selecteur::resultat::enCours;
+};
+
+void type(Drawn& d, const std::string& bytes) {
+    for (char c : bytes) {
+        if (d.result != selecteur::resultat::enCours) break;
+        d.result = d.list.recevoir(c);
+        d.screen.write(d.list.prendreSortie());
+    }
+}
+
+Drawn start(const ListCase& c) {
+    Drawn d{test::Screen(c.width, c.height),
+            selecteur(c.words, 0, c.several ? std::vector<bool>(c.words.size(), false) : std::vector<bool>())};
+    d.screen.write(c.message);
+    d.list.commencer(c.width, c.height, d.screen.pending() ? c.width : d.screen.col());
+    d.screen.write(d.list.prendreSortie());
+    return d;
+}
+
+class ListTable : public testing::TestWithParam<ListCase> {};
+
+TEST_P(ListTable, DrawsTheRowsAndKeepsTheCurrentWord) {
+    const ListCase& c = GetParam();
+    Drawn d = start(c);
+    type(d, c.typed);
+    EXPECT_EQ(d.screen.rows(), c.rows);
+    EXPECT_EQ(c.words[d.list.courant()], c.current);
+    EXPECT_EQ(d.result, c.result);
+    EXPECT_FALSE(d.screen.unknown_sequence());
+}
+
+const std::vector<std::string> four = {"Ajouter", "Supprimer", "\xc3\x89" "diter", "Quitter"};
+const auto going = selecteur::resultat::enCours;
+const auto chosen = selecteur::resultat::choisi;
+
+INSTANTIATE_TEST_SUITE_P(
+    Liste, ListTable,
+    testing::Values(
+        ListCase{"starts_on_the_first_word_below_the_message", 30, 10, "Votre choix : ", four, false, "",
+                 {"Votre choix :", "> Ajouter", "  Supprimer", "  \xc3\x89" "diter", "  Quitter"}, "Ajouter", going},
+        ListCase{"down_makes_the_next_word_current", 30, 10, "Votre choix : ", four, false, down,
+                 {"Votre choix :", "  Ajouter", "> Supprimer", "  \xc3\x89" "diter", "  Quitter"}, "Supprimer", going},
+        ListCase{"enter_leaves_only_the_answer_after_the_message", 30, 10, "Votre choix : ", four, false, down + "\r",
+                 {"Votre choix : Supprimer"}, "Supprimer", chosen},
+        ListCase{"a_message_that_fills_its_row_keeps_its_last_character", 14, 10, "Votre choix : ", four, false, "",
+                 {"Votre choix :", "", "> Ajouter", "  Supprimer", "  \xc3\x89" "diter", "  Quitter"}, "Ajouter",
+                 going},
+        ListCase{"the_answer_after_a_message_that_fills_its_row_is_on_the_next_row", 14, 10, "Votre choix : ", four,
+                 false, "\r", {"Votre choix :", "Ajouter"}, "Ajouter", chosen},
+        ListCase{"a_letter_without_its_accent_finds_the_accented_word", 30, 10, "Votre choix : ", four, false, "e",
+                 {"Votre choix :", "  Ajouter", "  Supprimer", "> \xc3\x89" "diter", "  Quitter"},
+                 "\xc3\x89" "diter", going},
+        ListCase{"a_short_screen_shows_the_rows_around_the_current_word", 30, 4, "Choix : ", four, false, end,
+                 {"Choix :", "  \xc3\x89" "diter", "> Quitter"}, "Quitter", going},
+        ListCase{"a_word_wider_than_the_screen_is_cut", 10, 10, "Choix : ", {"Anticonstitutionnel", "Non"}, false, "",
+                 {"Choix :", "> Anticon", "  Non"}, "Anticonstitutionnel", going},
+        ListCase{"space_ticks_and_enter_gives_the_ticked_words", 30, 10, "Plusieurs : ", four, true,
+                 " " + down + down + " \r", {"Plusieurs : Ajouter, \xc3\x89" "diter"}, "\xc3\x89" "diter", chosen}),
+    test::CaseName());
+
+// After every byte typed, the message's row is as written and the list
+// stays within the screen.
+TEST(Liste, NoKeyWritesOverTheMessageThatFillsItsRow) {
+    ListCase c{"", 14, 6, "Votre choix : ", four, false, "", {}, "", going};
+    Drawn d = start(c);
+    for (const std::string& key : {down, down, end, std::string("a"), std::string("\x1b[A")}) {
+        type(d, key);
+        EXPECT_EQ(d.screen.rows().front(), "Votre choix :") << "after " << key.size() << " bytes";
+        EXPECT_LE(d.screen.rows().size(), c.height);
+    }
+}
+
+}  // namespace
