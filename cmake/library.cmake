@@ -2,21 +2,30 @@
 # is also exported under. Its public headers are in include/pupitre/NAME,
 # the tree that is installed: a program includes them as
 # <pupitre/NAME/...> or <NAME/...>, from the source tree and from an
-# install alike. The library's own sources and private headers stay in its
+# install alike, the short form never before the program's own headers. The library's own sources and private headers stay in its
 # folder, which only pupitre's targets see.
 function(pupitre_add_library name)
   add_library(pupitre-${name} STATIC ${ARGN})
   add_library(pupitre::${name} ALIAS pupitre-${name})
   set_target_properties(pupitre-${name} PROPERTIES EXPORT_NAME ${name})
   target_compile_features(pupitre-${name} PUBLIC cxx_std_17)
+  # The short form's folder is searched after every other one, the
+  # system's included (-idirafter), so that a program's own console/ or
+  # terminal/ folder is never hidden by it, wherever the program puts its
+  # own flags. MSVC has no such option: there it is a plain include folder.
+  set(short_form_gcc $<OR:$<CXX_COMPILER_ID:GNU>,$<CXX_COMPILER_ID:Clang>,$<CXX_COMPILER_ID:AppleClang>>)
   target_include_directories(pupitre-${name}
     PUBLIC
       $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
-      $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include/pupitre>
       $<INSTALL_INTERFACE:include>
-      $<INSTALL_INTERFACE:include/pupitre>
+      $<$<NOT:${short_form_gcc}>:$<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include/pupitre>>
+      $<$<NOT:${short_form_gcc}>:$<INSTALL_INTERFACE:include/pupitre>>
     PRIVATE
       ${PROJECT_SOURCE_DIR})
+  target_compile_options(pupitre-${name}
+    PUBLIC
+      $<${short_form_gcc}:$<BUILD_INTERFACE:-idirafter${PROJECT_SOURCE_DIR}/include/pupitre>>
+      $<${short_form_gcc}:$<INSTALL_INTERFACE:-idirafter$<INSTALL_PREFIX>/include/pupitre>>)
   pupitre_warnings(pupitre-${name})
 endfunction()
 

@@ -1,11 +1,13 @@
 # Builds and runs the consumer project against pupitre in one of three ways:
 #   cmake -DMODE=find_package|add_subdirectory|pkg-config -DSOURCE=... -DPREFIX=...
-#         -DWORK=... -DCXX=... [-DCXX_FLAGS=...] [-DLINK_FLAGS=...] [-DSHADOW=ON]
+#         -DWORK=... -DCXX=... [-DCXX_FLAGS=...] [-DLINK_FLAGS=...] [-DSHADOW=first|last]
 #         -P check.cmake
-# With SHADOW, the consumer has folders of its own, first on its include
-# path, with a header named like each of pupitre's (console/saisie.h,
-# saisie.h, detail/clavier.h...) that stops the build if it is ever read;
-# it includes pupitre's headers with the prefix only.
+# With SHADOW, the consumer has folders of its own, first or last on its
+# command line, with a header named like each of pupitre's (console/saisie.h,
+# saisie.h, detail/clavier.h...) that stops the build if it is ever read,
+# but for console/ecran.h, terminal/virgule.h and textfile/fichier.h, which
+# are the program's own: it includes those with the short form, and
+# pupitre's with the prefix.
 # CXX_FLAGS and LINK_FLAGS are the flags pupitre was built with, such as the
 # choice of standard library, which the consumer must share.
 # find_package and pkg-config use the install in PREFIX; add_subdirectory
@@ -37,6 +39,11 @@ if (SHADOW)
       file(WRITE ${shadow}/${place} "#error \"the program's own ${place} was taken for pupitre's\"\n")
     endforeach ()
   endforeach ()
+  foreach (own console/ecran.h terminal/virgule.h textfile/fichier.h)
+    string(MAKE_C_IDENTIFIER "PROGRAMME_${own}" marker)
+    string(TOUPPER ${marker} marker)
+    file(WRITE ${shadow}/${own} "#define ${marker} 1\n")
+  endforeach ()
 endif ()
 
 if (MODE STREQUAL "pkg-config")
@@ -46,7 +53,9 @@ if (MODE STREQUAL "pkg-config")
   separate_arguments(flags UNIX_COMMAND "${flags}")
   separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
   separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
-  if (shadow)
+  if (shadow AND SHADOW STREQUAL "last")
+    run(${CXX} -std=c++17 ${cxx_flags} ${consumer}/ombre.cpp ${flags} -I${shadow} ${link_flags} -o ${WORK}/consumer)
+  elseif (shadow)
     run(${CXX} -std=c++17 ${cxx_flags} -I${shadow} ${consumer}/ombre.cpp ${flags} ${link_flags} -o ${WORK}/consumer)
   else ()
     run(${CXX} -std=c++17 ${cxx_flags} ${consumer}/main.cpp ${flags} ${link_flags} -o ${WORK}/consumer)
@@ -61,7 +70,7 @@ else ()
       "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}")
   endif ()
   if (shadow)
-    list(APPEND configure -DCONSUMER_SHADOW=${shadow})
+    list(APPEND configure -DCONSUMER_SHADOW=${shadow} -DCONSUMER_SHADOW_PLACE=${SHADOW})
   endif ()
   if (MODE STREQUAL "add_subdirectory")
     list(APPEND configure -DPUPITRE_SOURCE=${SOURCE})
