@@ -27,10 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Room for the longest line: four columns a byte at most.
     std::size_t height = (message.size() + 4 * size) / width + 4;
     pupitre::terminal::editeur e;
-    e.message = message;
+    e.annoncer(message);
     // Tab completes with one word at times: a second Tab never lists.
-    if (data[1] >= 128) e.propositions = {"L\u00e9onie"};
-    e.parMorceaux = (data[1] & 1) != 0;
+    e.proposer(data[1] >= 128 ? std::vector<std::string>{"L\u00e9onie"} : std::vector<std::string>{},
+               (data[1] & 1) != 0);
 
     auto start = [&](test::Screen& screen) {
         screen = test::Screen(width, height);

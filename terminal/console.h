@@ -43,6 +43,7 @@ public:
         cache = oui;
         console.cacher(oui);
     }
+    bool cachee() const { return cache; }
 
 protected:
     int_type underflow() override;

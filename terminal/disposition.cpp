@@ -78,7 +78,8 @@ place placeDe(const std::vector<morceau>& morceaux, std::size_t octet, std::size
 std::string montrer(const morceau& m, const std::string& ligne) {
     std::string vu;
     char32_t premier = 0;
-    if (texte::utf8::decoder(ligne.data() + m.debut, m.fin - m.debut, premier) > 0 && texte::largeur(premier) == 0) vu = "\u25cc";
+    if (texte::utf8::decoder(ligne.data() + m.debut, m.fin - m.debut, premier) > 0 && texte::largeur(premier) == 0)
+        vu = "\u25cc";
     for (std::size_t i = m.debut; i < m.fin;) {
         char32_t point = 0;
         std::size_t n = texte::utf8::decoder(ligne.data() + i, m.fin - i, point);

@@ -96,9 +96,7 @@ std::vector<editeur::morceau> editeur::decouper(const std::string& ligne) const 
     return disposition::decouper(ligne, depart, colonnes, masque);
 }
 
-editeur::place editeur::fin(const std::vector<morceau>& morceaux) const {
-    return disposition::fin(morceaux, depart);
-}
+editeur::place editeur::fin(const std::vector<morceau>& morceaux) const { return disposition::fin(morceaux, depart); }
 
 editeur::place editeur::placeDe(const std::vector<morceau>& morceaux, std::size_t octet) const {
     return disposition::placeDe(morceaux, octet, depart);
@@ -363,7 +361,7 @@ editeur::resultat editeur::appliquer(const frappe& f) {
             if (rangHistorique < historique.size()) historiqueVers(rangHistorique + 1);
             break;
         case action::redessiner:
-            redessiner(message, true);
+            redessiner(invite, true);
             break;
     }
     return resultat::enCours;
@@ -376,7 +374,7 @@ editeur::resultat editeur::appliquer(const frappe& f) {
 // then the message and the line again.
 void editeur::completer(bool lister) {
     std::size_t debut = 0;
-    if (parMorceaux) {
+    if (completerParMorceaux) {
         std::size_t coupure = texte.find_last_of(", \t", position == 0 ? 0 : position - 1);
         debut = coupure == std::string::npos || position == 0 ? 0 : coupure + 1;
     }
@@ -389,7 +387,7 @@ void editeur::completer(bool lister) {
     std::string rangee;
     for (std::size_t r : rangs) rangee += (rangee.empty() ? "" : "  ") + propositions[r];
     sortie += rangee + "\r\n";
-    redessiner(message, false);
+    redessiner(invite, false);
 }
 
 }  // namespace terminal

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "terminal/disposition.h"
@@ -65,16 +66,19 @@ public:
 
     // The prompt's message, as the screen shows its last row: the part after
     // its last newline. A redraw shows it before the line.
-    std::string message;
-
-    // The lines entered, the oldest first.
-    std::vector<std::string> historique;
+    void annoncer(std::string message) { invite = std::move(message); }
+    const std::string& message() const { return invite; }
 
     // The words Tab completes the line with, none for a Tab typed as a
     // character; with `parMorceaux`, each word of a list separated by
     // commas or blanks is completed, not the whole line.
-    std::vector<std::string> propositions;
-    bool parMorceaux = false;
+    void proposer(std::vector<std::string> mots, bool parMorceaux) {
+        propositions = std::move(mots);
+        completerParMorceaux = parMorceaux;
+    }
+
+    // The lines entered, the oldest first.
+    const std::vector<std::string>& lignesEntrees() const { return historique; }
 
 private:
     using place = disposition::place;
@@ -102,6 +106,11 @@ private:
     std::size_t motAvant(std::size_t octet, bool blancsSeuls) const;
     std::size_t motApres(std::size_t octet) const;
     void historiqueVers(std::size_t rang);
+
+    std::string invite;
+    std::vector<std::string> historique;
+    std::vector<std::string> propositions;
+    bool completerParMorceaux = false;
 
     std::string texte;
     std::size_t position = 0;

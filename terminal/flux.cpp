@@ -55,11 +55,6 @@ bool entreeStandard(std::streambuf* tampon) {
            systeme::tamponDeLEntree(tampon);
 }
 
-void annoncer(const std::string& message) {
-    auto& c = lesConsoles();
-    if (c.ligne && c.edition && std::cin.rdbuf() == &*c.ligne) c.ligne->annoncer(message);
-}
-
 // What the editor still holds of a line is read first; when it holds
 // nothing, std::cin gets its own buffer back at once.
 void sansEdition() {
@@ -70,25 +65,27 @@ void sansEdition() {
     if (std::cin.rdbuf() == &*c.ligne && !c.ligne->tientEncore()) std::cin.rdbuf(c.entreeRemplacee);
 }
 
-// The editor hides its next line itself, and a Windows console its next
-// reads; a terminal read through its own line discipline has its echo cut
-// for the line, its newline still shown.
-void cacherLaLigne() {
+// The editor takes the whole request, and hides its line itself; a Windows
+// console hides its next reads; a terminal read through its own line
+// discipline has its echo cut for the line, its newline still shown.
+void demanderLaLigne(const demande& d) {
     brancher();
     auto& c = lesConsoles();
     auto* entree = std::cin.rdbuf();
-    if (c.ligne && entree == &*c.ligne)
-        c.ligne->cacher(true);
-    else if (c.clavier && entree == &*c.clavier)
+    if (c.ligne && entree == &*c.ligne) {
+        if (c.edition) c.ligne->demander(d);
+        if (d.cachee && !c.edition) c.echoCoupe = systeme::couperEcho();
+    } else if (d.cachee && c.clavier && entree == &*c.clavier) {
         c.clavier->cacher(true);
-    else if (entreeStandard(entree))
+    } else if (d.cachee && entreeStandard(entree)) {
         c.echoCoupe = systeme::couperEcho();
+    }
 }
 
-void montrerLesLignes() {
+void finirLaLigne() {
     auto& c = lesConsoles();
-    if (c.ligne) c.ligne->cacher(false);
-    if (c.clavier && std::cin.rdbuf() == &*c.clavier) {
+    if (c.ligne) c.ligne->demander({});
+    if (c.clavier && std::cin.rdbuf() == &*c.clavier && c.clavier->cachee()) {
         c.clavier->cacher(false);
         std::cout << '\n' << std::flush;
     }
@@ -96,7 +93,7 @@ void montrerLesLignes() {
     c.echoCoupe = false;
 }
 
-bool listePossible() {
+bool touchesLisibles() {
     brancher();
     auto& c = lesConsoles();
     auto* entree = std::cin.rdbuf();
@@ -104,29 +101,15 @@ bool listePossible() {
     return c.clavier && entree == &*c.clavier && systeme::consoleDesTouches();
 }
 
-selecteur::resultat parcourirListe(selecteur& liste, const std::string& message, bool& dessinee) {
+lecteurDeLignes* lecteurDesTouches() {
     auto& c = lesConsoles();
     auto* entree = std::cin.rdbuf();
-    dessinee = false;
-    lecteurDeLignes* lecteur = nullptr;
-    if (c.ligne && c.edition && entree == &*c.ligne) {
-        lecteur = &c.ligne->lecteur;
-    } else if (auto* touches = systeme::consoleDesTouches(); touches && c.clavier && entree == &*c.clavier) {
+    if (c.ligne && c.edition && entree == &*c.ligne) return &c.ligne->lecteur;
+    if (auto* touches = systeme::consoleDesTouches(); touches && c.clavier && entree == &*c.clavier) {
         static lecteurDeLignes deLaConsole(*touches);
-        lecteur = &deLaConsole;
+        return &deLaConsole;
     }
-    if (!lecteur) return selecteur::resultat::finDEntree;
-    std::cout.flush();
-    auto fait = lecteur->choisir(liste, message);
-    dessinee = lecteur->surTerminal;
-    return fait;
-}
-
-void proposer(const std::vector<std::string>& mots, bool parMorceaux) {
-    auto& c = lesConsoles();
-    if (!c.ligne) return;
-    c.ligne->lecteur.edition.propositions = mots;
-    c.ligne->lecteur.edition.parMorceaux = parMorceaux;
+    return nullptr;
 }
 
 void brancher() {

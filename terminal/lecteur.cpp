@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <utility>
 
 namespace pupitre {
 namespace terminal {
@@ -100,12 +101,14 @@ std::size_t lecteurDeLignes::colonne(const std::string& dernierRang) {
     return estimee;
 }
 
-std::optional<std::string> lecteurDeLignes::lire(const std::string& message, bool cache) {
+std::optional<std::string> lecteurDeLignes::lire(const demande& d) {
     surTerminal = terminal.entrer();
     if (!surTerminal) return std::nullopt;
+    const std::string message = dernierRangDe(d.message);
     std::size_t depart = colonne(message);
-    edition.message = message;
-    edition.commencer(terminal.largeur(), depart, !cache, cache);
+    edition.annoncer(message);
+    edition.proposer(d.propositions, d.parMorceaux);
+    edition.commencer(terminal.largeur(), depart, !d.cachee, d.cachee);
     terminal.preparerSortie(edition.versLaFin());
     std::optional<std::string> ligne;
     for (;;) {
@@ -171,7 +174,7 @@ selecteur::resultat lecteurDeLignes::choisir(selecteur& liste, const std::string
     return fait;
 }
 
-void tamponLigne::annoncer(const std::string& message) { invite = dernierRangDe(message); }
+void tamponLigne::demander(demande d) { prochaine = std::move(d); }
 
 // What the program wrote goes out first, whatever its stream mode: the
 // line is edited after it.
@@ -180,9 +183,9 @@ tamponLigne::int_type tamponLigne::underflow() {
     std::cout.flush();
     std::fflush(stdout);
     if (actif) {
-        std::string message;
-        message.swap(invite);
-        auto ligne = lecteur.lire(message, cache);
+        demande d;
+        std::swap(d, prochaine);
+        auto ligne = lecteur.lire(d);
         if (ligne) {
             tenu = *ligne + '\n';
             setg(&tenu[0], &tenu[0], &tenu[0] + tenu.size());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "terminal/brut.h"
+#include "terminal/demande.h"
 #include "terminal/editeur.h"
 #include "terminal/liste.h"
 
@@ -22,11 +23,14 @@ class lecteurDeLignes {
 public:
     explicit lecteurDeLignes(terminalBrut& t) : terminal(t) {}
 
-    // One line, without its newline; nothing at the end of input (Ctrl-D on
-    // an empty line, the terminal gone). `message` is what the prompt wrote
-    // before, when it is known: the editor redraws its last row.
-    // With `cache` nothing of the line is shown, and it goes to no history.
-    std::optional<std::string> lire(const std::string& message, bool cache = false);
+    // One line, without its newline, read as `d` asks; nothing at the end
+    // of input (Ctrl-D on an empty line, the terminal gone). Its message is
+    // what the prompt wrote before, when it is known: the editor redraws
+    // its last row.
+    std::optional<std::string> lire(const demande& d);
+    std::optional<std::string> lire(const std::string& message, bool cache = false) {
+        return lire(demande{message, cache, {}, false});
+    }
 
     // The words of `liste` below `message`, just written, the keys read
     // until a word is chosen or the input ends for this ask. finDEntree
@@ -62,11 +66,8 @@ class tamponLigne : public std::streambuf {
 public:
     explicit tamponLigne(terminalBrut& t) : lecteur(t), terminal(t) {}
 
-    // The next line's prompt: the message just written.
-    void annoncer(const std::string& message);
-
-    // The next line is read without showing it, or lines are shown again.
-    void cacher(bool oui) { cache = oui; }
+    // What the next line read is asked for; once it is read, a plain line.
+    void demander(demande d);
 
     // Reads through the terminal's own line discipline from now on.
     void couper() { actif = false; }
@@ -81,9 +82,8 @@ protected:
 private:
     terminalBrut& terminal;
     std::string tenu;
-    std::string invite;
+    demande prochaine;
     bool actif = true;
-    bool cache = false;
 };
 
 }  // namespace terminal

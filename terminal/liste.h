@@ -68,7 +68,7 @@ private:
     std::vector<bool> tiques;
     std::size_t colonnes = 80, lignes = 24;
     std::size_t colonne = 0;  // where the answer goes, on the cursor's row
-    std::size_t haut = 0;  // the first word shown
+    std::size_t haut = 0;     // the first word shown
     std::string sortie;
     decodeurDeTouches touches;
 };

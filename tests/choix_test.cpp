@@ -14,8 +14,8 @@
 #include "console.h"
 #include "console/saisie.h"
 #include "essai.h"
-#include "texte/casse.h"
 #include "terminal/editeur.h"
+#include "texte/casse.h"
 
 namespace {
 
@@ -135,9 +135,8 @@ class Tab : public testing::TestWithParam<TabCase> {};
 TEST_P(Tab, CompletesTheWordBeingTyped) {
     const auto& c = GetParam();
     pupitre::terminal::editeur e;
-    e.message = M;
-    e.propositions = c.words;
-    e.parMorceaux = c.pieces;
+    e.annoncer(M);
+    e.proposer(c.words, c.pieces);
     e.commencer(80, M.size());
     for (char k : c.keys) e.recevoir(k);
     EXPECT_EQ(e.ligne(), c.line);
@@ -161,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Tab, TheSecondInARowListsTheMatchesThenDrawsTheLineAgain) {
     pupitre::terminal::editeur e;
-    e.message = M;
-    e.propositions = kEleves;
+    e.annoncer(M);
+    e.proposer(kEleves, false);
     e.commencer(80, M.size());
     for (char k : std::string("l\t")) e.recevoir(k);
     std::string first = e.prendreSortie();

@@ -31,7 +31,7 @@ struct Typed {
 Typed type(editeur& e, std::size_t width, const std::string& message, const std::string& keys) {
     test::Screen screen(width);
     screen.write(message);
-    e.message = message.substr(message.rfind('\n') == std::string::npos ? 0 : message.rfind('\n') + 1);
+    e.annoncer(message.substr(message.rfind('\n') == std::string::npos ? 0 : message.rfind('\n') + 1));
     e.commencer(width, screen.pending() ? width : screen.raw_col());
     Typed t;
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -42,15 +42,15 @@ Typed type(editeur& e, std::size_t width, const std::string& message, const std:
         if (screen.unknown_sequence() || screen.raw_bytes())
             t.failures += where + "a raw sequence reached the screen\n";
         if (t.last != resultat::enCours) {
-            auto whole = test::drawn(width, e.message, e.ligne());
+            auto whole = test::drawn(width, e.message(), e.ligne());
             std::size_t after = whole.row() + (whole.pending() ? 0 : 1);
             if (screen.row() != after || screen.col() != 0)
                 t.failures += where + "the cursor is not on the row after\n";
             break;
         }
         bool cleared = keys[i] == '\x0c';
-        auto whole = test::drawn(width, cleared ? e.message : message, e.ligne());
-        auto before = test::drawn(width, cleared ? e.message : message, e.ligne().substr(0, e.curseur()));
+        auto whole = test::drawn(width, cleared ? e.message() : message, e.ligne());
+        auto before = test::drawn(width, cleared ? e.message() : message, e.ligne().substr(0, e.curseur()));
         if (screen.rows() != whole.rows()) t.failures += where + "the screen differs\n";
         if (screen.row() != before.row() || screen.col() != before.col())
             t.failures += where + "the cursor is at row " + std::to_string(screen.row()) + " column " +
@@ -225,7 +225,7 @@ TEST(Editeur, CarriageReturnThenLineFeedIsOneLine) {
 TEST(Editeur, UpAndDownWalkTheHistoryWithTheTypedLineAtTheBottom) {
     editeur e;
     for (const char* line : {"un\r", "deux\r", "deux\r", "\r", "trois\r"}) type(e, 40, "> ", line);
-    EXPECT_EQ(e.historique, (std::vector<std::string>{"un", "deux", "trois"}));
+    EXPECT_EQ(e.lignesEntrees(), (std::vector<std::string>{"un", "deux", "trois"}));
 
     auto t = type(e, 40, "> ", "qu\x1b[A");
     EXPECT_EQ(t.line, "trois");
@@ -239,14 +239,14 @@ TEST(Editeur, UpAndDownWalkTheHistoryWithTheTypedLineAtTheBottom) {
     EXPECT_EQ(t.line, "trois");
     t = type(e, 40, "> ", "\x1bOA\x1bOA\r");
     EXPECT_EQ(t.line, "deux");
-    EXPECT_EQ(e.historique.back(), "deux");
+    EXPECT_EQ(e.lignesEntrees().back(), "deux");
 }
 
 TEST(Editeur, ALineNotToRememberStaysOutOfTheHistory) {
     editeur e;
     e.commencer(40, 0, false);
     for (char c : std::string("secret\r")) e.recevoir(c);
-    EXPECT_TRUE(e.historique.empty());
+    EXPECT_TRUE(e.lignesEntrees().empty());
 }
 
 TEST(Editeur, ALoneEscapeIsDroppedOnceNothingFollows) {

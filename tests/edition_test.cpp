@@ -209,7 +209,7 @@ TEST(Edition, APasteOfThreeLinesAnswersThreeReadsInOrder) {
     std::istream in(&tampon);
     std::vector<std::string> lines(3);
     for (auto& line : lines) {
-        tampon.annoncer("Ligne : ");
+        tampon.demander({"Ligne : ", false, {}, false});
         t.screen.write("Ligne : ");
         std::getline(in, line);
     }

@@ -4,9 +4,10 @@
 #include <limits>
 #include <type_traits>
 
-// The rules of numbers that the prompts and the reader share: where a real
-// number's token ends, and an integer of a given type from its sign and
-// magnitude. Both are inline: the reader runs them for every value.
+// The rules of numbers that the prompts and the reader share: an integer's
+// digits, an integer of a given type from its sign and magnitude, and where
+// a real number's token ends (reels.h converts it). They are inline: the
+// reader runs them for every value.
 namespace pupitre {
 namespace nombres {
 
@@ -32,6 +33,32 @@ inline bool entierTient(bool negatif, unsigned long long grandeur) {
 template <typename T>
 inline T entierSigne(bool negatif, unsigned long long grandeur) {
     return negatif ? static_cast<T>(0 - grandeur) : static_cast<T>(grandeur);
+}
+
+// One more digit of a magnitude, exact up to the largest unsigned long
+// long; past it the magnitude stops growing and `deborde` is set. One
+// comparison a digit on the common path.
+inline void ajouterChiffre(unsigned long long& valeur, unsigned d, bool& deborde) {
+    constexpr unsigned long long plus = std::numeric_limits<unsigned long long>::max();
+    if (valeur < plus / 10 || (valeur == plus / 10 && d <= plus % 10))
+        valeur = valeur * 10 + d;
+    else
+        deborde = true;
+}
+
+// An integer written from `p`: a sign or none, then every digit. Where the
+// digits end, with the sign and the magnitude; nullptr when no digit
+// follows the sign. "12abc" is 12, "0x10" is 0 followed by x.
+inline const char* lireEntier(const char* p, const char* fin, bool& negatif, unsigned long long& grandeur,
+                              bool& deborde) {
+    negatif = p != fin && *p == '-';
+    if (p != fin && (*p == '-' || *p == '+')) ++p;
+    const char* const chiffres = p;
+    grandeur = 0;
+    deborde = false;
+    for (; p != fin && chiffre(static_cast<unsigned char>(*p)); ++p)
+        ajouterChiffre(grandeur, static_cast<unsigned>(*p - '0'), deborde);
+    return p == chiffres ? nullptr : p;
 }
 
 // Both: an integer of type T from its sign and magnitude; false when it

@@ -1,11 +1,9 @@
 #include "textfile/enplace.h"
 
-#include <charconv>
-#include <locale>
-#include <sstream>
 #include <string>
 
 #include "texte/nombres.h"
+#include "texte/reels.h"
 
 namespace pupitre {
 namespace enplace {
@@ -43,30 +41,9 @@ std::string copierJeton(curseur& c, std::ios::iostate& etat) {
 
 #if defined(__cpp_lib_to_chars)
 
-bool naturelsEnPlace() { return true; }
+bool reelsEnPlace() { return true; }
 
 namespace {
-
-bool exposant(char c) { return c == 'e' || c == 'E'; }
-
-// The power of ten of a token's first significant digit, which tells an
-// underflow from an overflow when the conversion reports the value out of
-// range: only the first gives zero, and succeeds.
-long long puissance(const char* p, const char* fin) {
-    long long avant = -1, zeros = 1, puissanceEcrite = 0;
-    bool point = false, vu = false;
-    for (; p != fin && !exposant(*p); ++p) {
-        if (*p == '.') point = true;
-        if (*p >= '1' && *p <= '9') vu = true;
-        if (!nombres::chiffre(*p)) continue;
-        if (!vu && point) ++zeros;
-        if (vu && !point) ++avant;
-    }
-    bool negatif = p != fin && p + 1 != fin && p[1] == '-';
-    for (; p != fin; ++p)
-        if (nombres::chiffre(*p) && puissanceEcrite < 1000000000) puissanceEcrite = puissanceEcrite * 10 + (*p - '0');
-    return (avant >= 0 ? avant : -zeros) + (negatif ? -puissanceEcrite : puissanceEcrite);
-}
 
 // Where a float token that starts at p ends; `fin` when the area ends
 // first: what follows decides. A decimal comma's place, if any, is left in
@@ -87,22 +64,11 @@ const char* finDuJeton(const char* p, const char* fin, const char*& separateur) 
     return zone.p;
 }
 
-// The token converted whole, or not at all. Out of range, an overflow fails
-// and an underflow gives a zero of the token's sign, as the stream gives.
+// The token converted whole, or not at all: an overflow fails, and an
+// underflow gives a zero of the token's sign, as the stream gives.
 template <typename T>
 std::ios::iostate convertir(const char* debut, const char* bout, T& cible) {
-    const char* p = debut + (debut != bout && *debut == '+');
-    T valeur = 0;
-    auto lus = std::from_chars(p, bout, valeur);
-    if (lus.ptr != bout || p == bout) return std::ios::failbit;
-    if (lus.ec == std::errc::result_out_of_range) {
-        if (puissance(p, bout) >= 0) return std::ios::failbit;
-        valeur = *debut == '-' ? -T(0) : T(0);
-    } else if (lus.ec != std::errc()) {
-        return std::ios::failbit;
-    }
-    cible = valeur;
-    return std::ios::goodbit;
+    return nombres::convertir(debut, bout, cible) ? std::ios::goodbit : std::ios::failbit;
 }
 
 // The token of a real that may go on past the area, copied, then converted
@@ -127,7 +93,7 @@ std::ios::iostate copierEtConvertir(curseur& c, char point, float* simple, doubl
 template <char Point>
 std::ios::iostate lireReel(std::streambuf& tampon, float* simple, double* double_, std::size_t& lignes) {
     curseur c(tampon);
-    if (!sauterEspaces(c, lignes)) return std::ios::eofbit | std::ios::failbit;
+    if (!sauterTousLesBlancs(c, lignes)) return std::ios::eofbit | std::ios::failbit;
     char* debut = c.ici();
     const char* lu = simple ? reelEnUnCoup(debut, c.finZone(), *simple, Point != '.')
                             : reelEnUnCoup(debut, c.finZone(), *double_, Point != '.');
@@ -173,7 +139,7 @@ std::ios::iostate lireVirgule(std::streambuf& tampon, double& cible, std::size_t
 // stream cannot read beside a point, the token is copied with a point for
 // its separator and read by a classic stream: what the stream reads of the
 // point form.
-bool naturelsEnPlace() { return false; }
+bool reelsEnPlace() { return false; }
 std::ios::iostate lire(std::streambuf&, float&, std::size_t&) { return std::ios::failbit; }
 std::ios::iostate lire(std::streambuf&, double&, std::size_t&) { return std::ios::failbit; }
 
@@ -182,14 +148,10 @@ namespace {
 template <typename T>
 std::ios::iostate lireParUnFlux(std::streambuf& tampon, T& cible, std::size_t& lignes) {
     curseur c(tampon);
-    if (!sauterEspaces(c, lignes)) return std::ios::eofbit | std::ios::failbit;
+    if (!sauterTousLesBlancs(c, lignes)) return std::ios::eofbit | std::ios::failbit;
     std::ios::iostate etat = std::ios::goodbit;
-    std::istringstream lecture(copierJeton<','>(c, etat));
-    lecture.imbue(std::locale::classic());
-    T valeur = 0;
-    lecture >> valeur;
-    if (lecture.fail()) return etat | std::ios::failbit;
-    cible = valeur;
+    const std::string jeton = copierJeton<','>(c, etat);
+    if (!nombres::convertir(jeton.data(), jeton.data() + jeton.size(), cible)) return etat | std::ios::failbit;
     return etat;
 }
 

@@ -85,7 +85,7 @@ using texte::blancClassique;
 
 // The white space a formatted extraction skips first, its newlines counted
 // in `lignes`; false at the end of the input, where the extraction fails.
-inline bool sauterEspaces(curseur& c, std::size_t& lignes) {
+inline bool sauterTousLesBlancs(curseur& c, std::size_t& lignes) {
     for (;;) {
         const char* p = c.ici();
         for (; p != c.finZone() && blancClassique(*p); ++p)
@@ -166,22 +166,6 @@ inline void sauterMarque(std::streambuf& tampon) {
         c.aller(c.ici() + 3);
 }
 
-// One more digit of a magnitude. Below 64 bits, a magnitude past 2^32 is
-// past every limit: it stops growing there, and it fails. At 64 bits the
-// magnitude is exact up to the largest unsigned long long, and beyond it the
-// flag is set. Either way one comparison a digit on the common path.
-template <typename T>
-inline void ajouterChiffre(unsigned long long& valeur, unsigned d, bool& deborde) {
-    constexpr unsigned long long plus = std::numeric_limits<unsigned long long>::max();
-    if constexpr (sizeof(T) < sizeof(unsigned long long)) {
-        if (valeur <= 1ull << 32) valeur = valeur * 10 + d;
-    } else if (valeur < plus / 10 || (valeur == plus / 10 && d <= plus % 10)) {
-        valeur = valeur * 10 + d;
-    } else {
-        deborde = true;
-    }
-}
-
 // The common case of an integer, which the reader tries before any other
 // work: a sign or none, at most 18 digits, which no unsigned long long
 // overflows, a value that fits, and a character after it within the area.
@@ -213,7 +197,7 @@ inline const char* entierDansLaZone(const char* p, const char* e, T& cible) {
 template <typename T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
 inline std::ios::iostate lire(std::streambuf& tampon, T& cible, std::size_t& lignes) {
     curseur c(tampon);
-    if (!sauterEspaces(c, lignes)) return std::ios::eofbit | std::ios::failbit;
+    if (!sauterTousLesBlancs(c, lignes)) return std::ios::eofbit | std::ios::failbit;
     if (const char* bout = entierDansLaZone(c.ici(), c.finZone(), cible)) {
         c.aller(bout);
         return std::ios::goodbit;
@@ -231,7 +215,7 @@ inline std::ios::iostate lire(std::streambuf& tampon, T& cible, std::size_t& lig
         for (; p != c.finZone(); ++p) {
             unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
             if (d > 9) break;
-            ajouterChiffre<T>(valeur, d, deborde);
+            nombres::ajouterChiffre(valeur, d, deborde);
         }
         chiffres = true;
         c.aller(p);
@@ -248,7 +232,7 @@ inline std::ios::iostate lire(std::streambuf& tampon, T& cible, std::size_t& lig
 inline std::ios::iostate lire(std::streambuf& tampon, std::string& cible, std::size_t& lignes) {
     cible.clear();
     curseur c(tampon);
-    if (!sauterEspaces(c, lignes)) return std::ios::eofbit | std::ios::failbit;
+    if (!sauterTousLesBlancs(c, lignes)) return std::ios::eofbit | std::ios::failbit;
     for (;;) {
         const char* debut = c.ici();
         const char* p = debut;
@@ -263,7 +247,7 @@ inline std::ios::iostate lire(std::streambuf& tampon, std::string& cible, std::s
 
 // Only where the standard library converts floats from characters itself.
 // The second pair reads a decimal comma where the first reads a point.
-bool naturelsEnPlace();
+bool reelsEnPlace();
 std::ios::iostate lire(std::streambuf& tampon, float& cible, std::size_t& lignes);
 std::ios::iostate lire(std::streambuf& tampon, double& cible, std::size_t& lignes);
 std::ios::iostate lireVirgule(std::streambuf& tampon, float& cible, std::size_t& lignes);

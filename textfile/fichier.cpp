@@ -7,10 +7,10 @@
 #include <type_traits>
 #include <utility>
 
-#include "texte/blancs.h"
-#include "texte/dates.h"
 #include "terminal/fichiers.h"
 #include "terminal/sortie.h"
+#include "texte/blancs.h"
+#include "texte/dates.h"
 #include "texte/nombres.h"
 #include "texte/utf8.h"
 #include "textfile/enplace.h"
@@ -116,7 +116,7 @@ std::locale fichier::imbue(const std::locale& lieu) {
 
 void fichier::choisirChemins(const std::locale& lieu) {
     point = pointDe(lieu);
-    pointReels = enplace::naturelsEnPlace() || point == ',' ? point : 0;
+    pointReels = enplace::reelsEnPlace() || point == ',' ? point : 0;
 }
 
 // A folder opens like a file on some systems and fails only at its first
@@ -265,8 +265,7 @@ void fichier::signalerEnDetail(genre quoi) {
     std::string trouve = ligneLue.substr(i);
     const auto fin = std::char_traits<char>::eof();
     try {
-        for (int c = t.sgetc(); c != fin && !texte::blancClassique(c); c = t.snextc())
-            trouve += static_cast<char>(c);
+        for (int c = t.sgetc(); c != fin && !texte::blancClassique(c); c = t.snextc()) trouve += static_cast<char>(c);
     } catch (...) {
     }
     std::string jeton;
@@ -310,12 +309,12 @@ HORS_LIGNE fichier& fichier::extraire(T& cible, const char* attendu, genre quoi)
             return enplace::lire(tampon, cible, lignes);
         });
     } else if constexpr (std::is_unsigned_v<T>) {
-        passerEspaces();
+        passerTousLesBlancs();
         bool moins = moinsEnTete(flux);
         flux >> cible;
         if (moins) flux.setstate(std::ios::failbit);
     } else {
-        passerEspaces();
+        passerTousLesBlancs();
         flux >> cible;
     }
     if (flux.fail()) {
@@ -328,7 +327,7 @@ HORS_LIGNE fichier& fichier::extraire(T& cible, const char* attendu, genre quoi)
 // The white space the stream's own extraction skips first, in the stream's
 // locale, passed over here so that its newlines are counted. The extraction
 // then starts on its first character; at the end it fails as it would.
-void fichier::passerEspaces() {
+void fichier::passerTousLesBlancs() {
     if (!flux.good()) return;
     const auto& types = std::use_facet<std::ctype<char>>(flux.getloc());
     surLeTampon(flux, suivi.get(), [this, &types](std::streambuf& tampon) {
@@ -342,7 +341,7 @@ void fichier::passerEspaces() {
 
 namespace {
 const char* const entier = " attendu entier";
-const char* const naturel = " attendu naturel";
+const char* const reel = " attendu naturel";
 }  // namespace
 
 // An integer is first tried where it stands in the buffer's area, before
@@ -379,7 +378,7 @@ fichier& fichier::lireReel(T& cible) {
             return *this;
         }
     }
-    return extraire(cible, naturel, genre::reel);
+    return extraire(cible, reel, genre::reel);
 }
 
 fichier& fichier::operator>>(float& cible) { return lireReel(cible); }
@@ -438,7 +437,7 @@ fichier& fichier::operator>>(date& cible) {
         surLeTampon(flux, suivi.get(),
                     [this, &mot](std::streambuf& tampon) { return enplace::lire(tampon, mot, lignes); });
     } else {
-        passerEspaces();
+        passerTousLesBlancs();
         flux >> mot;
     }
     int jour = 0, mois = 0, annee = 0;
@@ -480,7 +479,7 @@ fichier& fichier::lireLigne(std::string& ligne) {
 fichier& fichier::lireMot(char* tampon, std::size_t capacite) {
     commencerExtraction();
     retourTenu = false;
-    passerEspaces();
+    passerTousLesBlancs();
     std::size_t lus = 0;
     std::istream::sentry garde(flux);
     if (garde) {

@@ -43,7 +43,7 @@ public:
 
     T demander() { return saisir(); }
 
-    void viderClavier() { clavier::vider(); }
+    void viderClavier() { detail::vider(); }
 
     std::string message;
 };

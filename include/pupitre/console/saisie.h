@@ -1,9 +1,9 @@
 #ifndef PUPITRE_CONSOLE_SAISIE_H
 #define PUPITRE_CONSOLE_SAISIE_H
 
+#include <any>
 #include <cctype>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -32,9 +32,9 @@ public:
     // The message goes out before the flush, unlike the other prompts, so
     // that it is on screen while the program waits.
     bool saisir() override {
-        clavier::montrer(message);
+        detail::montrer(message);
         viderClavier();
-        clavier::sauterLigne();
+        detail::sauterLigne();
         return true;
     }
 };
@@ -73,7 +73,9 @@ public:
 
     template <typename Regle>
     Prompt& verifier(Regle regle) {
-        regles.emplace_back([regle = std::move(regle)](const T& reponse) { return std::string(regle(reponse)); });
+        regles.push_back({std::any(std::move(regle)), [](std::any& r, const T& reponse) {
+                              return std::string((*std::any_cast<Regle>(&r))(reponse));
+                          }});
         return moi();
     }
 
@@ -107,7 +109,7 @@ protected:
     std::optional<T> jusquAReponse(const std::string& texte, Juger juger, bool avecRegles) {
         for (;;) {
             moi().viderClavier();
-            clavier::montrer(texte);
+            detail::montrer(texte);
             T reponse{};
             verdict v = juger(reponse);
             if (v == verdict::fin) return std::nullopt;
@@ -120,7 +122,7 @@ protected:
     // A line refused, `texte` shown for it; false once that was the last
     // try.
     bool refuser(const std::string& texte) {
-        if (!texte.empty()) clavier::montrer(texte);
+        if (!texte.empty()) detail::montrer(texte);
         ++refus;
         epuises = limite > 0 && refus >= limite;
         return !epuises;
@@ -140,16 +142,23 @@ protected:
 private:
     Prompt& moi() { return static_cast<Prompt&>(*this); }
 
-    std::string refusDesRegles(const T& reponse) const {
-        for (const auto& regle : regles) {
-            std::string texte = regle(reponse);
+    std::string refusDesRegles(const T& reponse) {
+        for (auto& regle : regles) {
+            std::string texte = regle.appliquer(regle.objet, reponse);
             if (!texte.empty()) return texte;
         }
         return {};
     }
 
+    // A rule of the program's own, kept as it was given, and the way to
+    // call it.
+    struct regleDuProgramme {
+        std::any objet;
+        std::string (*appliquer)(std::any&, const T&);
+    };
+
     std::string raison;
-    std::vector<std::function<std::string(const T&)>> regles;
+    std::vector<regleDuProgramme> regles;
     int limite = 0;
     int refus = 0;
     bool epuises = false;
@@ -235,22 +244,23 @@ public:
     // The number's line is read whole, whatever it holds after the number.
     std::optional<T> essayer() {
         return this->boucle(this->message, [this](T& nombre) {
-            auto debut = clavier::passerBlancs(this->defaut.has_value());
-            if (debut == clavier::debut::fin) return detail::verdict::fin;
-            if (debut == clavier::debut::ligneVide) {
-                nombre = *this->defaut;
-                return detail::verdict::accepte;
-            }
-            bool lu = clavier::lireNombre(nombre);
-            if (lu && this->dedans(nombre)) return detail::verdict::accepte;
-            return clavier::finie() ? detail::verdict::fin : detail::verdict::refuse;
+            std::string ligne;
+            do {
+                if (!detail::lireLigne(ligne)) return detail::verdict::fin;
+                if (ligne.empty() && this->defaut) {
+                    nombre = *this->defaut;
+                    return detail::verdict::accepte;
+                }
+            } while (detail::blanche(ligne));
+            if (detail::lireNombre(ligne, nombre) && this->dedans(nombre)) return detail::verdict::accepte;
+            return detail::finie() ? detail::verdict::fin : detail::verdict::refuse;
         });
     }
 };
 
 namespace detail {
 // What the choices among words share: the words, menu() and liste(), and
-// their ask. Where the keys can move through a list (clavier::listePossible)
+// their ask. Where the keys can move through a list (detail::listePossible)
 // and liste() was asked for, the words are shown as one; everywhere else a
 // line is read, the numbered menu before the message with either option.
 template <typename Prompt, typename T>
@@ -279,14 +289,14 @@ protected:
     template <typename Choisi, typename JugerLigne>
     std::optional<T> demanderParmi(const std::string& message, std::size_t premier, const std::vector<bool>& coches,
                                    Choisi choisi, JugerLigne jugerLigne) {
-        if (enListe && !mots.empty() && clavier::listePossible()) {
+        if (enListe && !mots.empty() && detail::listePossible()) {
             bool impossible = false;
             auto reponse = this->boucle(message, [&](T& lue) {
                 std::size_t rang = premier;
                 std::vector<bool> tiques = coches;
-                auto fait = clavier::choisirEnListe(message, mots, rang, tiques.empty() ? nullptr : &tiques);
-                impossible = fait == clavier::parcours::impossible;
-                if (fait != clavier::parcours::choisi) return verdict::fin;
+                auto fait = detail::choisirEnListe(mots, rang, tiques.empty() ? nullptr : &tiques);
+                impossible = fait == detail::parcours::impossible;
+                if (fait != detail::parcours::choisi) return verdict::fin;
                 return choisi(lue, rang, tiques);
             });
             if (!impossible) return reponse;
@@ -337,7 +347,7 @@ public:
             if (!valeur.empty()) defaut = std::move(valeur);
             return *this;
         }
-        auto rang = clavier::choisir(mots, valeur);
+        auto rang = detail::choisir(mots, valeur);
         if (rang < mots.size()) defaut = mots[rang];
         return *this;
     }
@@ -350,24 +360,24 @@ public:
     std::string saisir() override { return reponseDe(essayer()); }
 
     std::optional<std::string> essayer() {
-        const std::size_t premier = defaut && parMots ? clavier::choisir(mots, *defaut) : 0;
+        const std::size_t premier = defaut && parMots ? detail::choisir(mots, *defaut) : 0;
         auto choisi = [this](std::string& mot, std::size_t rang, const std::vector<bool>&) {
             mot = mots[rang];
             return detail::verdict::accepte;
         };
         return demanderParmi(message, premier, {}, choisi, [this](std::string& ligne) {
-            if (!clavier::lireLigne(ligne, parMots ? mots : propositions, false)) return detail::verdict::fin;
+            if (!detail::lireLigne(ligne, parMots ? mots : propositions, false)) return detail::verdict::fin;
             if (ligne.empty() && defaut) {
                 ligne = *defaut;
                 return detail::verdict::accepte;
             }
             if (!parMots && !ligne.empty()) return detail::verdict::accepte;
-            auto rang = parMots && !ligne.empty() ? clavier::choisir(mots, ligne) : mots.size();
+            auto rang = parMots && !ligne.empty() ? detail::choisir(mots, ligne) : mots.size();
             if (rang < mots.size()) {
                 ligne = mots[rang];
                 return detail::verdict::accepte;
             }
-            return clavier::finie() ? detail::verdict::fin : detail::verdict::refuse;
+            return detail::finie() ? detail::verdict::fin : detail::verdict::refuse;
         });
     }
 
@@ -397,11 +407,11 @@ public:
     saisie& parDefaut(std::vector<std::string> valeurs) {
         std::string ligne;
         for (const auto& v : valeurs) {
-            if (clavier::choisir(mots, v) == mots.size()) return *this;
+            if (detail::choisir(mots, v) == mots.size()) return *this;
             ligne += v + ",";
         }
         std::vector<std::string> choisis;
-        if (valeurs.empty() || clavier::choisirPlusieurs(mots, ligne, choisis)) defaut = std::move(choisis);
+        if (valeurs.empty() || detail::choisirPlusieurs(mots, ligne, choisis)) defaut = std::move(choisis);
         return *this;
     }
 
@@ -410,7 +420,7 @@ public:
     std::optional<std::vector<std::string>> essayer() {
         std::vector<bool> coches(mots.size(), false);
         if (defaut)
-            for (const auto& mot : *defaut) coches[clavier::choisir(mots, mot)] = true;
+            for (const auto& mot : *defaut) coches[detail::choisir(mots, mot)] = true;
         auto choisi = [this](std::vector<std::string>& choisis, std::size_t, const std::vector<bool>& tiques) {
             choisis.clear();
             for (std::size_t i = 0; i < mots.size(); ++i)
@@ -422,13 +432,13 @@ public:
         };
         return demanderParmi(message, 0, coches, choisi, [this](std::vector<std::string>& choisis) {
             std::string ligne;
-            if (!clavier::lireLigne(ligne, mots, true)) return detail::verdict::fin;
+            if (!detail::lireLigne(ligne, mots, true)) return detail::verdict::fin;
             if (ligne.empty() && defaut) {
                 choisis = *defaut;
                 return detail::verdict::accepte;
             }
-            if (clavier::choisirPlusieurs(mots, ligne, choisis)) return detail::verdict::accepte;
-            return clavier::finie() ? detail::verdict::fin : detail::verdict::refuse;
+            if (detail::choisirPlusieurs(mots, ligne, choisis)) return detail::verdict::accepte;
+            return detail::finie() ? detail::verdict::fin : detail::verdict::refuse;
         });
     }
 };
@@ -458,9 +468,9 @@ public:
     // read as the answer ends its line itself: nothing more is read.
     std::optional<char> essayer() {
         return boucle(message, [this](char& reponse) {
-            std::string lu = clavier::lireCaractereEntier();
+            std::string lu = detail::lireCaractereEntier();
             if (lu.empty()) return detail::verdict::fin;
-            bool suite = lu == "\n" || clavier::sauterLigne();
+            bool suite = lu == "\n" || detail::sauterLigne();
             reponse = lu == "\n" && defaut ? *defaut : lu[0];
             if (lu == "\n" && defaut) return detail::verdict::accepte;
             if (jeu.empty() || (lu.size() == 1 && estValide(lu[0]))) return detail::verdict::accepte;
@@ -470,7 +480,7 @@ public:
 
     // True when `c` is a character of the set on its own, without regard to
     // letter case: a byte of a multi-byte character is none.
-    bool estValide(char c) const { return clavier::dansLeJeu(jeu, c); }
+    bool estValide(char c) const { return detail::dansLeJeu(jeu, c); }
 
     const std::string& valides() const { return jeu; }
 
@@ -497,10 +507,10 @@ public:
     // begins with a space is refused.
     std::optional<bool> essayer() {
         return boucle(message, [this](bool& reponse) {
-            int lu = clavier::lireCaractere();
+            int lu = detail::lireCaractere();
             if (lu == std::char_traits<char>::eof()) return detail::verdict::fin;
             char lettre = detail::majuscule(static_cast<char>(lu));
-            bool suite = lu == '\n' || clavier::sauterLigne();
+            bool suite = lu == '\n' || detail::sauterLigne();
             if (lu == '\n' && defaut) {
                 reponse = *defaut;
                 return detail::verdict::accepte;
@@ -536,7 +546,7 @@ public:
     saisie(std::string texte, date min, date max) : entree<date>(std::move(texte)), detail::bornes<date>(min, max) {}
 
     saisie& parDefaut(date valeur) {
-        if (clavier::dateValide(valeur.jour, valeur.mois, valeur.annee) && dedans(valeur)) defaut = valeur;
+        if (detail::dateValide(valeur.jour, valeur.mois, valeur.annee) && dedans(valeur)) defaut = valeur;
         return *this;
     }
 
@@ -545,14 +555,14 @@ public:
     std::optional<date> essayer() {
         return boucle(message, [this](date& reponse) {
             std::string ligne;
-            if (!clavier::lireLigne(ligne)) return detail::verdict::fin;
+            if (!detail::lireLigne(ligne)) return detail::verdict::fin;
             if (ligne.empty() && defaut) {
                 reponse = *defaut;
                 return detail::verdict::accepte;
             }
-            if (clavier::lireDate(ligne, reponse.jour, reponse.mois, reponse.annee) && dedans(reponse))
+            if (detail::lireDate(ligne, reponse.jour, reponse.mois, reponse.annee) && dedans(reponse))
                 return detail::verdict::accepte;
-            return clavier::finie() ? detail::verdict::fin : detail::verdict::refuse;
+            return detail::finie() ? detail::verdict::fin : detail::verdict::refuse;
         });
     }
 };
@@ -591,7 +601,7 @@ public:
 
 private:
     static detail::verdict lireCachee(std::string& ligne) {
-        if (!clavier::lireLigne(ligne, true)) return detail::verdict::fin;
+        if (!detail::lireLigne(ligne, true)) return detail::verdict::fin;
         return ligne.empty() ? detail::verdict::refuse : detail::verdict::accepte;
     }
 

@@ -140,7 +140,7 @@ private:
     template <typename T>
     fichier& lireReel(T& cible);
     void choisirChemins(const std::locale& lieu);
-    void passerEspaces();
+    void passerTousLesBlancs();
     fichier& lireMot(char* tampon, std::size_t capacite);
     void commencerExtraction();
     void signaler(const char* attendu, genre quoi);

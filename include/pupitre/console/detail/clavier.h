@@ -2,44 +2,75 @@
 #define PUPITRE_CONSOLE_DETAIL_CLAVIER_H
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <vector>
 
-// Standard input handling shared by every prompt: the prompts' templates
-// call it, so it is installed, but it is no interface of the library's.
+// What the prompts' templates call: it is installed with them, but it is no
+// interface of the library's. The reads go to the console engine, which
+// reads every answer; the judging of a line read is pure.
 namespace pupitre {
-namespace clavier {
+namespace detail {
 
-// Clears the error state of std::cin and throws away what is left of a
-// redirected file; leaves a terminal or a pipe as it is.
+// A new ask: std::cin's error state cleared, what is left of a redirected
+// file thrown away; a terminal or a pipe left as it is.
 void vider();
 
 // Writes a prompt's message so that it is on screen before the next read.
 void montrer(const std::string& message);
 
-// Where a number prompt's answer starts: white space is skipped, newlines
-// included. With `ligneVideCompte`, an empty line (a newline, or "\r\n", at
-// the start of a line) stops the skip instead, and is read.
-enum class debut { reponse, ligneVide, fin };
-debut passerBlancs(bool ligneVideCompte);
+// One line of std::cin, its newline and a carriage return before it not
+// kept; a last line without its newline counts. False when nothing was read
+// (the end of input, a read error). With `cachee`, the line is not shown at
+// a terminal or a Windows console; with `propositions`, Tab completes the
+// line (with `parMorceaux`, its last word after a comma or a blank) at a
+// terminal where lines are edited.
+bool lireLigne(std::string& ligne, bool cachee = false);
+bool lireLigne(std::string& ligne, const std::vector<std::string>& propositions, bool parMorceaux);
 
-// A number from std::cin, the rest of its line read with it. An integer is
-// a sign, then digits: "12abc" is 12, and a minus sign before an unsigned
-// type is refused. A real is read from the line's start, a comma or a point
-// before the decimals, an exponent after them. False when there is no
-// number of the type there (no digit, out of the type's range), or when
-// the input has ended or failed first.
-bool lireNombre(short& nombre);
-bool lireNombre(unsigned short& nombre);
-bool lireNombre(int& nombre);
-bool lireNombre(unsigned& nombre);
-bool lireNombre(long& nombre);
-bool lireNombre(unsigned long& nombre);
-bool lireNombre(long long& nombre);
-bool lireNombre(unsigned long long& nombre);
-bool lireNombre(float& nombre);
-bool lireNombre(double& nombre);
+// The next character, "\r\n" read as '\n'; the end-of-file value once the
+// input has ended or failed.
+int lireCaractere();
+
+// The first character of the line, whole: a UTF-8 sequence, or one byte
+// that starts none; "\n" for the end of the line ("\r\n" too), "" at the
+// end of input.
+std::string lireCaractereEntier();
+
+// Drops the rest of the current line, its newline included. False when the
+// input has ended or failed, before or during the drop.
+bool sauterLigne();
+
+// True once std::cin has reached its end or failed to read (the bad flag).
+bool finie();
+
+// True where a list of words can be moved through with the keys: at a
+// terminal where lines are edited, and at a Windows console.
+bool listePossible();
+
+// The words as a list below the message just shown: `rang` the current
+// word, first and once chosen; with `coches`, the words ticked, first and
+// once chosen. impossible when there was no terminal to draw it on after all.
+enum class parcours { choisi, fin, impossible };
+parcours choisirEnListe(const std::vector<std::string>& mots, std::size_t& rang, std::vector<bool>* coches);
+
+// True when `ligne` holds only white space, or nothing.
+bool blanche(const std::string& ligne);
+
+// The number at the start of `ligne`, after white space. An integer is a
+// sign, then digits: "12abc" is 12, and a minus sign before an unsigned
+// type is refused. A real takes a comma or a point before the decimals, an
+// exponent after them. False when there is no number of the type there (no
+// digit, out of the type's range).
+bool lireNombre(const std::string& ligne, short& nombre);
+bool lireNombre(const std::string& ligne, unsigned short& nombre);
+bool lireNombre(const std::string& ligne, int& nombre);
+bool lireNombre(const std::string& ligne, unsigned& nombre);
+bool lireNombre(const std::string& ligne, long& nombre);
+bool lireNombre(const std::string& ligne, unsigned long& nombre);
+bool lireNombre(const std::string& ligne, long long& nombre);
+bool lireNombre(const std::string& ligne, unsigned long long& nombre);
+bool lireNombre(const std::string& ligne, float& nombre);
+bool lireNombre(const std::string& ligne, double& nombre);
 
 // A date at the start of `ligne`, after white space, written as the date
 // prompt takes it; what follows it must be white space or nothing. False
@@ -49,39 +80,12 @@ bool lireDate(const std::string& ligne, int& jour, int& mois, int& annee);
 // True when the day exists, from 1/1/0001 to 31/12/9999.
 bool dateValide(int jour, int mois, int annee);
 
-// One line of std::cin, its newline and a carriage return before it not
-// kept; a last line without its newline counts. False when nothing was read
-// (the end of input, a read error). With `cachee`, the line is not shown at
-// a terminal or a Windows console.
-bool lireLigne(std::string& ligne, bool cachee = false);
-
-// The same, at a terminal where lines are edited: Tab completes the line
-// (with `parMorceaux`, its last word after a comma or a blank) with one of
-// `propositions`.
-bool lireLigne(std::string& ligne, const std::vector<std::string>& propositions, bool parMorceaux);
-
-// True where a list of words can be moved through with the keys: at a
-// terminal where lines are edited, and at a Windows console.
-bool listePossible();
-
-// The words as a list below `message`, just shown: `rang` the current word,
-// first and once chosen; with `coches`, the words ticked, first and once
-// chosen. impossible when there was no terminal to draw it on after all.
-enum class parcours { choisi, fin, impossible };
-parcours choisirEnListe(const std::string& message, const std::vector<std::string>& mots, std::size_t& rang,
-                        std::vector<bool>* coches);
-
 // Several of `mots` in `ligne`: each a word or its number as choisir()
 // takes them, separated by commas, or by blanks when the line has no comma.
 // `choisis` gets them in the list's order, once each. False when one is no
 // word of the list, or there is none.
 bool choisirPlusieurs(const std::vector<std::string>& mots, const std::string& ligne,
                       std::vector<std::string>& choisis);
-
-// The first character of the line, whole: a UTF-8 sequence, or one byte
-// that starts none; "\n" for the end of the line ("\r\n" too), "" at the
-// end of input.
-std::string lireCaractereEntier();
 
 // True when `c` is, on its own, a character of `jeu` (UTF-8), without
 // regard to the case of a to z.
@@ -92,20 +96,7 @@ bool dansLeJeu(const std::string& jeu, char c);
 // around it, or its number from 1. mots.size() when it is none.
 std::size_t choisir(const std::vector<std::string>& mots, const std::string& reponse);
 
-// The next character of std::cin, a carriage return just before a newline
-// being part of that newline: "\r\n" reads as '\n'. The end-of-file value
-// once the input has ended or failed.
-int lireCaractere();
-
-// Drops the rest of the current line of std::cin, its newline included.
-// Returns false when the input has ended or failed, before or during the
-// drop; an input in that state is not read again.
-bool sauterLigne();
-
-// True once std::cin has reached its end or failed to read (the bad flag).
-bool finie();
-
-}  // namespace clavier
+}  // namespace detail
 }  // namespace pupitre
 
 #endif

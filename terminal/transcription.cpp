@@ -1,4 +1,4 @@
-#include "console/transcription.h"
+#include "terminal/transcription.h"
 
 #include <iostream>
 

@@ -1,0 +1,29 @@
+#ifndef PUPITRE_TERMINAL_DEMANDE_H
+#define PUPITRE_TERMINAL_DEMANDE_H
+
+#include <string>
+#include <vector>
+
+// What a prompt asks of the next line it reads, given as one request to
+// whatever reads it: the line editor at a terminal, the Windows console,
+// or the standard library's own buffer.
+namespace pupitre {
+namespace terminal {
+
+struct demande {
+    // The message the prompt wrote just before, as the screen shows its
+    // last row: the editor redraws it.
+    std::string message;
+    // Nothing of the line is shown, and it goes to no history.
+    bool cachee = false;
+    // The words Tab completes the line with, none for a Tab typed as a
+    // character; with `parMorceaux` each word of a list separated by commas
+    // or blanks is completed, not the whole line.
+    std::vector<std::string> propositions;
+    bool parMorceaux = false;
+};
+
+}  // namespace terminal
+}  // namespace pupitre
+
+#endif
