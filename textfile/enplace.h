@@ -30,7 +30,7 @@ using traits = std::char_traits<char>;
 constexpr int fin = traits::eof();
 
 // The get area of a stream buffer, reached on any buffer.
-using acces = lecture::zone;
+using acces = detail::zone;
 
 // A cursor over the buffer's characters, one get area at a time. What it
 // passes over is given back to the buffer when the area runs out and when

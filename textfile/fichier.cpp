@@ -26,6 +26,25 @@
 
 namespace pupitre {
 
+namespace detail {
+
+suiviPossede::~suiviPossede() { delete tampon; }
+
+suiviPossede& suiviPossede::operator=(suiviPossede&& autre) noexcept {
+    if (this == &autre) return *this;
+    reset(autre.tampon);
+    autre.tampon = nullptr;
+    return *this;
+}
+
+void suiviPossede::reset(tamponSuivi* nouveau) {
+    if (nouveau == tampon) return;
+    delete tampon;
+    tampon = nouveau;
+}
+
+}  // namespace detail
+
 namespace {
 
 // The decimal point of the locales the fast paths read in as the stream
@@ -257,7 +276,7 @@ const char* fichier::nomDe(genre quoi, bool& feminin) {
 // the buffer now that the reader has failed, up to a blank or the line's
 // end.
 void fichier::signalerEnDetail(genre quoi) {
-    lecture::tamponSuivi& t = *suivi;
+    detail::tamponSuivi& t = *suivi;
     const std::string ligneLue = t.ligneJusquIci();
     const std::uint64_t debutLigne = t.position() - ligneLue.size();
     std::size_t i = static_cast<std::size_t>(std::max(debutExtraction, debutLigne) - debutLigne);
@@ -415,7 +434,7 @@ fichier& fichier::messagesDetailles() {
     while (saut != debut && saut && saut[-1] != '\n') --saut;
     std::string avant = saut ? std::string(saut, ici) : std::string();
     if (lignes == 1 && avant.compare(0, 3, "\xEF\xBB\xBF") == 0) avant.erase(0, 3);
-    suivi = std::make_unique<lecture::tamponSuivi>(source);
+    suivi.reset(new detail::tamponSuivi(source));
     suivi->commencer(std::move(avant));
     static_cast<std::istream&>(flux).rdbuf(suivi.get());
     return *this;

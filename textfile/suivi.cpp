@@ -4,7 +4,7 @@
 #include <cstring>
 
 namespace pupitre {
-namespace lecture {
+namespace detail {
 
 void tamponSuivi::commencer(std::string debut) {
     avant = debut.size();
@@ -54,5 +54,5 @@ tamponSuivi::int_type tamponSuivi::underflow() {
     return traits_type::to_int_type(*gptr());
 }
 
-}  // namespace lecture
+}  // namespace detail
 }  // namespace pupitre

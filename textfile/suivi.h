@@ -11,7 +11,7 @@
 // through it, so that it can tell where reading stands in its line and
 // give the bytes of that line, from a file and from a pipe alike.
 namespace pupitre {
-namespace lecture {
+namespace detail {
 
 class tamponSuivi : public std::streambuf {
 public:
@@ -45,7 +45,7 @@ private:
     std::uint64_t avant = 0;  // the bytes of the areas before this one
 };
 
-}  // namespace lecture
+}  // namespace detail
 }  // namespace pupitre
 
 #endif

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <fstream>
 #include <iosfwd>
-#include <locale>
-#include <memory>
 #include <streambuf>
 #include <string>
 
@@ -15,8 +13,29 @@
 
 namespace pupitre {
 
-namespace lecture {
+namespace detail {
 class tamponSuivi;
+
+// The buffer that knows the line read, once detailed lines are asked for:
+// made then, and deleted with the reader.
+class suiviPossede {
+public:
+    suiviPossede() = default;
+    ~suiviPossede();
+    suiviPossede(suiviPossede&& autre) noexcept : tampon(autre.tampon) { autre.tampon = nullptr; }
+    suiviPossede& operator=(suiviPossede&& autre) noexcept;
+    suiviPossede(const suiviPossede&) = delete;
+    suiviPossede& operator=(const suiviPossede&) = delete;
+
+    void reset(tamponSuivi* nouveau);
+    tamponSuivi* get() const { return tampon; }
+    tamponSuivi* operator->() const { return tampon; }
+    tamponSuivi& operator*() const { return *tampon; }
+    explicit operator bool() const { return tampon != nullptr; }
+
+private:
+    tamponSuivi* tampon = nullptr;
+};
 
 // The get area of a stream buffer is protected; pointers to its members,
 // formed in a derived class, reach it on any buffer without copying a
@@ -28,7 +47,7 @@ struct zone : std::streambuf {
     static char* bout(std::streambuf& t) { return (t.*(&zone::egptr))(); }
     static void avancer(std::streambuf& t, int n) { (t.*(&zone::gbump))(n); }
 };
-}  // namespace lecture
+}  // namespace detail
 
 // Reads values from a text file and says in French, on standard output, what
 // went wrong: an absent or empty file at opening, and each failed extraction,
@@ -152,7 +171,7 @@ private:
     std::string nomDuFichier;
     // Once detailed lines are asked for, the buffer every read goes
     // through, and where the extraction under way started in it.
-    std::unique_ptr<lecture::tamponSuivi> suivi;
+    detail::suiviPossede suivi;
     std::uint64_t debutExtraction = 0;
     // The decimal point of the stream's locale when the fast paths read as
     // it does: '.' for the classic locale, ',' for the decimal comma's (a
@@ -174,8 +193,8 @@ private:
 inline bool fichier::sauterBlancs() {
     if (!retourTenu && flux.rdstate() == std::ios::goodbit) {
         std::streambuf& tampon = *flux.std::ios::rdbuf();
-        char* const debut = lecture::zone::debut(tampon);
-        const char* const bout = lecture::zone::bout(tampon);
+        char* const debut = detail::zone::debut(tampon);
+        const char* const bout = detail::zone::bout(tampon);
         const char* p = debut;
         std::size_t sauts = 0;
         for (; p != bout; ++p) {
@@ -186,7 +205,7 @@ inline bool fichier::sauterBlancs() {
         }
         if (p != bout && *p != '\r') {
             lignes += sauts;
-            lecture::zone::avancer(tampon, static_cast<int>(p - debut));
+            detail::zone::avancer(tampon, static_cast<int>(p - debut));
             return true;
         }
     }
