@@ -3,7 +3,7 @@
 the standard library's, read as the terminal's own line discipline gives
 it, and nothing is written before the program's own output.
 
-    lecteur_test.py CASE LECTEUR_PROGRAM
+    lecteur_seul_test.py CASE LECTEUR_PROGRAM
 """
 
 import os
