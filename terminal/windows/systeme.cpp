@@ -329,6 +329,5 @@ bool effacerConsole() {
     return true;
 }
 
-
 }  // namespace systeme
 }  // namespace pupitre
