@@ -90,6 +90,8 @@ bool lireLigne(std::string& ligne, const facon& f) {
     if (f.propositions) d.propositions = *f.propositions;
     d.parMorceaux = f.parMorceaux;
     demanderLaLigne(d);
+    // A read that fails at once leaves its string as it was.
+    ligne.clear();
     std::getline(std::cin, ligne);
     finirLaLigne();
     if (std::cin.good() && !ligne.empty() && ligne.back() == '\r') ligne.pop_back();

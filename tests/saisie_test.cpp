@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                     IntCase{"gives_zero_on_an_exhausted_input", "", 0, 1, ""},
                     IntCase{"gives_zero_when_a_word_ends_the_input", "abc", 0, 1, ""},
                     IntCase{"gives_zero_when_a_refused_number_ends_the_input", "-5", 0, 1, ""},
-                    IntCase{"gives_zero_after_a_last_refused_line", "0\n", 0, 2, ""}),
+                    IntCase{"gives_zero_after_a_last_refused_line", "0\n", 0, 2, ""},
+                    IntCase{"gives_zero_when_a_line_of_blanks_ends_the_input", "\t", 0, 1, ""}),
     test::CaseName());
 
 using RealCase = PromptCase<double>;
