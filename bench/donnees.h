@@ -16,7 +16,7 @@
 
 namespace bench {
 
-enum class Sorte { entiers, mots, naturels, reels, grands, virgules };
+enum class Sorte { entiers, mots, flottants, reels, grands, virgules };
 
 // The locale the values of a sort are written and read in: the reals of
 // `virgules` have a decimal comma.
@@ -38,7 +38,7 @@ inline void generer(Sorte sorte, std::size_t count, const std::string& path) {
             case Sorte::entiers:
                 out << entier(alea);
                 break;
-            case Sorte::naturels:
+            case Sorte::flottants:
             case Sorte::reels:
             case Sorte::virgules:
                 out << entier(alea) / 1000.0;

@@ -3,7 +3,7 @@
 //
 //   pupitre-bench-lecture generer SORTE COUNT FILE
 //   pupitre-bench-lecture fichier|ifstream|peek|plancher SORTE FILE
-// SORTE: entiers (int), mots (std::string), naturels (float), reels
+// SORTE: entiers (int), mots (std::string), flottants (float), reels
 // (double), grands (long long), virgules (double written and read with a
 // decimal comma).
 
@@ -20,7 +20,7 @@ namespace {
 bench::Sorte sorte(const std::string& nom) {
     if (nom == "entiers") return bench::Sorte::entiers;
     if (nom == "mots") return bench::Sorte::mots;
-    if (nom == "naturels") return bench::Sorte::naturels;
+    if (nom == "flottants") return bench::Sorte::flottants;
     if (nom == "reels") return bench::Sorte::reels;
     if (nom == "grands") return bench::Sorte::grands;
     if (nom == "virgules") return bench::Sorte::virgules;
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         case bench::Sorte::mots:
             n = lire<std::string>(argv[1], argv[3], lieu);
             break;
-        case bench::Sorte::naturels:
+        case bench::Sorte::flottants:
             n = lire<float>(argv[1], argv[3], lieu);
             break;
         case bench::Sorte::reels:

@@ -25,7 +25,7 @@ struct Donnees {
         std::filesystem::create_directories(dossier);
         entiers = (dossier / "entiers").string();
         mots = (dossier / "mots").string();
-        naturels = (dossier / "naturels").string();
+        flottants = (dossier / "flottants").string();
         reels = (dossier / "reels").string();
         grands = (dossier / "grands").string();
         virgules = (dossier / "virgules").string();
@@ -33,7 +33,7 @@ struct Donnees {
         creux = (dossier / "creux").string();
         bench::generer(bench::Sorte::entiers, 300000, entiers);
         bench::generer(bench::Sorte::mots, 300000, mots);
-        bench::generer(bench::Sorte::naturels, 300000, naturels);
+        bench::generer(bench::Sorte::flottants, 300000, flottants);
         bench::generer(bench::Sorte::reels, 300000, reels);
         bench::generer(bench::Sorte::grands, 300000, grands);
         bench::generer(bench::Sorte::virgules, 300000, virgules);
@@ -45,7 +45,7 @@ struct Donnees {
     ~Donnees() { std::filesystem::remove_all(dossier); }
 
     std::filesystem::path dossier;
-    std::string entiers, mots, naturels, reels, grands, virgules, vide, creux;
+    std::string entiers, mots, flottants, reels, grands, virgules, vide, creux;
 };
 
 const Donnees& donnees() {
@@ -69,8 +69,8 @@ void entiers_ifstream(benchmark::State& s) { lecture<int, bench::lireFlux<int>>(
 void entiers_peek_get(benchmark::State& s) { lecture<int, bench::lirePeekGet<int>>(s, donnees().entiers); }
 void mots_fichier(benchmark::State& s) { lecture<std::string, bench::lireFichier<std::string>>(s, donnees().mots); }
 void mots_ifstream(benchmark::State& s) { lecture<std::string, bench::lireFlux<std::string>>(s, donnees().mots); }
-void naturels_fichier(benchmark::State& s) { lecture<float, bench::lireFichier<float>>(s, donnees().naturels); }
-void naturels_ifstream(benchmark::State& s) { lecture<float, bench::lireFlux<float>>(s, donnees().naturels); }
+void flottants_fichier(benchmark::State& s) { lecture<float, bench::lireFichier<float>>(s, donnees().flottants); }
+void flottants_ifstream(benchmark::State& s) { lecture<float, bench::lireFlux<float>>(s, donnees().flottants); }
 void reels_fichier(benchmark::State& s) { lecture<double, bench::lireFichier<double>>(s, donnees().reels); }
 void reels_ifstream(benchmark::State& s) { lecture<double, bench::lireFlux<double>>(s, donnees().reels); }
 void grands_fichier(benchmark::State& s) { lecture<long long, bench::lireFichier<long long>>(s, donnees().grands); }
@@ -85,7 +85,7 @@ void virgules_ifstream(benchmark::State& s) {
 // The floor each row is measured against: one fread, std::from_chars in place.
 void entiers_plancher(benchmark::State& s) { lecture<int, bench::lirePlancher<int>>(s, donnees().entiers); }
 void mots_plancher(benchmark::State& s) { lecture<std::string, bench::lirePlancher<std::string>>(s, donnees().mots); }
-void naturels_plancher(benchmark::State& s) { lecture<float, bench::lirePlancher<float>>(s, donnees().naturels); }
+void flottants_plancher(benchmark::State& s) { lecture<float, bench::lirePlancher<float>>(s, donnees().flottants); }
 void reels_plancher(benchmark::State& s) { lecture<double, bench::lirePlancher<double>>(s, donnees().reels); }
 void grands_plancher(benchmark::State& s) { lecture<long long, bench::lirePlancher<long long>>(s, donnees().grands); }
 void virgules_plancher(benchmark::State& s) {
@@ -120,9 +120,9 @@ BENCHMARK(entiers_plancher)->Unit(benchmark::kMillisecond);
 BENCHMARK(mots_ifstream)->Unit(benchmark::kMillisecond);
 BENCHMARK(mots_fichier)->Unit(benchmark::kMillisecond);
 BENCHMARK(mots_plancher)->Unit(benchmark::kMillisecond);
-BENCHMARK(naturels_ifstream)->Unit(benchmark::kMillisecond);
-BENCHMARK(naturels_fichier)->Unit(benchmark::kMillisecond);
-BENCHMARK(naturels_plancher)->Unit(benchmark::kMillisecond);
+BENCHMARK(flottants_ifstream)->Unit(benchmark::kMillisecond);
+BENCHMARK(flottants_fichier)->Unit(benchmark::kMillisecond);
+BENCHMARK(flottants_plancher)->Unit(benchmark::kMillisecond);
 BENCHMARK(reels_ifstream)->Unit(benchmark::kMillisecond);
 BENCHMARK(reels_fichier)->Unit(benchmark::kMillisecond);
 BENCHMARK(reels_plancher)->Unit(benchmark::kMillisecond);

@@ -24,7 +24,7 @@ namespace {
 using test::StdoutCapture;
 using test::TempDir;
 
-enum class Type { entier, naturel, mot };  // integers, reals, words
+enum class Type { entier, reel, mot };  // integers, reals, words
 
 struct TokenCase {
     const char* name;
@@ -103,7 +103,7 @@ void compareFamily(Type type, const std::string& path, const std::string& conten
             compare<long long>(path, content, "long long");
             compare<unsigned long long>(path, content, "unsigned long long");
             break;
-        case Type::naturel:
+        case Type::reel:
             compare<float>(path, content, "float");
             compare<double>(path, content, "double");
             break;
@@ -149,50 +149,50 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string("4\0"
                               "2",
                               3)},
-        TokenCase{"float_3_5", Type::naturel, "3.5 "}, TokenCase{"float_minus_2e3", Type::naturel, "-2e3,"},
-        TokenCase{"float_capital_e", Type::naturel, "1.5E3x"}, TokenCase{"float_1e", Type::naturel, "1e "},
-        TokenCase{"float_1e_plus", Type::naturel, "1e+ "}, TokenCase{"float_1e_minus_5", Type::naturel, "1e-5 "},
-        TokenCase{"float_point_five", Type::naturel, ".5 "}, TokenCase{"float_five_point", Type::naturel, "5. "},
-        TokenCase{"float_point_alone", Type::naturel, ". "}, TokenCase{"float_minus_alone", Type::naturel, "- "},
-        TokenCase{"float_plus_point_five", Type::naturel, "+.5 "},
-        TokenCase{"float_minus_point_five", Type::naturel, "-.5 "},
-        TokenCase{"float_second_point_stops", Type::naturel, "1.2.3"},
-        TokenCase{"float_point_after_exponent_stops", Type::naturel, "1e5.5"},
-        TokenCase{"float_underflow_1e_minus_50", Type::naturel, "1e-50 "},
-        TokenCase{"float_underflow_minus_1e_minus_50", Type::naturel, "-1e-50 "},
-        TokenCase{"float_smallest_subnormal", Type::naturel, "1.40129846e-45 "},
-        TokenCase{"float_rounds_to_zero", Type::naturel, "7e-46 "},
-        TokenCase{"float_largest", Type::naturel, "3.4028235e38 "},
-        TokenCase{"float_overflow_3_4e39", Type::naturel, "3.4e39 "},
-        TokenCase{"float_overflow_just_past_the_largest", Type::naturel, "3.4028236e38 "},
-        TokenCase{"float_overflow_minus", Type::naturel, "-1e39 "},
-        TokenCase{"float_overflow_long_mantissa", Type::naturel, kDigits + ".5 "},
-        TokenCase{"float_underflow_long_fraction", Type::naturel, "0." + kZeros + "1 "},
-        TokenCase{"float_huge_exponent", Type::naturel, "1e99999999999999999999 "},
-        TokenCase{"float_tiny_exponent", Type::naturel, "1e-99999999999999999999 "},
-        TokenCase{"float_zero_with_huge_exponent", Type::naturel, "0e99999999999 "},
-        TokenCase{"float_long_digit_run_rounded", Type::naturel, "0.1" + kDigits + " "},
-        TokenCase{"float_hex_looking", Type::naturel, "0x10 "}, TokenCase{"float_inf", Type::naturel, "inf "},
-        TokenCase{"float_nan", Type::naturel, "nan "}, TokenCase{"float_at_the_very_end", Type::naturel, "2.25"},
-        TokenCase{"float_exponent_at_the_very_end", Type::naturel, "2e"},
-        TokenCase{"real_minus_zero", Type::naturel, "-0 "}, TokenCase{"real_plus_5", Type::naturel, "+5 "},
-        TokenCase{"real_00012", Type::naturel, "00012 "},
-        TokenCase{"double_largest", Type::naturel, "1.7976931348623157e308 "},
-        TokenCase{"double_overflow_just_past_the_largest", Type::naturel, "1.7976931348623159e308 "},
-        TokenCase{"double_overflow_1e309", Type::naturel, "1e309 "},
-        TokenCase{"double_smallest_subnormal", Type::naturel, "4.9406564584124654e-324 "},
-        TokenCase{"double_rounds_to_zero", Type::naturel, "2e-324 "},
-        TokenCase{"double_underflow_1e_minus_400", Type::naturel, "1e-400 "},
-        TokenCase{"double_underflow_minus_1e_minus_400", Type::naturel, "-1e-400 "},
-        TokenCase{"double_seventeen_digits", Type::naturel, "0.30000000000000004 "},
-        TokenCase{"real_plus_at_the_very_end", Type::naturel, "+2.5"},
-        TokenCase{"real_many_zeros_after_the_point_then_a_positive_exponent", Type::naturel,
+        TokenCase{"float_3_5", Type::reel, "3.5 "}, TokenCase{"float_minus_2e3", Type::reel, "-2e3,"},
+        TokenCase{"float_capital_e", Type::reel, "1.5E3x"}, TokenCase{"float_1e", Type::reel, "1e "},
+        TokenCase{"float_1e_plus", Type::reel, "1e+ "}, TokenCase{"float_1e_minus_5", Type::reel, "1e-5 "},
+        TokenCase{"float_point_five", Type::reel, ".5 "}, TokenCase{"float_five_point", Type::reel, "5. "},
+        TokenCase{"float_point_alone", Type::reel, ". "}, TokenCase{"float_minus_alone", Type::reel, "- "},
+        TokenCase{"float_plus_point_five", Type::reel, "+.5 "},
+        TokenCase{"float_minus_point_five", Type::reel, "-.5 "},
+        TokenCase{"float_second_point_stops", Type::reel, "1.2.3"},
+        TokenCase{"float_point_after_exponent_stops", Type::reel, "1e5.5"},
+        TokenCase{"float_underflow_1e_minus_50", Type::reel, "1e-50 "},
+        TokenCase{"float_underflow_minus_1e_minus_50", Type::reel, "-1e-50 "},
+        TokenCase{"float_smallest_subnormal", Type::reel, "1.40129846e-45 "},
+        TokenCase{"float_rounds_to_zero", Type::reel, "7e-46 "},
+        TokenCase{"float_largest", Type::reel, "3.4028235e38 "},
+        TokenCase{"float_overflow_3_4e39", Type::reel, "3.4e39 "},
+        TokenCase{"float_overflow_just_past_the_largest", Type::reel, "3.4028236e38 "},
+        TokenCase{"float_overflow_minus", Type::reel, "-1e39 "},
+        TokenCase{"float_overflow_long_mantissa", Type::reel, kDigits + ".5 "},
+        TokenCase{"float_underflow_long_fraction", Type::reel, "0." + kZeros + "1 "},
+        TokenCase{"float_huge_exponent", Type::reel, "1e99999999999999999999 "},
+        TokenCase{"float_tiny_exponent", Type::reel, "1e-99999999999999999999 "},
+        TokenCase{"float_zero_with_huge_exponent", Type::reel, "0e99999999999 "},
+        TokenCase{"float_long_digit_run_rounded", Type::reel, "0.1" + kDigits + " "},
+        TokenCase{"float_hex_looking", Type::reel, "0x10 "}, TokenCase{"float_inf", Type::reel, "inf "},
+        TokenCase{"float_nan", Type::reel, "nan "}, TokenCase{"float_at_the_very_end", Type::reel, "2.25"},
+        TokenCase{"float_exponent_at_the_very_end", Type::reel, "2e"},
+        TokenCase{"real_minus_zero", Type::reel, "-0 "}, TokenCase{"real_plus_5", Type::reel, "+5 "},
+        TokenCase{"real_00012", Type::reel, "00012 "},
+        TokenCase{"double_largest", Type::reel, "1.7976931348623157e308 "},
+        TokenCase{"double_overflow_just_past_the_largest", Type::reel, "1.7976931348623159e308 "},
+        TokenCase{"double_overflow_1e309", Type::reel, "1e309 "},
+        TokenCase{"double_smallest_subnormal", Type::reel, "4.9406564584124654e-324 "},
+        TokenCase{"double_rounds_to_zero", Type::reel, "2e-324 "},
+        TokenCase{"double_underflow_1e_minus_400", Type::reel, "1e-400 "},
+        TokenCase{"double_underflow_minus_1e_minus_400", Type::reel, "-1e-400 "},
+        TokenCase{"double_seventeen_digits", Type::reel, "0.30000000000000004 "},
+        TokenCase{"real_plus_at_the_very_end", Type::reel, "+2.5"},
+        TokenCase{"real_many_zeros_after_the_point_then_a_positive_exponent", Type::reel,
                   "0." + std::string(60, '0') + "1e10 "},
-        TokenCase{"real_many_digits_then_a_negative_exponent", Type::naturel, "1" + std::string(50, '0') + "e-100 "},
-        TokenCase{"real_exponent_with_leading_zeros_underflows", Type::naturel, "1e-0400 "},
-        TokenCase{"real_exponent_with_leading_zeros_overflows_a_float", Type::naturel, "1e0039 "},
-        TokenCase{"real_exponent_with_leading_zeros_overflows_a_double", Type::naturel, "1e00309 "},
-        TokenCase{"float_zero_byte", Type::naturel,
+        TokenCase{"real_many_digits_then_a_negative_exponent", Type::reel, "1" + std::string(50, '0') + "e-100 "},
+        TokenCase{"real_exponent_with_leading_zeros_underflows", Type::reel, "1e-0400 "},
+        TokenCase{"real_exponent_with_leading_zeros_overflows_a_float", Type::reel, "1e0039 "},
+        TokenCase{"real_exponent_with_leading_zeros_overflows_a_double", Type::reel, "1e00309 "},
+        TokenCase{"float_zero_byte", Type::reel,
                   std::string("1.\0"
                               "5",
                               4)},
@@ -216,7 +216,7 @@ TEST(Extraction, TokensAcrossTheEdgeOfTheBufferReadAsTheStreamReadsThem) {
                 std::string content = std::string(edge - before, ' ') + token;
                 std::string path = dir.write("t", content);
                 SCOPED_TRACE(std::to_string(edge) + " " + token);
-                for (Type type : {Type::entier, Type::naturel, Type::mot}) compareFamily(type, path, content);
+                for (Type type : {Type::entier, Type::reel, Type::mot}) compareFamily(type, path, content);
             }
         }
     }

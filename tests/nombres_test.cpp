@@ -19,7 +19,7 @@
 
 namespace {
 
-enum class Type { entier, naturel, tresGrand, reel };
+enum class Type { entier, positif, tresGrand, reel };
 
 struct TokenCase {
     std::string name;
@@ -76,7 +76,7 @@ TEST_P(SharedTokens, AreReadAsDocumentedByThePromptAndTheReader) {
     switch (c.type) {
         case Type::entier:
             return both<int>(c);
-        case Type::naturel:
+        case Type::positif:
             return both<unsigned>(c);
         case Type::tresGrand:
             return both<unsigned long long>(c);
@@ -88,7 +88,7 @@ TEST_P(SharedTokens, AreReadAsDocumentedByThePromptAndTheReader) {
 INSTANTIATE_TEST_SUITE_P(
     Nombres, SharedTokens,
     testing::Values(TokenCase{"a_plus_sign_is_taken", "+5", Type::entier, false, "5", "5", true},
-                    TokenCase{"minus_zero_is_refused_by_an_unsigned", "-0", Type::naturel, false, "refusé", "refusé",
+                    TokenCase{"minus_zero_is_refused_by_an_unsigned", "-0", Type::positif, false, "refusé", "refusé",
                               true},
                     TokenCase{"hexadecimal_is_zero_then_a_letter", "0x10", Type::entier, false, "0", "0", true},
                     TokenCase{"two_to_the_64_fits_no_unsigned_long_long", "18446744073709551616", Type::tresGrand,
