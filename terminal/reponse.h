@@ -13,12 +13,14 @@
 namespace pupitre {
 namespace terminal {
 
-// A new ask. Clears the error state of std::cin and throws away what is
-// left of a redirected file; leaves a terminal or a pipe as it is.
+// The prompts call these through console/detail/clavier.h, which says what
+// each gives; here is what the engine does of them.
+
+// A new ask: std::cin's buffer put in place, its input flushed as its kind
+// asks, the transcript decided.
 void commencerQuestion();
 
-// Writes a prompt's message so that it is on screen before the next read;
-// the next line is read after it.
+// The message written, kept for the line read after it.
 void montrer(const std::string& message);
 
 // How the next line is read: hidden, or with words for Tab.
@@ -28,31 +30,19 @@ struct facon {
     bool parMorceaux = false;
 };
 
-// One line of std::cin, its newline and a carriage return before it not
-// kept; a last line without its newline counts. False when nothing was
-// read (the end of input, a read error).
+// The one read of an answer's line: the request goes to whatever reads it,
+// and only here are the carriage return dropped, the transcript fed and
+// the end of input told.
 bool lireLigne(std::string& ligne, const facon& f = {});
 
-// The next character, "\r\n" read as '\n'; the end-of-file value once the
-// input has ended or failed.
+// The pause's and the letter prompt's reads, by characters.
 int lireCaractere();
-
-// The first character of the line, whole: a UTF-8 sequence, or one byte
-// that starts none; "\n" for the end of the line, "" at the end of input.
 std::string lireCaractereEntier();
-
-// Drops the rest of the current line, its newline included. False when
-// the input has ended or failed, before or during the drop.
 bool sauterLigne();
-
-// True once std::cin has reached its end or failed to read.
 bool finie();
 
-// True where a list of words can be moved through with the keys.
+// The list of words, driven by the keys below the message last shown.
 bool listePossible();
-
-// The words as a list below the message just shown: `rang` the current
-// word, first and once chosen; with `coches`, the words ticked.
 enum class parcours { choisi, fin, impossible };
 parcours choisirEnListe(const std::vector<std::string>& mots, std::size_t& rang, std::vector<bool>* coches);
 
