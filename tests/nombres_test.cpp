@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -30,6 +31,15 @@ struct TokenCase {
     std::string reader;  // what fichier >> T gives, "refusé" when it fails
     bool agree;          // false where the two differ as documented
 };
+
+// Where the standard library converts reals from characters, the reader
+// converts them in place and an underflow gives zero; elsewhere it reads as
+// that library's stream, which may fail it.
+#if defined(__cpp_lib_to_chars)
+const bool kUnderflowAgrees = true;
+#else
+const bool kUnderflowAgrees = false;
+#endif
 
 template <typename T>
 std::string shown(T value) {
@@ -103,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TokenCase{"a_comma_with_the_decimal_comma", "14,5", Type::reel, true, "14.5", "14.5", true},
                     TokenCase{"a_point_either_way", "14.5", Type::reel, true, "14.5", "14.5", true},
                     TokenCase{"an_overflow_of_a_real", "1e999", Type::reel, false, "refusé", "refusé", true},
-                    TokenCase{"an_underflow_of_a_real_is_zero", "1e-999", Type::reel, false, "0", "0", true}),
+                    TokenCase{"an_underflow_of_a_real_is_zero", "1e-999", Type::reel, false, "0",
+                              kUnderflowAgrees ? "0" : "refusé", kUnderflowAgrees}),
     test::CaseName());
 
 // The digits' rule itself, over a character range.

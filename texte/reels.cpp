@@ -69,7 +69,6 @@ bool convertirReel(const char* debut, const char* bout, T& cible) {
     lecture.imbue(std::locale::classic());
     T valeur = 0;
     lecture >> valeur;
-    if (!lecture.fail() && lecture.peek() != std::char_traits<char>::eof()) return false;
     if (lecture.fail()) {
         auto point = jeton.find('.');
         if (point != std::string::npos) jeton[point] = *std::localeconv()->decimal_point;

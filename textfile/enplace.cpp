@@ -1,5 +1,7 @@
 #include "textfile/enplace.h"
 
+#include <locale>
+#include <sstream>
 #include <string>
 
 #include "texte/nombres.h"
@@ -150,8 +152,12 @@ std::ios::iostate lireParUnFlux(std::streambuf& tampon, T& cible, std::size_t& l
     curseur c(tampon);
     if (!sauterTousLesBlancs(c, lignes)) return std::ios::eofbit | std::ios::failbit;
     std::ios::iostate etat = std::ios::goodbit;
-    const std::string jeton = copierJeton<','>(c, etat);
-    if (!nombres::convertir(jeton.data(), jeton.data() + jeton.size(), cible)) return etat | std::ios::failbit;
+    std::istringstream lecture(copierJeton<','>(c, etat));
+    lecture.imbue(std::locale::classic());
+    T valeur = 0;
+    lecture >> valeur;
+    if (lecture.fail()) return etat | std::ios::failbit;
+    cible = valeur;
     return etat;
 }
 
