@@ -45,9 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!screen.unknown_sequence() && !screen.raw_bytes());
         const auto rows = screen.rows();
         require(rows.size() <= height);
-        // Once a word is chosen, the answer follows the message on its row.
-        if (!message.empty()) require(!rows.empty() && rows[0].compare(0, row.size(), row) == 0);
-        if (!message.empty() && fait == pupitre::terminal::selecteur::resultat::enCours) require(rows[0] == row);
+        // Once a word is chosen, the answer follows the message, and a long
+        // one may wrap and scroll the screen: the message's row is checked
+        // while the list is shown.
+        if (!message.empty() && fait == pupitre::terminal::selecteur::resultat::enCours)
+            require(!rows.empty() && rows[0] == row);
         require(list.courant() < words.size());
         if (fait != pupitre::terminal::selecteur::resultat::enCours) break;
     }
