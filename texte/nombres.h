@@ -46,6 +46,16 @@ inline void ajouterChiffre(unsigned long long& valeur, unsigned d, bool& deborde
         deborde = true;
 }
 
+// The digits from `p` on, each added to `grandeur`; where they end.
+inline const char* ajouterChiffres(const char* p, const char* fin, unsigned long long& grandeur, bool& deborde) {
+    for (; p != fin; ++p) {
+        const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (d > 9) break;
+        ajouterChiffre(grandeur, d, deborde);
+    }
+    return p;
+}
+
 // An integer written from `p`: a sign or none, then every digit. Where the
 // digits end, with the sign and the magnitude; nullptr when no digit
 // follows the sign. "12abc" is 12, "0x10" is 0 followed by x.
@@ -56,8 +66,7 @@ inline const char* lireEntier(const char* p, const char* fin, bool& negatif, uns
     const char* const chiffres = p;
     grandeur = 0;
     deborde = false;
-    for (; p != fin && chiffre(static_cast<unsigned char>(*p)); ++p)
-        ajouterChiffre(grandeur, static_cast<unsigned>(*p - '0'), deborde);
+    p = ajouterChiffres(p, fin, grandeur, deborde);
     return p == chiffres ? nullptr : p;
 }
 

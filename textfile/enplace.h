@@ -211,14 +211,8 @@ inline std::ios::iostate lire(std::streambuf& tampon, T& cible, std::size_t& lig
     unsigned long long valeur = 0;
     bool chiffres = false, deborde = false;
     while (chiffre(lu)) {
-        const char* p = c.ici();
-        for (; p != c.finZone(); ++p) {
-            unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
-            if (d > 9) break;
-            nombres::ajouterChiffre(valeur, d, deborde);
-        }
+        c.aller(nombres::ajouterChiffres(c.ici(), c.finZone(), valeur, deborde));
         chiffres = true;
-        c.aller(p);
         lu = c.courant();
     }
     std::ios::iostate etat = lu == fin ? std::ios::eofbit : std::ios::goodbit;
