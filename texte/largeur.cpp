@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "texte/utf8.h"
+
 namespace pupitre {
 namespace texte {
 
@@ -58,6 +60,38 @@ std::size_t largeur(char32_t point) {
     if (dans(sansLargeur, point)) return 0;
     if (dans(larges, point)) return 2;
     return 1;
+}
+
+namespace {
+
+bool controle(char32_t point) { return point < 0x20 || (point >= 0x7F && point < 0xA0); }
+
+// Each character of `texte` in turn: its code point, or nothing for a byte
+// that is no valid UTF-8.
+template <typename Voir>
+void parcourir(const std::string& texte, Voir voir) {
+    for (std::size_t i = 0; i < texte.size();) {
+        char32_t point = 0;
+        const std::size_t n = utf8::decoder(texte.data() + i, texte.size() - i, point);
+        voir(n > 0, point);
+        i += n > 0 ? n : 1;
+    }
+}
+
+}  // namespace
+
+std::size_t largeur(const std::string& texte) {
+    std::size_t colonnes = 0;
+    parcourir(texte, [&colonnes](bool valide, char32_t point) {
+        colonnes += !valide ? 1 : controle(point) ? 0 : largeur(point);
+    });
+    return colonnes;
+}
+
+std::size_t caracteres(const std::string& texte) {
+    std::size_t nombre = 0;
+    parcourir(texte, [&nombre](bool, char32_t) { ++nombre; });
+    return nombre;
 }
 
 }  // namespace texte

@@ -2,6 +2,7 @@
 #define PUPITRE_TEXTE_LARGEUR_H
 
 #include <cstddef>
+#include <string>
 
 namespace pupitre {
 namespace texte {
@@ -9,6 +10,15 @@ namespace texte {
 // How many columns a terminal gives a printable code point: 0 for a
 // combining mark, 2 for a wide character, 1 otherwise.
 std::size_t largeur(char32_t point);
+
+// The columns a terminal gives `texte` (UTF-8): each character its width, a
+// control character none, and a byte that is no valid UTF-8 one, the
+// replacement character a terminal shows for it.
+std::size_t largeur(const std::string& texte);
+
+// The characters of `texte`: its code points, a byte that is no valid
+// UTF-8 counting as one.
+std::size_t caracteres(const std::string& texte);
 
 }  // namespace texte
 }  // namespace pupitre

@@ -1,0 +1,89 @@
+#ifndef PUPITRE_CONSOLE_AFFICHAGE_H
+#define PUPITRE_CONSOLE_AFFICHAGE_H
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <type_traits>
+
+#include "../texte/date.h"
+
+// What a program shows: widths counted as a terminal shows the text, and
+// values padded to a column.
+namespace pupitre {
+
+// The columns a terminal gives `texte` (UTF-8): a combining mark takes
+// none, an East-Asian wide character two, a control character none, a byte
+// that is no valid UTF-8 one. largeur("Élève") is 5, whether its accents
+// are one code point each or a letter and a mark.
+std::size_t largeur(const std::string& texte);
+
+// The characters of `texte`: its code points, a byte that is no valid
+// UTF-8 counting as one. caracteres("çœur") is 4.
+std::size_t caracteres(const std::string& texte);
+
+// Where a value stands in its column.
+enum alignement { aGauche, aDroite, auCentre };
+
+namespace detail {
+// A value to write padded to `largeur` columns; a number is written as the
+// stream writes it, in its locale (14,5 with virguleDecimale()).
+template <typename T>
+struct enColonne {
+    T valeur;
+    std::size_t largeur;
+    alignement cote;
+};
+
+void ecrireEnColonne(std::ostream& sortie, const std::string& texte, std::size_t largeur, alignement cote);
+std::string formater(const std::ostream& modele, long long valeur);
+std::string formater(const std::ostream& modele, unsigned long long valeur);
+std::string formater(const std::ostream& modele, double valeur);
+std::string formater(const std::ostream& modele, long double valeur);
+std::string formater(const std::ostream& modele, bool valeur);
+std::string formater(const std::ostream& modele, const date& valeur);
+
+template <typename T>
+std::string enTexte(const std::ostream& modele, const T& valeur) {
+    if constexpr (std::is_same_v<T, std::string>)
+        return valeur;
+    else if constexpr (std::is_same_v<T, char>)
+        return std::string(1, valeur);
+    else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, date> || std::is_same_v<T, long double>)
+        return formater(modele, valeur);
+    else if constexpr (std::is_floating_point_v<T>)
+        return formater(modele, static_cast<double>(valeur));
+    else if constexpr (std::is_signed_v<T>)
+        return formater(modele, static_cast<long long>(valeur));
+    else
+        return formater(modele, static_cast<unsigned long long>(valeur));
+}
+
+template <typename T>
+std::ostream& operator<<(std::ostream& sortie, const enColonne<T>& c) {
+    ecrireEnColonne(sortie, enTexte(sortie, c.valeur), c.largeur, c.cote);
+    return sortie;
+}
+
+// Text is kept as a std::string, every other value as it is.
+template <typename T>
+using valeurEnColonne = std::conditional_t<std::is_convertible_v<const T&, std::string> && !std::is_same_v<T, char>,
+                                           std::string, std::decay_t<T>>;
+}  // namespace detail
+
+// `valeur` padded with spaces to `largeur` columns, as a terminal counts
+// them, on the side `cote` says; a longer value is written whole, never
+// cut. Text, a character, every number type and pupitre::date:
+//     std::cout << pupitre::colonne("Élève", 12) << pupitre::colonne(14.5, 6, pupitre::aDroite);
+template <typename T>
+detail::enColonne<detail::valeurEnColonne<T>> colonne(const T& valeur, std::size_t largeur, alignement cote = aGauche) {
+    static_assert(std::is_arithmetic_v<detail::valeurEnColonne<T>> ||
+                      std::is_same_v<detail::valeurEnColonne<T>, std::string> ||
+                      std::is_same_v<detail::valeurEnColonne<T>, date>,
+                  "colonne(valeur, largeur) : un texte, un caractere, un nombre ou une pupitre::date");
+    return {detail::valeurEnColonne<T>(valeur), largeur, cote};
+}
+
+}  // namespace pupitre
+
+#endif
