@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "../texte/date.h"
+#include "../texte/virgule.h"
 
 // What a program shows: widths counted as a terminal shows the text, and
 // values padded to a column.
