@@ -62,6 +62,12 @@ terminal::sortieConsole* ecranDeLaSortie();
 // A byte as the ANSI code page shows it.
 char16_t ansi(unsigned char octet);
 
+// True when escape codes written to standard output, or to standard error
+// with `erreur`, show as colours: a POSIX terminal, or a Windows console
+// whose virtual terminal mode is on or could be turned on, in which case it
+// is put back as it was when the process ends.
+bool couleursALEcran(bool erreur);
+
 // True when `tampon` is a buffer the standard library made for the
 // process's standard input (or output) after std::cin's (std::cout's) own
 // one was replaced, as turning off the stdio synchronisation does.

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sstream>
 #include <string>
 
 #include "cas.h"
+#include "console.h"
+#include "environnement.h"
 #include "pupitre/texte/virgule.h"
 
 namespace {
@@ -153,5 +156,64 @@ INSTANTIATE_TEST_SUITE_P(
                    written([](std::ostream& o) { o << std::string(1, '[') << pupitre::colonne("ab", 3) << "]"; }),
                    "[ab ]"}),
     test::CaseName());
+
+}  // namespace
+
+namespace {
+
+struct ColourCase {
+    std::string name;
+    const char* no_color;
+    const char* clicolor_force;
+    const char* force_color;
+    const char* term;
+    bool standard;   // the stream is standard output or standard error
+    bool at_screen;  // which is a terminal, or a console that shows colours
+    bool colours;
+};
+
+class Colours : public testing::TestWithParam<ColourCase> {};
+
+TEST_P(Colours, FollowTheConventions) {
+    const ColourCase& c = GetParam();
+    EXPECT_EQ(
+        pupitre::detail::couleursSelon(c.no_color, c.clicolor_force, c.force_color, c.term, c.standard, c.at_screen),
+        c.colours);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Affichage, Colours,
+    testing::Values(ColourCase{"a_terminal_shows_them", nullptr, nullptr, nullptr, "xterm", true, true, true},
+                    ColourCase{"a_pipe_shows_none", nullptr, nullptr, nullptr, "xterm", true, false, false},
+                    ColourCase{"no_color_turns_them_off", "1", nullptr, nullptr, "xterm", true, true, false},
+                    ColourCase{"an_empty_no_color_is_no_choice", "", nullptr, nullptr, "xterm", true, true, true},
+                    ColourCase{"clicolor_force_through_a_pipe", nullptr, "1", nullptr, "xterm", true, false, true},
+                    ColourCase{"clicolor_force_zero_forces_nothing", nullptr, "0", nullptr, "xterm", true, false,
+                               false},
+                    ColourCase{"force_color_present_even_empty", nullptr, nullptr, "", nullptr, true, false, true},
+                    ColourCase{"no_color_wins_over_forcing", "1", "1", "1", "xterm", true, true, false},
+                    ColourCase{"a_dumb_terminal_shows_none", nullptr, nullptr, nullptr, "dumb", true, true, false},
+                    ColourCase{"forcing_wins_over_a_dumb_terminal", nullptr, "1", nullptr, "dumb", true, false, true},
+                    ColourCase{"no_term_at_a_console", nullptr, nullptr, nullptr, nullptr, true, true, true},
+                    ColourCase{"another_stream_never", nullptr, "1", "1", "xterm", false, true, false}),
+    test::CaseName());
+
+// The manipulators themselves, on std::cout captured as a pipe would be.
+TEST(Couleurs, WrittenToStandardOutputWhenForcedAndNeverToAnotherStream) {
+    test::Environment env;
+    env.set("NO_COLOR", nullptr).set("FORCE_COLOR", nullptr).set("CLICOLOR_FORCE", "1");
+    std::ostringstream other;
+    other << pupitre::rouge << "x" << pupitre::normal;
+    EXPECT_EQ(other.str(), "x");
+    {
+        test::StdoutCapture capture;
+        std::cout << pupitre::rouge << "Refus\xc3\xa9" << pupitre::normal << pupitre::gras << "!" << pupitre::normal;
+        EXPECT_EQ(capture.str(), "\x1b[31mRefus\xc3\xa9\x1b[0m\x1b[1m!\x1b[0m");
+    }
+    env.set("NO_COLOR", "1");
+    test::StdoutCapture capture;
+    std::cout << pupitre::vert << "ok" << pupitre::normal;
+    EXPECT_EQ(capture.str(), "ok");
+}
 
 }  // namespace

@@ -1,6 +1,8 @@
 // What both libraries ask of the POSIX systems: their terminals take UTF-8
 // as it is, and a file's name is its bytes.
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "terminal/fichiers.h"
@@ -11,6 +13,7 @@ namespace systeme {
 
 terminal::sortieConsole* ecranDeLaSortie() { return nullptr; }
 char16_t ansi(unsigned char octet) { return octet; }
+bool couleursALEcran(bool erreur) { return ::isatty(erreur ? 2 : 1) != 0; }
 
 std::FILE* ouvrirEnLecture(const std::filesystem::path& chemin) { return std::fopen(chemin.c_str(), "rb"); }
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "terminal/fichiers.h"
 #include "terminal/sortie.h"
@@ -57,6 +58,36 @@ char16_t ansi(unsigned char octet) {
     wchar_t w = 0;
     if (MultiByteToWideChar(CP_ACP, 0, &c, 1, &w, 1) != 1) return u'\uFFFD';
     return static_cast<char16_t>(w);
+}
+
+namespace {
+
+// The modes of the handles whose virtual terminal mode was turned on for
+// colours, put back at the end of the process.
+HANDLE poigneesCouleur[2] = {nullptr, nullptr};
+DWORD modesAvant[2] = {0, 0};
+
+void remettreLesModes() {
+    for (int i = 0; i < 2; ++i)
+        if (poigneesCouleur[i]) SetConsoleMode(poigneesCouleur[i], modesAvant[i]);
+}
+
+}  // namespace
+
+bool couleursALEcran(bool erreur) {
+    HANDLE poignee = GetStdHandle(erreur ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (poignee == INVALID_HANDLE_VALUE || poignee == nullptr || !GetConsoleMode(poignee, &mode)) return false;
+    if (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) return true;
+    if (!SetConsoleMode(poignee, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) return false;
+    const int i = erreur ? 1 : 0;
+    if (!poigneesCouleur[i]) {
+        poigneesCouleur[i] = poignee;
+        modesAvant[i] = mode;
+        static const bool inscrit = std::atexit(remettreLesModes) == 0;
+        (void)inscrit;
+    }
+    return true;
 }
 
 std::FILE* ouvrirEnLecture(const std::filesystem::path& chemin) { return _wfopen(chemin.c_str(), L"rb"); }

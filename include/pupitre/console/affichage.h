@@ -85,6 +85,34 @@ detail::enColonne<detail::valeurEnColonne<T>> colonne(const T& valeur, std::size
     return {detail::valeurEnColonne<T>(valeur), largeur, cote};
 }
 
+// Colours and styles, written as stream manipulators:
+//     std::cout << pupitre::rouge << "Refusé" << pupitre::normal << "\n";
+// They write their escape code only to standard output or standard error,
+// where it shows: at a terminal (a Windows console through its virtual
+// terminal mode), or wherever CLICOLOR_FORCE (not "0") or FORCE_COLOR is
+// set; never with NO_COLOR set to a non-empty value, nor with TERM=dumb,
+// nor to any other stream. normal ends every colour and style.
+std::ostream& rouge(std::ostream& sortie);
+std::ostream& vert(std::ostream& sortie);
+std::ostream& jaune(std::ostream& sortie);
+std::ostream& bleu(std::ostream& sortie);
+std::ostream& magenta(std::ostream& sortie);
+std::ostream& cyan(std::ostream& sortie);
+std::ostream& gras(std::ostream& sortie);
+std::ostream& souligne(std::ostream& sortie);
+std::ostream& normal(std::ostream& sortie);
+
+// True when the manipulators above write their codes to `sortie`.
+bool couleursSur(std::ostream& sortie);
+
+namespace detail {
+// The rule itself, from the environment's variables (nullptr when one is
+// not set) and whether the stream is standard output or standard error
+// (`standard`) at a terminal or a console that shows colours (`aLEcran`).
+bool couleursSelon(const char* pasDeCouleur, const char* forcer, const char* forcerCouleur, const char* terminal,
+                   bool standard, bool aLEcran);
+}  // namespace detail
+
 }  // namespace pupitre
 
 #endif
