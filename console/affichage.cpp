@@ -20,6 +20,7 @@ namespace detail {
 // The padding goes around the text, which is written as it is: the
 // stream's own width would count bytes.
 void ecrireEnColonne(std::ostream& sortie, const std::string& texte, std::size_t colonnes, alignement cote) {
+    terminal::brancherSortie();
     const std::size_t pris = texte::largeur(texte);
     const std::size_t reste = pris < colonnes ? colonnes - pris : 0;
     const std::size_t avant = cote == aDroite ? reste : cote == auCentre ? reste / 2 : 0;
@@ -73,7 +74,10 @@ bool aLEcran(bool erreur) {
     return erreur ? erreurs : sortie;
 }
 
+// Standard output goes through the console's buffer at a Windows console,
+// as for every other line pupitre writes.
 std::ostream& code(std::ostream& sortie, const char* sequence) {
+    terminal::brancherSortie();
     if (couleursSur(sortie)) sortie << sequence;
     return sortie;
 }

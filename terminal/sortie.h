@@ -63,9 +63,9 @@ terminal::sortieConsole* ecranDeLaSortie();
 char16_t ansi(unsigned char octet);
 
 // True when escape codes written to standard output, or to standard error
-// with `erreur`, show as colours: a POSIX terminal, or a Windows console
-// whose virtual terminal mode is on or could be turned on, in which case it
-// is put back as it was when the process ends.
+// with `erreur`, show as colours: a POSIX terminal, or standard output at a
+// Windows console whose virtual terminal mode is on or could be turned on,
+// in which case it is put back as it was when the process ends.
 bool couleursALEcran(bool erreur);
 
 // True when `tampon` is a buffer the standard library made for the

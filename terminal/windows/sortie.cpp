@@ -62,30 +62,28 @@ char16_t ansi(unsigned char octet) {
 
 namespace {
 
-// The modes of the handles whose virtual terminal mode was turned on for
-// colours, put back at the end of the process.
-HANDLE poigneesCouleur[2] = {nullptr, nullptr};
-DWORD modesAvant[2] = {0, 0};
+// The mode of standard output's console, once its virtual terminal mode was
+// turned on for colours, put back at the end of the process.
+HANDLE poigneeCouleur = nullptr;
+DWORD modeAvant = 0;
 
-void remettreLesModes() {
-    for (int i = 0; i < 2; ++i)
-        if (poigneesCouleur[i]) SetConsoleMode(poigneesCouleur[i], modesAvant[i]);
-}
+void remettreLeMode() { SetConsoleMode(poigneeCouleur, modeAvant); }
 
 }  // namespace
 
+// Standard error reaches the console through the C runtime, not through a
+// console buffer of pupitre's: its codes would show as text there.
 bool couleursALEcran(bool erreur) {
-    HANDLE poignee = GetStdHandle(erreur ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    if (erreur) return false;
+    HANDLE poignee = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD mode = 0;
     if (poignee == INVALID_HANDLE_VALUE || poignee == nullptr || !GetConsoleMode(poignee, &mode)) return false;
     if (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) return true;
     if (!SetConsoleMode(poignee, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) return false;
-    const int i = erreur ? 1 : 0;
-    if (!poigneesCouleur[i]) {
-        poigneesCouleur[i] = poignee;
-        modesAvant[i] = mode;
-        static const bool inscrit = std::atexit(remettreLesModes) == 0;
-        (void)inscrit;
+    if (!poigneeCouleur) {
+        poigneeCouleur = poignee;
+        modeAvant = mode;
+        std::atexit(remettreLeMode);
     }
     return true;
 }

@@ -7,7 +7,7 @@ read through a terminal emulator, and each answer is typed only once its
 message is on screen. Needs the distribution's python3-pexpect and
 python3-pyte.
 
-    console_test.py CASE EMULATOR ACCENTS QUESTIONNAIRE LECTURE EFFACEMENT SECRET INTERRUPTION LISTE
+    console_test.py CASE EMULATOR ACCENTS QUESTIONNAIRE LECTURE EFFACEMENT SECRET INTERRUPTION LISTE COULEURS
 """
 
 import os
@@ -256,8 +256,24 @@ def list_at_the_console(emulator, program, folder, ctrl_c=False):
     check(status == 0, f"exit status {status}")
 
 
+def colours_at_the_console(emulator, couleurs, folder):
+    """Red and bold as the console shows them, the accent in place; standard
+    error, which the C runtime writes, as plain text."""
+    console = Console(emulator, couleurs, [], folder)
+    console.expect("attention")
+    status = console.finish()
+    lines = console.lines()
+    check(lines[:3] == ["Refus\u00e9", "Moyenne", "attention"], f"screen {lines!r}")
+    rows = {console.screen.display[r].rstrip(): r for r in range(console.screen.lines)}
+    red = console.screen.buffer[rows["Refus\u00e9"]][0]
+    bold = console.screen.buffer[rows["Moyenne"]][0]
+    check(red.fg == "red" and bold.bold, f"attributes: {red!r} {bold!r}")
+    check(status == 0, f"exit status {status}")
+
+
 def main():
-    case, emulator, accents, questionnaire, lecture, effacement, secret, interruption, liste = sys.argv[1:10]
+    case, emulator, accents, questionnaire, lecture, effacement, secret, interruption, liste, couleurs = \
+        sys.argv[1:11]
     with tempfile.TemporaryDirectory(prefix="pupitre-console-") as folder:
         with open(os.path.join(folder, "\u00e9l\u00e8ve.txt"), "wb") as eleve:
             eleve.write(b"bonjour\r\n")
@@ -288,6 +304,8 @@ def main():
                 list_at_the_console(emulator, liste, folder)
             elif case == "list_ctrl_c":
                 list_at_the_console(emulator, liste, folder, ctrl_c=True)
+            elif case == "colours":
+                colours_at_the_console(emulator, couleurs, folder)
             else:
                 raise AssertionError(f"no case {case}")
         except AssertionError as failure:
