@@ -5,6 +5,8 @@
 #include <iosfwd>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "../texte/date.h"
 #include "../texte/virgule.h"
@@ -112,6 +114,91 @@ namespace detail {
 bool couleursSelon(const char* pasDeCouleur, const char* forcer, const char* forcerCouleur, const char* terminal,
                    bool standard, bool aLEcran);
 }  // namespace detail
+
+// How a table is drawn: with box characters (┌─┬┐│├┼┤└┴┘), with +, - and |,
+// or with no border, the columns apart by two spaces and a rule under the
+// header. Box characters become ASCII where TERM=dumb.
+enum bordure { boites, ascii, aucune };
+
+// A header row, then rows, printed with every column as wide as its widest
+// cell as a terminal counts it:
+//     pupitre::tableau t({"Élève", "Note", "Appréciation"});
+//     t.ajouter("Léa", 14.5, "Très bien");
+//     std::cout << t;
+// Text is on the left; numbers, whether given as numbers or as text that is
+// one, are on the right, lined up on their decimal separator, and written
+// as the stream writes them, in its locale; dates too. A cell holding a
+// line break shows on several rows of its column. A row with fewer cells
+// than the header has empty ones. The header is bold where colours are
+// written (see couleursSur).
+class tableau {
+public:
+    explicit tableau(std::vector<std::string> entetes);
+
+    // One row, a cell a value: text, a character, every number type,
+    // pupitre::date.
+    template <typename... Valeurs>
+    tableau& ajouter(const Valeurs&... valeurs) {
+        std::vector<cellule> rangee;
+        rangee.reserve(sizeof...(valeurs));
+        (rangee.push_back(celluleDe(valeurs)), ...);
+        lignes.push_back(std::move(rangee));
+        return *this;
+    }
+    // One row of text cells.
+    tableau& ajouter(const std::vector<std::string>& cellules);
+
+    tableau& bordures(bordure b) {
+        style = b;
+        return *this;
+    }
+
+    std::size_t nombreDeLignes() const { return lignes.size(); }
+
+    friend std::ostream& operator<<(std::ostream& sortie, const tableau& t);
+
+private:
+    struct cellule {
+        enum class genre { texte, entier, naturel, reel, jour };
+        genre quoi = genre::texte;
+        std::string texte;
+        long long entier = 0;
+        unsigned long long naturel = 0;
+        long double reel = 0;
+        date jour;
+    };
+
+    template <typename T>
+    static cellule celluleDe(const T& valeur) {
+        cellule c;
+        if constexpr (std::is_same_v<T, date>) {
+            c.quoi = cellule::genre::jour;
+            c.jour = valeur;
+        } else if constexpr (std::is_same_v<T, char>) {
+            c.texte = std::string(1, valeur);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            c.texte = valeur ? "oui" : "non";
+        } else if constexpr (std::is_floating_point_v<T>) {
+            c.quoi = cellule::genre::reel;
+            c.reel = valeur;
+        } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+            c.quoi = cellule::genre::entier;
+            c.entier = valeur;
+        } else if constexpr (std::is_integral_v<T>) {
+            c.quoi = cellule::genre::naturel;
+            c.naturel = valeur;
+        } else {
+            static_assert(std::is_convertible_v<const T&, std::string>,
+                          "tableau::ajouter : un texte, un caractere, un nombre ou une pupitre::date par cellule");
+            c.texte = std::string(valeur);
+        }
+        return c;
+    }
+
+    std::vector<std::string> entetes;
+    std::vector<std::vector<cellule>> lignes;
+    bordure style = boites;
+};
 
 }  // namespace pupitre
 

@@ -1,0 +1,225 @@
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <locale>
+#include <ostream>
+
+#include "pupitre/console/affichage.h"
+#include "terminal/sortie.h"
+#include "texte/blancs.h"
+#include "texte/largeur.h"
+#include "texte/nombres.h"
+
+namespace pupitre {
+
+namespace {
+
+// A cell as it is shown: its rows, and for a number the columns before its
+// decimal separator and from it on.
+struct montree {
+    std::vector<std::string> rangs;
+    bool nombre = false;
+    std::size_t avant = 0, apres = 0;
+};
+
+// True when all of `texte`, blanks around it aside, is one number, written
+// with a point or a comma.
+bool estUnNombre(const std::string& texte) {
+    std::size_t debut = 0, fin = texte.size();
+    while (debut < fin && texte::blancClassique(texte[debut])) ++debut;
+    while (fin > debut && texte::blancClassique(texte[fin - 1])) --fin;
+    struct {
+        const char* p;
+        const char* fin;
+        const char* finDuNombre;
+        int courant() const { return p != fin ? static_cast<unsigned char>(*p) : -1; }
+        void prendre() { ++p; }
+        void separateur() {}
+        void nombre() { finDuNombre = p; }
+    } scan{texte.data() + debut, texte.data() + fin, nullptr};
+    nombres::parcourirReel<0>(scan);
+    return scan.finDuNombre != nullptr && scan.finDuNombre == texte.data() + fin;
+}
+
+std::vector<std::string> rangsDe(const std::string& texte) {
+    std::vector<std::string> rangs;
+    std::size_t debut = 0;
+    for (;;) {
+        const std::size_t saut = texte.find('\n', debut);
+        std::string rang = texte.substr(debut, saut == std::string::npos ? std::string::npos : saut - debut);
+        if (!rang.empty() && rang.back() == '\r') rang.pop_back();
+        rangs.push_back(std::move(rang));
+        if (saut == std::string::npos) return rangs;
+        debut = saut + 1;
+    }
+}
+
+// The number's parts on either side of its separator: `point` for one the
+// stream wrote, a comma or a point for one given as text.
+montree nombre(std::string texte, char point) {
+    montree m;
+    m.nombre = true;
+    const std::size_t separateur = point ? texte.find(point) : texte.find_first_of(",.");
+    const std::size_t coupe = separateur == std::string::npos ? texte.size() : separateur;
+    m.avant = texte::largeur(texte.substr(0, coupe));
+    m.apres = texte::largeur(texte.substr(coupe));
+    m.rangs.push_back(std::move(texte));
+    return m;
+}
+
+std::string repeter(const char* motif, std::size_t fois) {
+    std::string texte;
+    for (std::size_t i = 0; i < fois; ++i) texte += motif;
+    return texte;
+}
+
+std::string blancs(std::size_t n) { return std::string(n, ' '); }
+
+// The characters of each border: left, between, right, for the rule above,
+// the one under the header, the one below, and the cells' rows; and the
+// horizontal rule's character.
+struct traits {
+    const char* haut[3];
+    const char* milieu[3];
+    const char* bas[3];
+    const char* cote[3];
+    const char* trait;
+};
+
+const traits enBoites{{"┌", "┬", "┐"}, {"├", "┼", "┤"}, {"└", "┴", "┘"}, {"│ ", " │ ", " │"}, "─"};
+const traits enAscii{{"+", "+", "+"}, {"+", "+", "+"}, {"+", "+", "+"}, {"| ", " | ", " |"}, "-"};
+
+}  // namespace
+
+tableau::tableau(std::vector<std::string> lesEntetes) : entetes(std::move(lesEntetes)) {}
+
+tableau& tableau::ajouter(const std::vector<std::string>& cellules) {
+    std::vector<cellule> rangee;
+    for (const auto& texte : cellules) rangee.push_back(celluleDe(texte));
+    lignes.push_back(std::move(rangee));
+    return *this;
+}
+
+std::ostream& operator<<(std::ostream& sortie, const tableau& t) {
+    terminal::brancherSortie();
+    const char point = std::use_facet<std::numpunct<char>>(sortie.getloc()).decimal_point();
+    std::size_t colonnes = t.entetes.size();
+    for (const auto& rangee : t.lignes) colonnes = std::max(colonnes, rangee.size());
+
+    // Every cell as it is shown, then each column's widths.
+    std::vector<std::vector<montree>> corps;
+    for (const auto& rangee : t.lignes) {
+        std::vector<montree> montrees(colonnes);
+        for (std::size_t c = 0; c < rangee.size(); ++c) {
+            const auto& cel = rangee[c];
+            using genre = tableau::cellule::genre;
+            switch (cel.quoi) {
+                case genre::texte:
+                    montrees[c] = estUnNombre(cel.texte) ? nombre(cel.texte, 0) : montree{rangsDe(cel.texte)};
+                    break;
+                case genre::entier:
+                    montrees[c] = nombre(detail::formater(sortie, cel.entier), point);
+                    break;
+                case genre::naturel:
+                    montrees[c] = nombre(detail::formater(sortie, cel.naturel), point);
+                    break;
+                case genre::reel:
+                    montrees[c] = nombre(detail::formater(sortie, cel.reel), point);
+                    break;
+                case genre::jour:
+                    montrees[c] = montree{{detail::formater(sortie, cel.jour)}};
+                    break;
+            }
+        }
+        corps.push_back(std::move(montrees));
+    }
+    std::vector<std::size_t> largeurs(colonnes, 0), avants(colonnes, 0), apres(colonnes, 0);
+    std::vector<bool> numeriques(colonnes, false);
+    for (std::size_t c = 0; c < colonnes; ++c) {
+        bool nombres = false, textes = false;
+        for (const auto& rangee : corps) {
+            const montree& m = rangee[c];
+            if (m.nombre) {
+                nombres = true;
+                avants[c] = std::max(avants[c], m.avant);
+                apres[c] = std::max(apres[c], m.apres);
+            } else {
+                for (const auto& rang : m.rangs) {
+                    largeurs[c] = std::max(largeurs[c], texte::largeur(rang));
+                    textes = textes || !rang.empty();
+                }
+            }
+        }
+        numeriques[c] = nombres && !textes;
+        largeurs[c] = std::max(largeurs[c], avants[c] + apres[c]);
+        if (c < t.entetes.size())
+            for (const auto& rang : rangsDe(t.entetes[c])) largeurs[c] = std::max(largeurs[c], texte::largeur(rang));
+    }
+
+    bordure style = t.style;
+    const char* terminal = std::getenv("TERM");
+    if (style == boites && terminal && std::strcmp(terminal, "dumb") == 0) style = ascii;
+    const traits& b = style == boites ? enBoites : enAscii;
+    const bool gras = couleursSur(sortie);
+
+    auto regle = [&](const char* const(&bouts)[3]) {
+        std::string texte = bouts[0];
+        for (std::size_t c = 0; c < colonnes; ++c)
+            texte += repeter(b.trait, largeurs[c] + 2) + (c + 1 < colonnes ? bouts[1] : bouts[2]);
+        return texte + "\n";
+    };
+    // One row of text per row of its tallest cell; a number's column lines
+    // up its separators, the block of numbers on the right.
+    auto rangee = [&](const std::vector<montree>& cellules, bool entete) {
+        std::size_t hauteur = 1;
+        for (const auto& m : cellules) hauteur = std::max(hauteur, m.rangs.size());
+        std::string texte;
+        for (std::size_t r = 0; r < hauteur; ++r) {
+            std::string ligne = style == aucune ? "" : b.cote[0];
+            for (std::size_t c = 0; c < colonnes; ++c) {
+                const montree& m = cellules[c];
+                const std::string valeur = r < m.rangs.size() ? m.rangs[r] : std::string();
+                const std::size_t pris = texte::largeur(valeur);
+                std::string cellule;
+                if (m.nombre && r >= m.rangs.size()) {
+                    cellule = blancs(largeurs[c]);
+                } else if (m.nombre) {
+                    const std::size_t bloc = avants[c] + apres[c];
+                    cellule = blancs(largeurs[c] - bloc + avants[c] - m.avant) + valeur + blancs(apres[c] - m.apres);
+                } else if (entete && numeriques[c]) {
+                    cellule = blancs(largeurs[c] - pris) +
+                              (gras && !valeur.empty() ? "\x1b[1m" + valeur + "\x1b[0m" : valeur);
+                } else {
+                    cellule = (entete && gras && !valeur.empty() ? "\x1b[1m" + valeur + "\x1b[0m" : valeur) +
+                              blancs(largeurs[c] - pris);
+                }
+                ligne += cellule;
+                if (c + 1 < colonnes) ligne += style == aucune ? "  " : b.cote[1];
+            }
+            if (style != aucune) ligne += b.cote[2];
+            while (style == aucune && !ligne.empty() && ligne.back() == ' ') ligne.pop_back();
+            texte += ligne + "\n";
+        }
+        return texte;
+    };
+
+    std::vector<montree> tetes(colonnes);
+    for (std::size_t c = 0; c < t.entetes.size(); ++c) tetes[c] = montree{rangsDe(t.entetes[c])};
+    std::string texte;
+    if (style != aucune) texte += regle(b.haut);
+    texte += rangee(tetes, true);
+    if (style == aucune) {
+        std::string trait;
+        for (std::size_t c = 0; c < colonnes; ++c)
+            trait += std::string(largeurs[c], '-') + (c + 1 < colonnes ? "  " : "");
+        texte += trait + "\n";
+    } else {
+        texte += regle(b.milieu);
+    }
+    for (const auto& cellules : corps) texte += rangee(cellules, false);
+    if (style != aucune) texte += regle(b.bas);
+    sortie.write(texte.data(), static_cast<std::streamsize>(texte.size()));
+    return sortie;
+}
+
+}  // namespace pupitre

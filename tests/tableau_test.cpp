@@ -1,0 +1,171 @@
+// Tables printed whole, their bytes compared, and their columns lined up
+// whatever the accents.
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cas.h"
+#include "console.h"
+#include "environnement.h"
+#include "pupitre/console/affichage.h"
+#include "texte/largeur.h"
+#include "texte/utf8.h"
+
+namespace {
+
+// The class's marks, numbers given as numbers and as text.
+pupitre::tableau marks() {
+    pupitre::tableau t({"\xc3\x89l\xc3\xa8ve", "Note",
+                        "Appr\xc3\xa9"
+                        "ciation"});
+    t.ajouter(
+        "L\xc3\xa9"
+        "a",
+        14.5, "Tr\xc3\xa8s bien");
+    t.ajouter(std::vector<std::string>{"Hugo", "9,5", "Peut mieux faire"});
+    t.ajouter("In\xc3\xa8s", 16, "");
+    return t;
+}
+
+std::string printed(const pupitre::tableau& t, bool comma = true) {
+    std::ostringstream out;
+    if (comma) out.imbue(pupitre::virguleDecimale());
+    out << t;
+    return out.str();
+}
+
+struct TableCase {
+    std::string name;
+    std::string printed;
+    std::string expected;
+};
+
+class Tables : public testing::TestWithParam<TableCase> {};
+
+TEST_P(Tables, PrintAsExpected) { EXPECT_EQ(GetParam().printed, GetParam().expected); }
+
+pupitre::tableau with(pupitre::tableau t, pupitre::bordure b) {
+    t.bordures(b);
+    return t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tableau, Tables,
+    testing::Values(
+        TableCase{"box_characters_by_default", printed(marks()),
+                  "\xe2\x94\x8c\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80"
+                  "\xe2\x94\xac\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\xac"
+                  "\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80"
+                  "\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80"
+                  "\xe2\x94\x80\xe2\x94\x80\xe2\x94\x90\n"
+                  "\xe2\x94\x82 \xc3\x89l\xc3\xa8ve \xe2\x94\x82 Note \xe2\x94\x82 Appr\xc3\xa9"
+                  "ciation     \xe2\x94\x82\n"
+                  "\xe2\x94\x9c\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80"
+                  "\xe2\x94\xbc\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\xbc"
+                  "\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80"
+                  "\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80"
+                  "\xe2\x94\x80\xe2\x94\x80\xe2\x94\xa4\n"
+                  "\xe2\x94\x82 L\xc3\xa9"
+                  "a   \xe2\x94\x82 14,5 \xe2\x94\x82 Tr\xc3\xa8s bien        \xe2\x94\x82\n"
+                  "\xe2\x94\x82 Hugo  \xe2\x94\x82  9,5 \xe2\x94\x82 Peut mieux faire \xe2\x94\x82\n"
+                  "\xe2\x94\x82 In\xc3\xa8s  \xe2\x94\x82 16   \xe2\x94\x82                  \xe2\x94\x82\n"
+                  "\xe2\x94\x94\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80"
+                  "\xe2\x94\xb4\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\xb4"
+                  "\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80"
+                  "\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80"
+                  "\xe2\x94\x80\xe2\x94\x80\xe2\x94\x98\n"},
+        TableCase{"ascii_borders", printed(with(marks(), pupitre::ascii)),
+                  "+-------+------+------------------+\n"
+                  "| \xc3\x89l\xc3\xa8ve | Note | Appr\xc3\xa9"
+                  "ciation     |\n"
+                  "+-------+------+------------------+\n"
+                  "| L\xc3\xa9"
+                  "a   | 14,5 | Tr\xc3\xa8s bien        |\n"
+                  "| Hugo  |  9,5 | Peut mieux faire |\n"
+                  "| In\xc3\xa8s  | 16   |                  |\n"
+                  "+-------+------+------------------+\n"},
+        TableCase{"no_border_two_spaces_and_a_rule", printed(with(marks(), pupitre::aucune)),
+                  "\xc3\x89l\xc3\xa8ve  Note  Appr\xc3\xa9"
+                  "ciation\n"
+                  "-----  ----  ----------------\n"
+                  "L\xc3\xa9"
+                  "a    14,5  Tr\xc3\xa8s bien\n"
+                  "Hugo    9,5  Peut mieux faire\n"
+                  "In\xc3\xa8s   16\n"},
+        TableCase{"the_stream_s_point_without_the_comma", printed(with(marks(), pupitre::aucune), false),
+                  "\xc3\x89l\xc3\xa8ve  Note  Appr\xc3\xa9"
+                  "ciation\n"
+                  "-----  ----  ----------------\n"
+                  "L\xc3\xa9"
+                  "a    14.5  Tr\xc3\xa8s bien\n"
+                  "Hugo    9,5  Peut mieux faire\n"
+                  "In\xc3\xa8s   16\n"},
+        TableCase{"a_line_break_in_a_cell_makes_rows_of_its_column",
+                  printed(with(pupitre::tableau({"Nom", "Remarque"}).ajouter("Zo\xc3\xa9", "Bien\nmais lent"),
+                               pupitre::ascii)),
+                  "+-----+-----------+\n| Nom | Remarque  |\n+-----+-----------+\n| Zo\xc3\xa9 | Bien      |\n"
+                  "|     | mais lent |\n+-----+-----------+\n"},
+        TableCase{"a_short_row_has_empty_cells_and_a_date_is_text",
+                  printed(with(pupitre::tableau({"Jour", "Lieu"}).ajouter(pupitre::date{1, 9, 2024}).ajouter("x", "y"),
+                               pupitre::aucune)),
+                  "Jour        Lieu\n----------  ----\n01/09/2024\nx           y\n"},
+        TableCase{"numbers_line_up_on_their_separator",
+                  printed(with(pupitre::tableau({"Valeur"}).ajouter(16).ajouter(9.25).ajouter(-120.5).ajouter(0.125),
+                               pupitre::aucune)),
+                  "  Valeur\n--------\n  16\n   9,25\n-120,5\n   0,125\n"}),
+    test::CaseName());
+
+// Every row of a table of accented, decomposed, wide and empty cells takes
+// the same columns, and its borders stand at the same ones.
+TEST(Tableau, EveryBorderOfEveryRowStandsOnTheSameColumn) {
+    pupitre::tableau t({"Nom", "Pr\xc3\xa9nom", "\xe5\x90\x8d"});
+    t.ajouter("E\xcc\x81tienne",
+              "\xc5\x92"
+              "dipe",
+              "\xe6\x97\xa5\xe6\x9c\xac");
+    t.ajouter("",
+              "\xc3\x87"
+              "a",
+              "");
+    t.ajouter("Zo\xc3\xab", "", "\xf0\x9f\x98\x80");
+    std::istringstream rows(printed(t));
+    std::vector<std::size_t> borders;
+    for (std::string row; std::getline(rows, row);) {
+        std::vector<std::size_t> here;
+        std::size_t column = 0;
+        for (std::size_t i = 0; i < row.size();) {
+            char32_t point = 0;
+            std::size_t n = pupitre::texte::utf8::decoder(row.data() + i, row.size() - i, point);
+            if (n == 0) n = 1;
+            if (point == U'\u2502' || point == U'\u253c' || point == U'\u252c' || point == U'\u2534' ||
+                point == U'\u250c' || point == U'\u2510' || point == U'\u251c' || point == U'\u2524' ||
+                point == U'\u2514' || point == U'\u2518')
+                here.push_back(column);
+            column += pupitre::texte::largeur(point);
+            i += n;
+        }
+        if (borders.empty()) borders = here;
+        EXPECT_EQ(here, borders) << row;
+    }
+    EXPECT_EQ(borders.size(), 4u);
+}
+
+TEST(Tableau, BoxCharactersBecomeAsciiAtADumbTerminal) {
+    test::Environment env;
+    env.set("TERM", "dumb");
+    EXPECT_EQ(printed(pupitre::tableau({"A"}).ajouter(1)), "+---+\n| A |\n+---+\n| 1 |\n+---+\n");
+}
+
+TEST(Tableau, TheHeaderIsBoldWhereColoursAreWritten) {
+    test::Environment env;
+    env.set("NO_COLOR", nullptr).set("CLICOLOR_FORCE", "1").set("TERM", "xterm");
+    test::StdoutCapture capture;
+    std::cout << pupitre::tableau({"Nom", "Note"}).ajouter("Zo\xc3\xa9", 12).bordures(pupitre::aucune);
+    EXPECT_EQ(capture.str(), "\x1b[1mNom\x1b[0m  \x1b[1mNote\x1b[0m\n---  ----\nZo\xc3\xa9    12\n");
+}
+
+}  // namespace
