@@ -4,7 +4,10 @@
 #include <locale>
 #include <ostream>
 
+#include <iostream>
+
 #include "pupitre/console/affichage.h"
+#include "terminal/disposition.h"
 #include "terminal/sortie.h"
 #include "texte/blancs.h"
 #include "texte/largeur.h"
@@ -75,6 +78,37 @@ std::string repeter(const char* motif, std::size_t fois) {
 
 std::string blancs(std::size_t n) { return std::string(n, ' '); }
 
+// A row of text in rows of at most `colonnes` columns, cut between words;
+// a word longer than that is cut with "…".
+std::vector<std::string> plier(const std::string& rang, std::size_t colonnes) {
+    std::vector<std::string> rangs;
+    std::string courant;
+    std::size_t debut = 0;
+    while (debut <= rang.size()) {
+        std::size_t fin = rang.find(' ', debut);
+        if (fin == std::string::npos) fin = rang.size();
+        std::string mot = rang.substr(debut, fin - debut);
+        debut = fin + 1;
+        if (mot.empty()) continue;
+        if (texte::largeur(mot) > colonnes) mot = terminal::disposition::couperA(mot, colonnes - 1) + "\u2026";
+        if (!courant.empty() && texte::largeur(courant) + 1 + texte::largeur(mot) > colonnes) {
+            rangs.push_back(courant);
+            courant.clear();
+        }
+        courant += (courant.empty() ? "" : " ") + mot;
+    }
+    rangs.push_back(courant);
+    return rangs;
+}
+
+void plier(montree& m, std::size_t colonnes) {
+    if (m.nombre) return;
+    std::vector<std::string> rangs;
+    for (const auto& rang : m.rangs)
+        for (auto& morceau : plier(rang, colonnes)) rangs.push_back(std::move(morceau));
+    m.rangs = std::move(rangs);
+}
+
 // The characters of each border: left, between, right, for the rule above,
 // the one under the header, the one below, and the cells' rows; and the
 // horizontal rule's character.
@@ -102,6 +136,11 @@ tableau& tableau::ajouter(const std::vector<std::string>& cellules) {
 
 std::ostream& operator<<(std::ostream& sortie, const tableau& t) {
     terminal::brancherSortie();
+    detail::ecrireTableau(sortie, t, &sortie == &std::cout ? systeme::colonnesDeLaSortie() : 0);
+    return sortie;
+}
+
+void detail::ecrireTableau(std::ostream& sortie, const tableau& t, std::size_t ecran) {
     const char point = std::use_facet<std::numpunct<char>>(sortie.getloc()).decimal_point();
     std::size_t colonnes = t.entetes.size();
     for (const auto& rangee : t.lignes) colonnes = std::max(colonnes, rangee.size());
@@ -159,6 +198,37 @@ std::ostream& operator<<(std::ostream& sortie, const tableau& t) {
     bordure style = t.style;
     const char* terminal = std::getenv("TERM");
     if (style == boites && terminal && std::strcmp(terminal, "dumb") == 0) style = ascii;
+
+    std::vector<montree> tetes(colonnes);
+    for (std::size_t c = 0; c < t.entetes.size(); ++c) tetes[c] = montree{rangsDe(t.entetes[c])};
+
+    // To fit the screen, the widest text column gives a column at a time,
+    // down to its numbers' width, or one; its cells are then wrapped.
+    if (ecran > 0 && colonnes > 0) {
+        const std::size_t bords = style == aucune ? 2 * (colonnes - 1) : 3 * colonnes + 1;
+        std::vector<std::size_t> naturelles = largeurs;
+        auto total = [&] {
+            std::size_t somme = bords;
+            for (std::size_t l : largeurs) somme += l;
+            return somme;
+        };
+        while (total() > ecran) {
+            std::size_t plusLarge = colonnes;
+            for (std::size_t c = 0; c < colonnes; ++c) {
+                const std::size_t plancher = std::max<std::size_t>(avants[c] + apres[c], 1);
+                if (!numeriques[c] && largeurs[c] > plancher &&
+                    (plusLarge == colonnes || largeurs[c] > largeurs[plusLarge]))
+                    plusLarge = c;
+            }
+            if (plusLarge == colonnes) break;
+            --largeurs[plusLarge];
+        }
+        for (std::size_t c = 0; c < colonnes; ++c) {
+            if (largeurs[c] == naturelles[c]) continue;
+            plier(tetes[c], largeurs[c]);
+            for (auto& rangee : corps) plier(rangee[c], largeurs[c]);
+        }
+    }
     const traits& b = style == boites ? enBoites : enAscii;
     const bool gras = couleursSur(sortie);
 
@@ -203,8 +273,6 @@ std::ostream& operator<<(std::ostream& sortie, const tableau& t) {
         return texte;
     };
 
-    std::vector<montree> tetes(colonnes);
-    for (std::size_t c = 0; c < t.entetes.size(); ++c) tetes[c] = montree{rangsDe(t.entetes[c])};
     std::string texte;
     if (style != aucune) texte += regle(b.haut);
     texte += rangee(tetes, true);
@@ -219,7 +287,6 @@ std::ostream& operator<<(std::ostream& sortie, const tableau& t) {
     for (const auto& cellules : corps) texte += rangee(cellules, false);
     if (style != aucune) texte += regle(b.bas);
     sortie.write(texte.data(), static_cast<std::streamsize>(texte.size()));
-    return sortie;
 }
 
 }  // namespace pupitre

@@ -68,6 +68,10 @@ char16_t ansi(unsigned char octet);
 // in which case it is put back as it was when the process ends.
 bool couleursALEcran(bool erreur);
 
+// The columns of the terminal or Windows console behind standard output;
+// 0 when it is neither.
+std::size_t colonnesDeLaSortie();
+
 // True when `tampon` is a buffer the standard library made for the
 // process's standard input (or output) after std::cin's (std::cout's) own
 // one was replaced, as turning off the stdio synchronisation does.

@@ -169,3 +169,59 @@ TEST(Tableau, TheHeaderIsBoldWhereColoursAreWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+pupitre::tableau long_remarks() {
+    pupitre::tableau t({"\xc3\x89l\xc3\xa8ve", "Note",
+                        "Appr\xc3\xa9"
+                        "ciation"});
+    t.ajouter(
+        "L\xc3\xa9"
+        "a Dupont-Moreau",
+        14.5,
+        "Tr\xc3\xa8s bien, continue ainsi tout au long de l'ann\xc3\xa9"
+        "e");
+    t.ajouter("Hugo", 9.5, "Anticonstitutionnellement");
+    t.bordures(pupitre::ascii);
+    return t;
+}
+
+std::string fitted(const pupitre::tableau& t, std::size_t columns) {
+    std::ostringstream out;
+    out.imbue(pupitre::virguleDecimale());
+    pupitre::detail::ecrireTableau(out, t, columns);
+    return out.str();
+}
+
+TEST(Tableau, FitsTheScreenByWrappingItsWidestTextColumnsBetweenWords) {
+    EXPECT_EQ(fitted(long_remarks(), 40),
+              "+---------------+------+---------------+\n"
+              "| \xc3\x89l\xc3\xa8ve         | Note | Appr\xc3\xa9"
+              "ciation  |\n"
+              "+---------------+------+---------------+\n"
+              "| L\xc3\xa9"
+              "a           | 14,5 | Tr\xc3\xa8s bien,    |\n"
+              "| Dupont-Moreau |      | continue      |\n"
+              "|               |      | ainsi tout au |\n"
+              "|               |      | long de       |\n"
+              "|               |      | l'ann\xc3\xa9"
+              "e       |\n"
+              "| Hugo          |  9,5 | Anticonstitu\xe2\x80\xa6 |\n"
+              "+---------------+------+---------------+\n");
+}
+
+TEST(Tableau, NoRowIsWiderThanTheScreenWhileTextCanWrapAndNumbersNeverDo) {
+    for (std::size_t columns : {20u, 30u, 40u, 60u}) {
+        std::istringstream rows(fitted(long_remarks(), columns));
+        for (std::string row; std::getline(rows, row);) EXPECT_LE(pupitre::texte::largeur(row), columns) << row;
+    }
+    // Numbers alone wider than the screen are written whole.
+    pupitre::tableau numbers({"A", "B"});
+    numbers.ajouter(123456789, 987654321).bordures(pupitre::aucune);
+    EXPECT_EQ(fitted(numbers, 10), "        A          B\n---------  ---------\n123456789  987654321\n");
+}
+
+TEST(Tableau, AWideScreenChangesNothing) { EXPECT_EQ(fitted(long_remarks(), 200), fitted(long_remarks(), 0)); }
+
+}  // namespace

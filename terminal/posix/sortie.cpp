@@ -1,6 +1,7 @@
 // What both libraries ask of the POSIX systems: their terminals take UTF-8
 // as it is, and a file's name is its bytes.
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +15,12 @@ namespace systeme {
 terminal::sortieConsole* ecranDeLaSortie() { return nullptr; }
 char16_t ansi(unsigned char octet) { return octet; }
 bool couleursALEcran(bool erreur) { return ::isatty(erreur ? 2 : 1) != 0; }
+
+std::size_t colonnesDeLaSortie() {
+    struct winsize taille {};
+    if (::isatty(1) == 0 || ::ioctl(1, TIOCGWINSZ, &taille) != 0) return 0;
+    return taille.ws_col;
+}
 
 std::FILE* ouvrirEnLecture(const std::filesystem::path& chemin) { return std::fopen(chemin.c_str(), "rb"); }
 

@@ -88,6 +88,13 @@ bool couleursALEcran(bool erreur) {
     return true;
 }
 
+std::size_t colonnesDeLaSortie() {
+    HANDLE poignee = consoleDeSortie();
+    CONSOLE_SCREEN_BUFFER_INFO ecran;
+    if (!poignee || !GetConsoleScreenBufferInfo(poignee, &ecran)) return 0;
+    return static_cast<std::size_t>(ecran.srWindow.Right - ecran.srWindow.Left + 1);
+}
+
 std::FILE* ouvrirEnLecture(const std::filesystem::path& chemin) { return _wfopen(chemin.c_str(), L"rb"); }
 
 }  // namespace systeme

@@ -115,6 +115,14 @@ bool couleursSelon(const char* pasDeCouleur, const char* forcer, const char* for
                    bool standard, bool aLEcran);
 }  // namespace detail
 
+class tableau;
+namespace detail {
+// The table written to fit `colonnes` columns, none for no limit: what
+// operator<< does with the terminal's width at a terminal, and with none
+// elsewhere.
+void ecrireTableau(std::ostream& sortie, const tableau& t, std::size_t colonnes);
+}  // namespace detail
+
 // How a table is drawn: with box characters (┌─┬┐│├┼┤└┴┘), with +, - and |,
 // or with no border, the columns apart by two spaces and a rule under the
 // header. Box characters become ASCII where TERM=dumb.
@@ -128,7 +136,10 @@ enum bordure { boites, ascii, aucune };
 // Text is on the left; numbers, whether given as numbers or as text that is
 // one, are on the right, lined up on their decimal separator, and written
 // as the stream writes them, in its locale; dates too. A cell holding a
-// line break shows on several rows of its column. A row with fewer cells
+// line break shows on several rows of its column. Printed to standard
+// output at a terminal, the table fits the terminal's width: the widest
+// text columns wrap between words, a word longer than its column is cut
+// with "…", numbers never wrap. Anywhere else nothing wraps. A row with fewer cells
 // than the header has empty ones. The header is bold where colours are
 // written (see couleursSur).
 class tableau {
@@ -156,6 +167,7 @@ public:
     std::size_t nombreDeLignes() const { return lignes.size(); }
 
     friend std::ostream& operator<<(std::ostream& sortie, const tableau& t);
+    friend void detail::ecrireTableau(std::ostream& sortie, const tableau& t, std::size_t colonnes);
 
 private:
     struct cellule {
