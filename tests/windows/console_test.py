@@ -7,7 +7,7 @@ read through a terminal emulator, and each answer is typed only once its
 message is on screen. Needs the distribution's python3-pexpect and
 python3-pyte.
 
-    console_test.py CASE EMULATOR ACCENTS QUESTIONNAIRE LECTURE EFFACEMENT SECRET INTERRUPTION LISTE COULEURS
+    console_test.py CASE EMULATOR ACCENTS QUESTIONNAIRE LECTURE EFFACEMENT SECRET INTERRUPTION LISTE COULEURS TABLEAU
 """
 
 import os
@@ -271,9 +271,24 @@ def colours_at_the_console(emulator, couleurs, folder):
     check(status == 0, f"exit status {status}")
 
 
+def table_at_the_console(emulator, tableau, folder):
+    """Box characters and accents in place, every border on its column."""
+    console = Console(emulator, tableau, [], folder)
+    console.expect("\u2518")
+    status = console.finish()
+    lines = console.lines()
+    check(lines[0].startswith("\u250c\u2500") and lines[1].startswith("\u2502 \u00c9l\u00e8ve"), f"screen {lines!r}")
+    check(any("\u2502 14,5" in line for line in lines), f"screen {lines!r}")
+    borders = set("\u2502\u250c\u252c\u2510\u251c\u253c\u2524\u2514\u2534\u2518")
+    columns = {tuple(x for x in range(console.screen.columns) if console.screen.buffer[y][x].data in borders)
+               for y in range(len(lines))}
+    check(len(columns) == 1, f"a border moved: {lines!r}")
+    check(status == 0, f"exit status {status}")
+
+
 def main():
-    case, emulator, accents, questionnaire, lecture, effacement, secret, interruption, liste, couleurs = \
-        sys.argv[1:11]
+    case, emulator, accents, questionnaire, lecture, effacement, secret, interruption, liste, couleurs, tableau = \
+        sys.argv[1:12]
     with tempfile.TemporaryDirectory(prefix="pupitre-console-") as folder:
         with open(os.path.join(folder, "\u00e9l\u00e8ve.txt"), "wb") as eleve:
             eleve.write(b"bonjour\r\n")
@@ -306,6 +321,8 @@ def main():
                 list_at_the_console(emulator, liste, folder, ctrl_c=True)
             elif case == "colours":
                 colours_at_the_console(emulator, couleurs, folder)
+            elif case == "table":
+                table_at_the_console(emulator, tableau, folder)
             else:
                 raise AssertionError(f"no case {case}")
         except AssertionError as failure:
