@@ -21,10 +21,12 @@ bool surDescripteur(std::streambuf* tampon, int descripteur) {
 }  // namespace
 bool tamponDeLEntree(std::streambuf* tampon) { return surDescripteur(tampon, 0); }
 bool tamponDeLaSortie(std::streambuf* tampon) { return surDescripteur(tampon, 1); }
+bool tamponDeLErreur(std::streambuf* tampon) { return surDescripteur(tampon, 2); }
 #else
 // Elsewhere std::cin and std::cout keep the buffers they started with.
 bool tamponDeLEntree(std::streambuf*) { return false; }
 bool tamponDeLaSortie(std::streambuf*) { return false; }
+bool tamponDeLErreur(std::streambuf*) { return false; }
 #endif
 
 }  // namespace systeme

@@ -30,28 +30,50 @@ std::streamsize tamponEcran::xsputn(const char* s, std::streamsize n) {
 
 namespace {
 
-// The console behind standard output, its buffer, and the buffer the
-// standard library started with.
-struct ecranDuProcessus {
-    ecranDuProcessus() {
-        if (auto* e = systeme::ecranDeLaSortie()) ecran.emplace(*e, systeme::ansi);
+// A console behind standard output or standard error, its buffer, and the
+// buffers the standard library started with for the streams that write
+// there.
+struct ecranDuFlux {
+    ecranDuFlux(sortieConsole* console, std::ostream& premier, std::ostream* second)
+        : flux{&premier, second}, initiales{premier.rdbuf(), second ? second->rdbuf() : nullptr} {
+        if (console) ecran.emplace(*console, systeme::ansi);
     }
-    // The program ends: the library's own buffer is put back for whatever
-    // it writes after this, and the console buffer, as it goes, shows what
+    // The program ends: the library's own buffers are put back for whatever
+    // is written after this, and the console buffer, as it goes, shows what
     // it still holds.
-    ~ecranDuProcessus() {
-        if (ecran && std::cout.rdbuf() == &*ecran) std::cout.rdbuf(remplacee);
+    ~ecranDuFlux() {
+        for (int i = 0; i < 2; ++i)
+            if (ecran && flux[i] && flux[i]->rdbuf() == &*ecran) flux[i]->rdbuf(remplacees[i]);
     }
-    ecranDuProcessus(const ecranDuProcessus&) = delete;
-    ecranDuProcessus& operator=(const ecranDuProcessus&) = delete;
+    ecranDuFlux(const ecranDuFlux&) = delete;
+    ecranDuFlux& operator=(const ecranDuFlux&) = delete;
 
-    std::streambuf* const initiale = std::cout.rdbuf();
-    std::streambuf* remplacee = nullptr;
+    // Each stream that still writes through a buffer of the standard
+    // library's gets the console's.
+    void brancher(bool (*deLaBibliotheque)(std::streambuf*)) {
+        if (!ecran) return;
+        for (int i = 0; i < 2; ++i) {
+            if (!flux[i]) continue;
+            auto* tampon = flux[i]->rdbuf();
+            if (tampon == &*ecran || !(tampon == initiales[i] || deLaBibliotheque(tampon))) continue;
+            if (tampon) tampon->pubsync();
+            remplacees[i] = flux[i]->rdbuf(&*ecran);
+        }
+    }
+
+    std::ostream* flux[2];
+    std::streambuf* const initiales[2];
+    std::streambuf* remplacees[2] = {nullptr, nullptr};
     std::optional<tamponEcran> ecran;
 };
 
-ecranDuProcessus& lEcran() {
-    static ecranDuProcessus e;
+ecranDuFlux& laSortie() {
+    static ecranDuFlux e(systeme::ecranDeLaSortie(), std::cout, nullptr);
+    return e;
+}
+
+ecranDuFlux& lErreur() {
+    static ecranDuFlux e(systeme::ecranDeLErreur(), std::cerr, &std::clog);
     return e;
 }
 
@@ -62,12 +84,8 @@ ecranDuProcessus& lEcran() {
 }  // namespace
 
 void brancherSortie() {
-    auto& e = lEcran();
-    auto* sortie = std::cout.rdbuf();
-    if (e.ecran && sortie != &*e.ecran && (sortie == e.initiale || systeme::tamponDeLaSortie(sortie))) {
-        if (sortie) sortie->pubsync();
-        e.remplacee = std::cout.rdbuf(&*e.ecran);
-    }
+    laSortie().brancher(systeme::tamponDeLaSortie);
+    lErreur().brancher(systeme::tamponDeLErreur);
 }
 
 }  // namespace terminal

@@ -46,7 +46,8 @@ private:
 
 // Puts the console buffer behind std::cout where standard output is a
 // Windows console and std::cout still writes through the standard
-// library's own buffer: at start-up, and again once turning off the stdio
+// library's own buffer, and the same for std::cerr and std::clog with
+// standard error: at start-up, and again once turning off the stdio
 // synchronisation has put the library's buffer back. Nothing is done
 // elsewhere, nor when a program put a buffer of its own there.
 void brancherSortie();
@@ -55,28 +56,30 @@ void brancherSortie();
 
 namespace systeme {
 
-// The Windows console behind standard output, or nullptr when it is not
-// one, and on every other system.
+// The Windows console behind standard output (standard error), or nullptr
+// when it is not one, and on every other system.
 terminal::sortieConsole* ecranDeLaSortie();
+terminal::sortieConsole* ecranDeLErreur();
 
 // A byte as the ANSI code page shows it.
 char16_t ansi(unsigned char octet);
 
 // True when escape codes written to standard output, or to standard error
-// with `erreur`, show as colours: a POSIX terminal, or standard output at a
-// Windows console whose virtual terminal mode is on or could be turned on,
-// in which case it is put back as it was when the process ends.
+// with `erreur`, show as colours: a POSIX terminal, or a Windows console
+// whose virtual terminal mode is on or could be turned on, in which case it
+// is put back as it was when the process ends.
 bool couleursALEcran(bool erreur);
 
-// The columns of the terminal or Windows console behind standard output;
-// 0 when it is neither.
-std::size_t colonnesDeLaSortie();
+// The columns of the terminal or Windows console behind standard output
+// (standard error with `erreur`); 0 when it is neither.
+std::size_t colonnesDeLaSortie(bool erreur = false);
 
 // True when `tampon` is a buffer the standard library made for the
 // process's standard input (or output) after std::cin's (std::cout's) own
 // one was replaced, as turning off the stdio synchronisation does.
 bool tamponDeLEntree(std::streambuf* tampon);
 bool tamponDeLaSortie(std::streambuf* tampon);
+bool tamponDeLErreur(std::streambuf* tampon);
 
 }  // namespace systeme
 }  // namespace pupitre

@@ -13,12 +13,14 @@ namespace pupitre {
 namespace systeme {
 
 terminal::sortieConsole* ecranDeLaSortie() { return nullptr; }
+terminal::sortieConsole* ecranDeLErreur() { return nullptr; }
 char16_t ansi(unsigned char octet) { return octet; }
 bool couleursALEcran(bool erreur) { return ::isatty(erreur ? 2 : 1) != 0; }
 
-std::size_t colonnesDeLaSortie() {
+std::size_t colonnesDeLaSortie(bool erreur) {
+    const int descripteur = erreur ? 2 : 1;
     struct winsize taille {};
-    if (::isatty(1) == 0 || ::ioctl(1, TIOCGWINSZ, &taille) != 0) return 0;
+    if (::isatty(descripteur) == 0 || ::ioctl(descripteur, TIOCGWINSZ, &taille) != 0) return 0;
     return taille.ws_col;
 }
 

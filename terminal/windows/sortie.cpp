@@ -16,8 +16,8 @@ namespace systeme {
 namespace {
 
 // A standard handle that is a console: GetConsoleMode succeeds only there.
-HANDLE consoleDeSortie() {
-    HANDLE poignee = GetStdHandle(STD_OUTPUT_HANDLE);
+HANDLE consoleDeSortie(DWORD laquelle = STD_OUTPUT_HANDLE) {
+    HANDLE poignee = GetStdHandle(laquelle);
     DWORD mode = 0;
     return poignee != INVALID_HANDLE_VALUE && poignee != nullptr && GetConsoleMode(poignee, &mode) ? poignee : nullptr;
 }
@@ -53,6 +53,12 @@ terminal::sortieConsole* ecranDeLaSortie() {
     return poignee ? &ecran : nullptr;
 }
 
+terminal::sortieConsole* ecranDeLErreur() {
+    static HANDLE poignee = consoleDeSortie(STD_ERROR_HANDLE);
+    static ecranWindows ecran(poignee);
+    return poignee ? &ecran : nullptr;
+}
+
 char16_t ansi(unsigned char octet) {
     char c = static_cast<char>(octet);
     wchar_t w = 0;
@@ -62,34 +68,36 @@ char16_t ansi(unsigned char octet) {
 
 namespace {
 
-// The mode of standard output's console, once its virtual terminal mode was
-// turned on for colours, put back at the end of the process.
-HANDLE poigneeCouleur = nullptr;
-DWORD modeAvant = 0;
+// The modes of the consoles whose virtual terminal mode was turned on for
+// colours, put back at the end of the process.
+HANDLE poigneesCouleur[2] = {nullptr, nullptr};
+DWORD modesAvant[2] = {0, 0};
 
-void remettreLeMode() { SetConsoleMode(poigneeCouleur, modeAvant); }
+void remettreLesModes() {
+    for (int i = 0; i < 2; ++i)
+        if (poigneesCouleur[i]) SetConsoleMode(poigneesCouleur[i], modesAvant[i]);
+}
 
 }  // namespace
 
-// Standard error reaches the console through the C runtime, not through a
-// console buffer of pupitre's: its codes would show as text there.
 bool couleursALEcran(bool erreur) {
-    if (erreur) return false;
-    HANDLE poignee = GetStdHandle(STD_OUTPUT_HANDLE);
+    HANDLE poignee = GetStdHandle(erreur ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
     DWORD mode = 0;
     if (poignee == INVALID_HANDLE_VALUE || poignee == nullptr || !GetConsoleMode(poignee, &mode)) return false;
     if (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) return true;
     if (!SetConsoleMode(poignee, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) return false;
-    if (!poigneeCouleur) {
-        poigneeCouleur = poignee;
-        modeAvant = mode;
-        std::atexit(remettreLeMode);
+    const int i = erreur ? 1 : 0;
+    if (!poigneesCouleur[i]) {
+        poigneesCouleur[i] = poignee;
+        modesAvant[i] = mode;
+        static const bool inscrit = std::atexit(remettreLesModes) == 0;
+        (void)inscrit;
     }
     return true;
 }
 
-std::size_t colonnesDeLaSortie() {
-    HANDLE poignee = consoleDeSortie();
+std::size_t colonnesDeLaSortie(bool erreur) {
+    HANDLE poignee = consoleDeSortie(erreur ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
     CONSOLE_SCREEN_BUFFER_INFO ecran;
     if (!poignee || !GetConsoleScreenBufferInfo(poignee, &ecran)) return 0;
     return static_cast<std::size_t>(ecran.srWindow.Right - ecran.srWindow.Left + 1);

@@ -257,8 +257,7 @@ def list_at_the_console(emulator, program, folder, ctrl_c=False):
 
 
 def colours_at_the_console(emulator, couleurs, folder):
-    """Red and bold as the console shows them, the accent in place; standard
-    error, which the C runtime writes, as plain text."""
+    """Red, bold and yellow as the console shows them, the accent in place."""
     console = Console(emulator, couleurs, [], folder)
     console.expect("attention")
     status = console.finish()
@@ -268,6 +267,8 @@ def colours_at_the_console(emulator, couleurs, folder):
     red = console.screen.buffer[rows["Refus\u00e9"]][0]
     bold = console.screen.buffer[rows["Moyenne"]][0]
     check(red.fg == "red" and bold.bold, f"attributes: {red!r} {bold!r}")
+    yellow = console.screen.buffer[rows["attention"]][0]
+    check(yellow.fg in ("brown", "yellow"), f"the warning is not yellow: {yellow!r}")
     check(status == 0, f"exit status {status}")
 
 
