@@ -100,7 +100,43 @@ def table_through_a_pipe(program, mode):
     check("\x1b" not in out, "escape codes through a pipe")
 
 
-CASES = {"colours_at_a_terminal": colours_at_a_terminal, "colours_through_a_pipe": colours_through_a_pipe,
+def progress(program):
+    """The progress program, built beside the colours one."""
+    return os.path.join(os.path.dirname(program), "pupitre-test-progression")
+
+
+def progress_at_a_terminal(program, mode):
+    """One row drawn again and again, the program's lines above it, the row
+    finished at 100 % on the last line, the terminal's flags unchanged."""
+    term = Terminal(progress(program), ["400", "lignes"], columns=60, lines=60, env=without())
+    before = term.flags()
+    status, _ = term.finish()
+    check(status == 0, f"exit status {status}")
+    rows = [r for r in term.rows() if r]
+    check(rows[:40] == [f"\u00e9l\u00e8ve {i}" for i in range(0, 400, 10)], "the lines\n" + "\n".join(rows))
+    check(len(rows) == 41 and rows[-1].startswith("L\u00e9cture [###") and rows[-1].endswith("100 % 400/400"),
+          "the row\n" + "\n".join(rows))
+    check(len(rows[-1]) < 60, "the row is as wide as the terminal")
+    check(term.raw.count(b"\r") >= 3, "drawn once only")
+    check(term.flags() == before, "the terminal's flags changed")
+
+
+def progress_through_a_pipe(program, mode):
+    """Nothing on standard error; with journal(), a line each tenth."""
+    done = subprocess.run([progress(program), "200", "lignes"], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          env=without(), timeout=TIMEOUT)
+    check(done.returncode == 0 and done.stderr == b"", f"standard error: {done.stderr!r}")
+    check(done.stdout.decode().splitlines() == [f"\u00e9l\u00e8ve {i}" for i in range(0, 200, 10)],
+          f"standard output: {done.stdout!r}")
+    done = subprocess.run([progress(program), "10000", "journal"], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          env=without(), timeout=TIMEOUT)
+    expected = "".join(f"L\u00e9cture : {p} % ({p * 100 // 1000} {p * 100 % 1000:03d}/10 000)\n" if p * 100 >= 1000
+                       else f"L\u00e9cture : {p} % ({p * 100}/10 000)\n" for p in range(10, 101, 10))
+    check(done.stderr.decode() == expected, f"journal {done.stderr.decode()!r}\nexpected {expected!r}")
+
+
+CASES = {"progress_at_a_terminal": progress_at_a_terminal, "progress_through_a_pipe": progress_through_a_pipe,
+         "colours_at_a_terminal": colours_at_a_terminal, "colours_through_a_pipe": colours_through_a_pipe,
          "table_at_a_terminal": table_at_a_terminal, "table_through_a_pipe": table_through_a_pipe}
 
 if __name__ == "__main__":

@@ -7,7 +7,7 @@ read through a terminal emulator, and each answer is typed only once its
 message is on screen. Needs the distribution's python3-pexpect and
 python3-pyte.
 
-    console_test.py CASE EMULATOR ACCENTS QUESTIONNAIRE LECTURE EFFACEMENT SECRET INTERRUPTION LISTE COULEURS TABLEAU
+    console_test.py CASE EMULATOR ACCENTS QUESTIONNAIRE LECTURE EFFACEMENT SECRET INTERRUPTION LISTE COULEURS TABLEAU PROGRESSION
 """
 
 import os
@@ -287,9 +287,21 @@ def table_at_the_console(emulator, tableau, folder):
     check(status == 0, f"exit status {status}")
 
 
+def progress_at_the_console(emulator, progression, folder):
+    """The program's lines above the row, the row finished, accents right."""
+    console = Console(emulator, progression, ["200", "lignes"], folder)
+    console.expect("100 % 200/200")
+    status = console.finish()
+    lines = console.lines()
+    check(lines[:20] == [f"\u00e9l\u00e8ve {i}" for i in range(0, 200, 10)], f"screen {lines!r}")
+    check(len(lines) == 21 and lines[-1].startswith("L\u00e9cture [###") and lines[-1].endswith("100 % 200/200"),
+          f"screen {lines!r}")
+    check(status == 0, f"exit status {status}")
+
+
 def main():
-    case, emulator, accents, questionnaire, lecture, effacement, secret, interruption, liste, couleurs, tableau = \
-        sys.argv[1:12]
+    (case, emulator, accents, questionnaire, lecture, effacement, secret, interruption, liste, couleurs, tableau,
+     progression) = sys.argv[1:13]
     with tempfile.TemporaryDirectory(prefix="pupitre-console-") as folder:
         with open(os.path.join(folder, "\u00e9l\u00e8ve.txt"), "wb") as eleve:
             eleve.write(b"bonjour\r\n")
@@ -324,6 +336,8 @@ def main():
                 colours_at_the_console(emulator, couleurs, folder)
             elif case == "table":
                 table_at_the_console(emulator, tableau, folder)
+            elif case == "progress":
+                progress_at_the_console(emulator, progression, folder)
             else:
                 raise AssertionError(f"no case {case}")
         except AssertionError as failure:

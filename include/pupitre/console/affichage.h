@@ -212,6 +212,59 @@ private:
     bordure style = boites;
 };
 
+// A progress row on standard error, so that standard output can go to a
+// pipe:
+//     pupitre::progression p("Lecture", total);
+//     for (...) { ...; p.avancer(); }
+// At a terminal (a Windows console too), one row drawn again at most ten
+// times a second: the label, a bar, the percentage, "4 500/10 000" and,
+// once it can be told, the time left ("reste 3 s"). Lines of the program's
+// written with ecrire() appear above it, on standard output. Off a
+// terminal nothing is drawn; with journal(), a plain line each tenth of the
+// way. terminer(), or the destructor, draws the row as it ends and goes to
+// the next line.
+class progression {
+public:
+    progression(std::string libelle, std::size_t total);
+    ~progression();
+    progression(const progression&) = delete;
+    progression& operator=(const progression&) = delete;
+
+    // `n` more done. The clock is read only every few steps: most calls
+    // only count.
+    void avancer(std::size_t n = 1) {
+        fait += n;
+        if (fait >= seuil) suivre();
+    }
+
+    // A line of the program's, with its line end added, on standard output,
+    // above the row.
+    void ecrire(const std::string& texte);
+
+    // Off a terminal, a line on standard error each tenth of the way:
+    // "Lecture : 30 % (3 000/10 000)".
+    progression& journal();
+
+    void terminer();
+
+private:
+    void suivre();
+    void dessiner(long long maintenant, bool fin);
+    void noter(bool fin);
+
+    std::string libelle;
+    std::size_t total;
+    std::size_t fait = 0;
+    std::size_t seuil = 0;  // the count at which the clock is read again
+    std::size_t pas = 1;    // how many steps there are between two readings
+    bool aLEcran = false;
+    bool avecJournal = false;
+    bool fini = false;
+    std::size_t dixiemes = 0;                    // the tenths already written to the journal
+    std::size_t montree = 0;                     // the columns of the row last drawn
+    long long debut = 0, dessinee = 0, lue = 0;  // times, in nanoseconds
+};
+
 }  // namespace pupitre
 
 #endif
