@@ -2,6 +2,9 @@
 
 #include <cctype>
 
+#include <iostream>
+
+#include "pupitre/console/affichage.h"
 #include "pupitre/console/entree.h"
 #include "terminal/flux.h"
 #include "terminal/reponse.h"
@@ -19,6 +22,18 @@ namespace detail {
 // The reads are the console engine's.
 void vider() { terminal::commencerQuestion(); }
 void montrer(const std::string& message) { terminal::montrer(message); }
+
+namespace {
+bool raisonsEnCouleur = false;
+}  // namespace
+
+// The colour ends before the reason's own line end, so that the next
+// message is never red.
+void montrerRaison(const std::string& raison) {
+    if (!raisonsEnCouleur || !couleursSur(std::cout)) return terminal::montrer(raison);
+    const std::size_t fin = raison.find_last_not_of('\n') + 1;
+    terminal::montrer("\x1b[31m" + raison.substr(0, fin) + "\x1b[0m" + raison.substr(fin));
+}
 bool lireLigne(std::string& ligne, bool cachee) { return terminal::lireLigne(ligne, {cachee, nullptr, false}); }
 bool lireLigne(std::string& ligne, const std::vector<std::string>& propositions, bool parMorceaux) {
     return terminal::lireLigne(ligne, {false, &propositions, parMorceaux});
@@ -171,5 +186,7 @@ bool dateValide(int jour, int mois, int annee) { return dates::valide(jour, mois
 void sansEdition() { terminal::sansEdition(); }
 
 void montrerReponses(bool oui) { transcription::activer(oui); }
+
+void couleurs(bool oui) { detail::raisonsEnCouleur = oui; }
 
 }  // namespace pupitre

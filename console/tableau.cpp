@@ -3,6 +3,7 @@
 #include <cstring>
 #include <locale>
 #include <ostream>
+#include <sstream>
 
 #include <iostream>
 
@@ -24,6 +25,12 @@ struct montree {
     bool nombre = false;
     std::size_t avant = 0, apres = 0;
 };
+
+// The columns of each row of a cell, measured once.
+std::size_t largeurDe(const montree& m, std::size_t r) {
+    if (r >= m.rangs.size()) return 0;
+    return m.nombre ? m.avant + m.apres : texte::largeur(m.rangs[r]);
+}
 
 // True when all of `texte`, blanks around it aside, is one number, written
 // with a point or a comma.
@@ -64,8 +71,8 @@ montree nombre(std::string texte, char point) {
     m.nombre = true;
     const std::size_t separateur = point ? texte.find(point) : texte.find_first_of(",.");
     const std::size_t coupe = separateur == std::string::npos ? texte.size() : separateur;
-    m.avant = texte::largeur(texte.substr(0, coupe));
-    m.apres = texte::largeur(texte.substr(coupe));
+    m.avant = texte::largeur(texte.data(), coupe);
+    m.apres = texte::largeur(texte.data() + coupe, texte.size() - coupe);
     m.rangs.push_back(std::move(texte));
     return m;
 }
@@ -75,8 +82,6 @@ std::string repeter(const char* motif, std::size_t fois) {
     for (std::size_t i = 0; i < fois; ++i) texte += motif;
     return texte;
 }
-
-std::string blancs(std::size_t n) { return std::string(n, ' '); }
 
 // A row of text in rows of at most `colonnes` columns, cut between words;
 // a word longer than that is cut with "…".
@@ -145,7 +150,16 @@ void detail::ecrireTableau(std::ostream& sortie, const tableau& t, std::size_t e
     std::size_t colonnes = t.entetes.size();
     for (const auto& rangee : t.lignes) colonnes = std::max(colonnes, rangee.size());
 
-    // Every cell as it is shown, then each column's widths.
+    // Every cell as it is shown, then each column's widths. The numbers are
+    // written as `sortie` writes them, through one stream made like it.
+    std::ostringstream commeLaSortie;
+    commeLaSortie.copyfmt(sortie);
+    commeLaSortie.width(0);
+    auto formater = [&commeLaSortie](const auto& valeur) {
+        commeLaSortie.str(std::string());
+        commeLaSortie << valeur;
+        return commeLaSortie.str();
+    };
     std::vector<std::vector<montree>> corps;
     for (const auto& rangee : t.lignes) {
         std::vector<montree> montrees(colonnes);
@@ -157,16 +171,19 @@ void detail::ecrireTableau(std::ostream& sortie, const tableau& t, std::size_t e
                     montrees[c] = estUnNombre(cel.texte) ? nombre(cel.texte, 0) : montree{rangsDe(cel.texte)};
                     break;
                 case genre::entier:
-                    montrees[c] = nombre(detail::formater(sortie, cel.entier), point);
+                    montrees[c] = nombre(formater(cel.entier), point);
                     break;
                 case genre::naturel:
-                    montrees[c] = nombre(detail::formater(sortie, cel.naturel), point);
+                    montrees[c] = nombre(formater(cel.naturel), point);
                     break;
                 case genre::reel:
-                    montrees[c] = nombre(detail::formater(sortie, cel.reel), point);
+                    montrees[c] = nombre(formater(cel.reel), point);
+                    break;
+                case genre::reelLong:
+                    montrees[c] = nombre(formater(cel.reelLong), point);
                     break;
                 case genre::jour:
-                    montrees[c] = montree{{detail::formater(sortie, cel.jour)}};
+                    montrees[c] = montree{{formater(cel.jour)}};
                     break;
             }
         }
@@ -240,42 +257,38 @@ void detail::ecrireTableau(std::ostream& sortie, const tableau& t, std::size_t e
     };
     // One row of text per row of its tallest cell; a number's column lines
     // up its separators, the block of numbers on the right.
-    auto rangee = [&](const std::vector<montree>& cellules, bool entete) {
+    auto rangee = [&](std::string& texte, const std::vector<montree>& cellules, bool entete) {
         std::size_t hauteur = 1;
         for (const auto& m : cellules) hauteur = std::max(hauteur, m.rangs.size());
-        std::string texte;
         for (std::size_t r = 0; r < hauteur; ++r) {
-            std::string ligne = style == aucune ? "" : b.cote[0];
+            const std::size_t debut = texte.size();
+            if (style != aucune) texte += b.cote[0];
             for (std::size_t c = 0; c < colonnes; ++c) {
                 const montree& m = cellules[c];
-                const std::string valeur = r < m.rangs.size() ? m.rangs[r] : std::string();
-                const std::size_t pris = texte::largeur(valeur);
-                std::string cellule;
-                if (m.nombre && r >= m.rangs.size()) {
-                    cellule = blancs(largeurs[c]);
-                } else if (m.nombre) {
-                    const std::size_t bloc = avants[c] + apres[c];
-                    cellule = blancs(largeurs[c] - bloc + avants[c] - m.avant) + valeur + blancs(apres[c] - m.apres);
-                } else if (entete && numeriques[c]) {
-                    cellule = blancs(largeurs[c] - pris) +
-                              (gras && !valeur.empty() ? "\x1b[1m" + valeur + "\x1b[0m" : valeur);
-                } else {
-                    cellule = (entete && gras && !valeur.empty() ? "\x1b[1m" + valeur + "\x1b[0m" : valeur) +
-                              blancs(largeurs[c] - pris);
-                }
-                ligne += cellule;
-                if (c + 1 < colonnes) ligne += style == aucune ? "  " : b.cote[1];
+                const bool la = r < m.rangs.size();
+                const bool enGras = entete && gras && la && !m.rangs[r].empty();
+                const std::size_t pris = largeurDe(m, r);
+                std::size_t avant = 0;
+                if (m.nombre && la)
+                    avant = largeurs[c] - avants[c] - apres[c] + avants[c] - m.avant;
+                else if (entete && numeriques[c])
+                    avant = largeurs[c] - pris;
+                texte.append(avant, ' ');
+                if (enGras) texte += "\x1b[1m";
+                if (la) texte += m.rangs[r];
+                if (enGras) texte += "\x1b[0m";
+                texte.append(largeurs[c] - avant - pris, ' ');
+                if (c + 1 < colonnes) texte += style == aucune ? "  " : b.cote[1];
             }
-            if (style != aucune) ligne += b.cote[2];
-            while (style == aucune && !ligne.empty() && ligne.back() == ' ') ligne.pop_back();
-            texte += ligne + "\n";
+            if (style != aucune) texte += b.cote[2];
+            while (style == aucune && texte.size() > debut && texte.back() == ' ') texte.pop_back();
+            texte += '\n';
         }
-        return texte;
     };
 
     std::string texte;
     if (style != aucune) texte += regle(b.haut);
-    texte += rangee(tetes, true);
+    rangee(texte, tetes, true);
     if (style == aucune) {
         std::string trait;
         for (std::size_t c = 0; c < colonnes; ++c)
@@ -284,7 +297,7 @@ void detail::ecrireTableau(std::ostream& sortie, const tableau& t, std::size_t e
     } else {
         texte += regle(b.milieu);
     }
-    for (const auto& cellules : corps) texte += rangee(cellules, false);
+    for (const auto& cellules : corps) rangee(texte, cellules, false);
     if (style != aucune) texte += regle(b.bas);
     sortie.write(texte.data(), static_cast<std::streamsize>(texte.size()));
 }

@@ -11,6 +11,7 @@
 #include "cas.h"
 #include "console.h"
 #include "environnement.h"
+#include "pupitre/console/saisie.h"
 #include "pupitre/texte/virgule.h"
 
 namespace {
@@ -214,6 +215,29 @@ TEST(Couleurs, WrittenToStandardOutputWhenForcedAndNeverToAnotherStream) {
     test::StdoutCapture capture;
     std::cout << pupitre::vert << "ok" << pupitre::normal;
     EXPECT_EQ(capture.str(), "ok");
+}
+
+}  // namespace
+
+namespace {
+
+std::string asked_twice(bool colours) {
+    pupitre::couleurs(colours);
+    test::TestInput input("abc\n5\n", test::Seek::refused);
+    test::StdinFrom from(input);
+    test::StdoutCapture capture;
+    pupitre::saisie<int>("? ").siRefus("Un nombre.\n").demander();
+    pupitre::couleurs(false);
+    return capture.str();
+}
+
+TEST(Couleurs, ARefusedLineSReasonIsRedOnlyWhenAskedFor) {
+    test::Environment env;
+    env.set("NO_COLOR", nullptr).set("CLICOLOR_FORCE", "1").set("TERM", "xterm");
+    EXPECT_EQ(asked_twice(false), "? Un nombre.\n? ");
+    EXPECT_EQ(asked_twice(true), "? \x1b[31mUn nombre.\x1b[0m\n? ");
+    env.set("NO_COLOR", "1");
+    EXPECT_EQ(asked_twice(true), "? Un nombre.\n? ");
 }
 
 }  // namespace

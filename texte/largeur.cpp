@@ -69,10 +69,17 @@ bool controle(char32_t point) { return point < 0x20 || (point >= 0x7F && point <
 // Each character of `texte` in turn: its code point, or nothing for a byte
 // that is no valid UTF-8.
 template <typename Voir>
-void parcourir(const std::string& texte, Voir voir) {
-    for (std::size_t i = 0; i < texte.size();) {
+void parcourir(const char* texte, std::size_t taille, Voir voir) {
+    for (std::size_t i = 0; i < taille;) {
+        const auto octet = static_cast<unsigned char>(texte[i]);
+        // Printable ASCII, most of a French text, without decoding.
+        if (octet >= 0x20 && octet < 0x7F) {
+            voir(true, static_cast<char32_t>(octet));
+            ++i;
+            continue;
+        }
         char32_t point = 0;
-        const std::size_t n = utf8::decoder(texte.data() + i, texte.size() - i, point);
+        const std::size_t n = utf8::decoder(texte + i, taille - i, point);
         voir(n > 0, point);
         i += n > 0 ? n : 1;
     }
@@ -80,9 +87,11 @@ void parcourir(const std::string& texte, Voir voir) {
 
 }  // namespace
 
-std::size_t largeur(const std::string& texte) {
+std::size_t largeur(const std::string& texte) { return largeur(texte.data(), texte.size()); }
+
+std::size_t largeur(const char* texte, std::size_t taille) {
     std::size_t colonnes = 0;
-    parcourir(texte, [&colonnes](bool valide, char32_t point) {
+    parcourir(texte, taille, [&colonnes](bool valide, char32_t point) {
         colonnes += !valide ? 1 : controle(point) ? 0 : largeur(point);
     });
     return colonnes;
@@ -90,7 +99,7 @@ std::size_t largeur(const std::string& texte) {
 
 std::size_t caracteres(const std::string& texte) {
     std::size_t nombre = 0;
-    parcourir(texte, [&nombre](bool, char32_t) { ++nombre; });
+    parcourir(texte.data(), texte.size(), [&nombre](bool, char32_t) { ++nombre; });
     return nombre;
 }
 

@@ -15,6 +15,7 @@ std::size_t largeur(char32_t point);
 // control character none, and a byte that is no valid UTF-8 one, the
 // replacement character a terminal shows for it.
 std::size_t largeur(const std::string& texte);
+std::size_t largeur(const char* texte, std::size_t taille);
 
 // The characters of `texte`: its code points, a byte that is no valid
 // UTF-8 counting as one.

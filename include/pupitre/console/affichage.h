@@ -171,12 +171,13 @@ public:
 
 private:
     struct cellule {
-        enum class genre { texte, entier, naturel, reel, jour };
+        enum class genre { texte, entier, naturel, reel, reelLong, jour };
         genre quoi = genre::texte;
         std::string texte;
         long long entier = 0;
         unsigned long long naturel = 0;
-        long double reel = 0;
+        double reel = 0;
+        long double reelLong = 0;
         date jour;
     };
 
@@ -190,6 +191,9 @@ private:
             c.texte = std::string(1, valeur);
         } else if constexpr (std::is_same_v<T, bool>) {
             c.texte = valeur ? "oui" : "non";
+        } else if constexpr (std::is_same_v<T, long double>) {
+            c.quoi = cellule::genre::reelLong;
+            c.reelLong = valeur;
         } else if constexpr (std::is_floating_point_v<T>) {
             c.quoi = cellule::genre::reel;
             c.reel = valeur;

@@ -25,6 +25,11 @@ void sansEdition();
 // newline only. Off again with montrerReponses(false).
 void montrerReponses(bool oui = true);
 
+// While on, the reason a prompt shows for a refused line (siRefus, a rule
+// of verifier) is in red, where colours are written to standard output
+// (see pupitre::couleursSur in affichage.h). Off by default.
+void couleurs(bool oui = true);
+
 // Base of every prompt: a message shown before each attempt and one
 // virtual way to ask. The base itself reads and writes nothing.
 template <typename T>

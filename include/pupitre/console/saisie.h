@@ -122,7 +122,7 @@ protected:
     // A line refused, `texte` shown for it; false once that was the last
     // try.
     bool refuser(const std::string& texte) {
-        if (!texte.empty()) detail::montrer(texte);
+        if (!texte.empty()) detail::montrerRaison(texte);
         ++refus;
         epuises = limite > 0 && refus >= limite;
         return !epuises;

@@ -18,6 +18,10 @@ void vider();
 // Writes a prompt's message so that it is on screen before the next read.
 void montrer(const std::string& message);
 
+// The same for the reason a line was refused: in red where couleurs(true)
+// was called and colours are written to standard output.
+void montrerRaison(const std::string& raison);
+
 // One line of std::cin, its newline and a carriage return before it not
 // kept; a last line without its newline counts. False when nothing was read
 // (the end of input, a read error). With `cachee`, the line is not shown at
