@@ -2,6 +2,8 @@
 #define PUPITRE_TERMINAL_SYSTEME_H
 
 #include <streambuf>
+#include <string>
+#include <vector>
 
 #include "terminal/brut.h"
 #include "terminal/console.h"
@@ -38,6 +40,11 @@ terminal::terminalBrut* consoleDesTouches();
 // as for an edited line; false when standard input is no such terminal.
 bool couperEcho();
 void retablirEcho();
+
+// The command line's `argc` arguments in UTF-8, from the system's own wide
+// command line; false where there is none (every system but Windows) or it
+// does not hold `argc` arguments.
+bool argumentsEnUtf8(int argc, std::vector<std::string>& arguments);
 
 // True when standard input is a terminal or a Windows console.
 bool entreeEstTerminal();

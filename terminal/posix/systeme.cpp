@@ -9,6 +9,9 @@
 namespace pupitre {
 namespace systeme {
 
+// argv holds the arguments' bytes as they were given.
+bool argumentsEnUtf8(int, std::vector<std::string>&) { return false; }
+
 bool entreeEstFichier() {
     struct stat etat {};
     return fstat(0, &etat) == 0 && S_ISREG(etat.st_mode);

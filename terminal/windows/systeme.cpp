@@ -4,14 +4,37 @@
 #include <io.h>
 #include <windows.h>
 
+// After windows.h, which it needs.
+#include <shellapi.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "terminal/systeme.h"
+#include "texte/utf16.h"
 
 namespace pupitre {
 namespace systeme {
+
+// The wide command line split as the C runtime splits it for argv.
+bool argumentsEnUtf8(int argc, std::vector<std::string>& arguments) {
+    int nombre = 0;
+    LPWSTR* larges = CommandLineToArgvW(GetCommandLineW(), &nombre);
+    if (!larges) return false;
+    if (nombre == argc) {
+        for (int i = 0; i < nombre; ++i) {
+            std::u16string texte;
+            for (const wchar_t* p = larges[i]; *p; ++p) texte += static_cast<char16_t>(*p);
+            std::string utf8;
+            texte::versUtf8 conversion;
+            conversion.ajouter(texte.data(), texte.size(), utf8);
+            arguments.push_back(std::move(utf8));
+        }
+    }
+    LocalFree(larges);
+    return nombre == argc;
+}
 
 bool entreeEstFichier() {
     auto poignee = reinterpret_cast<HANDLE>(_get_osfhandle(0));
