@@ -511,4 +511,66 @@ TEST(ByteOrderMark, TwoOfItsBytesAloneAreData) {
     EXPECT_EQ(mot, "\xEF\xBBx");
 }
 
+// reprendre() in the usual loop: every bad line reported once, the good
+// ones read, the loop ended by the file's end whether its last line is good
+// or bad.
+struct ResumeCase {
+    const char* name;
+    std::string content;
+    bool detailed;
+    std::string kept;
+    std::string lines;  // PATH stands for the file's name
+};
+
+class Resume : public testing::TestWithParam<ResumeCase> {};
+
+TEST_P(Resume, ReportsEveryBadLineAndReadsTheRest) {
+    const auto& c = GetParam();
+    TempDir dir;
+    const std::string path = dir.write("notes.txt", c.content);
+    StdoutCapture out;
+    fichier f(path);
+    if (c.detailed) f.messagesDetailles();
+    std::string kept;
+    int tours = 0;
+    while (f.sauterBlancs() && ++tours < 20) {
+        std::string nom;
+        int note = 0;
+        f >> nom >> note;
+        if (!f) {
+            if (!f.reprendre()) break;
+            continue;
+        }
+        kept += nom + "=" + std::to_string(note) + " ";
+    }
+    std::string lines = c.lines;
+    for (auto at = lines.find("PATH"); at != std::string::npos; at = lines.find("PATH")) lines.replace(at, 4, path);
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(out.str(), lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichier, Resume,
+    testing::Values(ResumeCase{"with_the_default_lines", "Alice 12\nBruno abc\nChloé 15\nDavid x y\nEmma 17\n", false,
+                               "Alice=12 Chloé=15 Emma=17 ", kInt + kInt},
+                    ResumeCase{"with_detailed_lines", "Alice 12\nBruno abc\nChloé 15\nDavid x y\nEmma 17\n", true,
+                               "Alice=12 Chloé=15 Emma=17 ",
+                               "PATH:2:7: nombre entier attendu au lieu de « abc »\n"
+                               "PATH:4:7: nombre entier attendu au lieu de « x »\n"},
+                    ResumeCase{"crlf_ends", "Alice 12\r\nBruno abc\r\nChloé 15\r\n", true, "Alice=12 Chloé=15 ",
+                               "PATH:2:7: nombre entier attendu au lieu de « abc »\n"},
+                    ResumeCase{"a_bad_last_line_without_its_newline", "Alice 12\nBruno abc", true, "Alice=12 ",
+                               "PATH:2:7: nombre entier attendu au lieu de « abc »\n"},
+                    ResumeCase{"a_value_missing_at_the_end", "Alice 12\nBruno\n", true, "Alice=12 ",
+                               "PATH:3:1: nombre entier attendu avant la fin du fichier\n"}),
+    test::CaseName());
+
+TEST(Resume, IsFalseWithNoFileOpen) {
+    TempDir dir;
+    StdoutCapture out;
+    fichier f(dir.path("absent.txt"));
+    EXPECT_FALSE(f.reprendre());
+    EXPECT_FALSE(f);
+}
+
 }  // namespace

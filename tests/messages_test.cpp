@@ -149,4 +149,48 @@ TEST(DetailedLines, AMovedReaderGoesOn) {
     EXPECT_EQ(out.str(), path + ":1:5: nombre entier attendu au lieu de « x »\n");
 }
 
+// Once a read has failed, the reads after it fail too, but only the first
+// is told: the others would name the same place again.
+TEST(DetailedLines, OneLinePerError) {
+    test::TempDir dir;
+    const std::string path = dir.write("notes.txt", "Alice x 12/09/2024\nBruno 12 13/09/2024\n");
+    auto everyRead = [&path](bool details) {
+        test::StdoutCapture out;
+        fichier f(path);
+        if (details) f.messagesDetailles();
+        for (char r : std::string("sijsij")) test::lire(f, r);
+        return out.str();
+    };
+    EXPECT_EQ(everyRead(true), path + ":1:7: nombre entier attendu au lieu de « x »\n");
+    EXPECT_EQ(everyRead(false),
+              "erreur 1 attendu entier\nerreur 1 attendu date\n"
+              "erreur 1 attendu serie de charactere\nerreur 1 attendu entier\n"
+              "erreur 1 attendu date\n");
+}
+
+// Asking for detailed lines gives the reader another buffer, which must
+// not make an absent file's reader usable.
+TEST(DetailedLines, AnAbsentFileStaysFailed) {
+    test::TempDir dir;
+    const std::string path = dir.path("absent.txt");
+    test::StdoutCapture out;
+    fichier f(path);
+    f.messagesDetailles();
+    EXPECT_FALSE(f);
+    int n = 7;
+    f >> n;
+    EXPECT_EQ(n, 0);
+    EXPECT_FALSE(f);
+    fichier g(std::move(f));
+    EXPECT_FALSE(g);
+    EXPECT_EQ(out.str(), "le fichier \"" + path + "\" est absent\n");
+}
+
+// Without the decimal comma, ",5" is no real at all, not one out of range.
+TEST(DetailedLines, ACommaIsNoPointWithoutTheDecimalComma) {
+    test::TempDir dir;
+    EXPECT_EQ(detailed(dir.write("n.txt", ",5\n"), "d"),
+              dir.path("n.txt") + ":1:1: nombre réel attendu au lieu de « ,5 »\n");
+}
+
 }  // namespace

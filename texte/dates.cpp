@@ -54,6 +54,20 @@ const char* lire(const char* debut, const char* fin, int& jour, int& mois, int& 
     return p;
 }
 
+const char* lireIso(const char* debut, const char* fin, int& jour, int& mois, int& annee) {
+    int j = 0, m = 0, a = 0;
+    const char* p = nombre(debut, fin, 4, 4, a);
+    if (!p || p == fin || *p != '-') return nullptr;
+    p = nombre(p + 1, fin, 1, 2, m);
+    if (!p || p == fin || *p != '-') return nullptr;
+    p = nombre(p + 1, fin, 1, 2, j);
+    if (!p || !valide(j, m, a)) return nullptr;
+    jour = j;
+    mois = m;
+    annee = a;
+    return p;
+}
+
 }  // namespace dates
 }  // namespace pupitre
 

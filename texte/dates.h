@@ -17,6 +17,10 @@ bool valide(int jour, int mois, int annee);
 // there or it does not exist. What follows it is the caller's to judge.
 const char* lire(const char* debut, const char* fin, int& jour, int& mois, int& annee);
 
+// The date written in the international order, aaaa-mm-jj: four digits for
+// the year, then one or two for the month and for the day, with '-'.
+const char* lireIso(const char* debut, const char* fin, int& jour, int& mois, int& annee);
+
 }  // namespace dates
 }  // namespace pupitre
 

@@ -133,6 +133,35 @@ inline void parcourirReel(Source& source) {
     chiffres(true);
 }
 
+// Whether a token that failed to read as a number has a number's form, an
+// integer's (digits after an optional sign) or, with `reel`, a real's whole,
+// its decimals after a point, or a comma or a point with `virgule`: then it
+// failed only for its type's range.
+inline bool horsLimites(const char* debut, const char* fin, bool reel, bool virgule) {
+    if (debut == fin) return false;
+    if (!reel) {
+        const char* p = debut + (*debut == '+' || *debut == '-');
+        if (p == fin) return false;
+        for (; p != fin; ++p)
+            if (!chiffre(*p)) return false;
+        return true;
+    }
+    struct {
+        const char* p;
+        const char* fin;
+        bool entier;
+        int courant() const { return p != fin ? static_cast<unsigned char>(*p) : -1; }
+        void prendre() { ++p; }
+        void separateur() {}
+        void nombre() { entier = p == fin; }
+    } scan{debut, fin, false};
+    if (virgule)
+        parcourirReel<0>(scan);
+    else
+        parcourirReel<'.'>(scan);
+    return scan.p == fin && scan.entier;
+}
+
 }  // namespace nombres
 }  // namespace pupitre
 

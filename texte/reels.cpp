@@ -3,6 +3,7 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <locale>
 #include <sstream>
@@ -88,7 +89,48 @@ bool convertirReel(const char* debut, const char* bout, T& cible) {
 
 #endif
 
+#if !defined(__cpp_lib_to_chars)
+// The C library writes the decimal point of the program's C locale.
+void pointClassique(char* debut, char* fin) {
+    const char point = *std::localeconv()->decimal_point;
+    if (point == '.') return;
+    for (char* p = debut; p != fin; ++p)
+        if (*p == point) *p = '.';
+}
+#endif
+
+template <typename T>
+void ecrireReel(T valeur, int decimales, std::string& sortie) {
+    char texte[400];
+    if (decimales > 30) decimales = 30;
+#if defined(__cpp_lib_to_chars)
+    const auto fait = decimales < 0
+                          ? std::to_chars(texte, texte + sizeof texte, valeur)
+                          : std::to_chars(texte, texte + sizeof texte, valeur, std::chars_format::fixed, decimales);
+    sortie.append(texte, fait.ptr);
+#else
+    int n = 0;
+    if (decimales >= 0 || !std::isfinite(valeur)) {
+        n = std::snprintf(texte, sizeof texte, "%.*f", decimales < 0 ? 0 : decimales, static_cast<double>(valeur));
+    } else {
+        // The fewest significant digits that read back as the value.
+        for (int chiffres = 1; chiffres <= 17; ++chiffres) {
+            n = std::snprintf(texte, sizeof texte, "%.*g", chiffres, static_cast<double>(valeur));
+            pointClassique(texte, texte + n);
+            T relu = 0;
+            if (convertirReel(texte, texte + n, relu) && relu == valeur) break;
+        }
+    }
+    if (n < 0 || n >= static_cast<int>(sizeof texte)) return;
+    pointClassique(texte, texte + n);
+    sortie.append(texte, static_cast<std::size_t>(n));
+#endif
+}
+
 }  // namespace
+
+void ecrire(double valeur, int decimales, std::string& sortie) { ecrireReel(valeur, decimales, sortie); }
+void ecrire(float valeur, int decimales, std::string& sortie) { ecrireReel(valeur, decimales, sortie); }
 
 bool convertir(const char* debut, const char* fin, float& valeur) { return convertirReel(debut, fin, valeur); }
 bool convertir(const char* debut, const char* fin, double& valeur) { return convertirReel(debut, fin, valeur); }

@@ -83,6 +83,22 @@ inline void encoder(char32_t p, std::string& sortie) {
     }
 }
 
+// Appends `n` bytes that should be UTF-8, each byte that starts no valid
+// sequence given as U+FFFD, so that what is appended always is.
+inline void reparer(const char* texte, std::size_t n, std::string& sortie) {
+    for (std::size_t i = 0; i < n;) {
+        char32_t p = 0;
+        const std::size_t lu = decoder(texte + i, n - i, p);
+        if (lu == 0) {
+            sortie += "\xEF\xBF\xBD";
+            ++i;
+        } else {
+            sortie.append(texte + i, lu);
+            i += lu;
+        }
+    }
+}
+
 }  // namespace utf8
 }  // namespace texte
 }  // namespace pupitre

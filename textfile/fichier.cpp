@@ -1,9 +1,7 @@
 #include "pupitre/textfile/fichier.h"
 
-#include <filesystem>
 #include <iostream>
 #include <locale>
-#include <system_error>
 #include <type_traits>
 #include <utility>
 
@@ -14,6 +12,7 @@
 #include "texte/nombres.h"
 #include "texte/utf8.h"
 #include "textfile/enplace.h"
+#include "textfile/messages.h"
 #include "textfile/suivi.h"
 
 // The general extraction is kept out of the common path's code, which then
@@ -103,11 +102,9 @@ fichier::fichier(fichier&& autre) noexcept
       point(autre.point),
       pointReels(autre.pointReels),
       lignes(autre.lignes),
-      retourTenu(autre.retourTenu) {
-    if (suivi) {
-        suivi->changerSource(*flux.rdbuf());
-        static_cast<std::istream&>(flux).rdbuf(suivi.get());
-    }
+      retourTenu(autre.retourTenu),
+      dejaEchoue(autre.dejaEchoue) {
+    if (suivi) brancherSuivi();
 }
 
 fichier& fichier::operator=(fichier&& autre) noexcept {
@@ -121,11 +118,18 @@ fichier& fichier::operator=(fichier&& autre) noexcept {
     pointReels = autre.pointReels;
     lignes = autre.lignes;
     retourTenu = autre.retourTenu;
-    if (suivi) {
-        suivi->changerSource(*flux.rdbuf());
-        static_cast<std::istream&>(flux).rdbuf(suivi.get());
-    }
+    dejaEchoue = autre.dejaEchoue;
+    if (suivi) brancherSuivi();
     return *this;
+}
+
+// Changing a stream's buffer clears its flags: a reader that had failed (an
+// absent file) must stay failed.
+void fichier::brancherSuivi() {
+    suivi->changerSource(*flux.rdbuf());
+    const std::ios::iostate etat = flux.rdstate();
+    static_cast<std::istream&>(flux).rdbuf(suivi.get());
+    flux.setstate(etat);
 }
 
 std::locale fichier::imbue(const std::locale& lieu) {
@@ -145,23 +149,21 @@ void fichier::choisirChemins(const std::locale& lieu) {
 // false. A file saved as "UTF-8 with BOM" starts with the mark; it is passed
 // over before the file is found empty or not. A name in UTF-8 is opened as
 // such, so that "élève.txt" is found on Windows too, where a narrow name is
-// taken in the ANSI code page; another name is passed on as it is.
+// taken in the ANSI code page.
 bool fichier::ouvrir(std::string nom) {
     terminal::brancherSortie();
     retourTenu = false;
     lignes = 1;
     nomDuFichier = nom;
-    const std::filesystem::path chemin =
-        texte::utf8::valide(nom) ? std::filesystem::u8path(nom) : std::filesystem::path(nom);
+    const std::filesystem::path chemin = detail::cheminDe(nom);
     flux.open(chemin);
     if (suivi) suivi->commencer("");
-    std::error_code ignore;
-    if (!flux.fail() && std::filesystem::is_directory(chemin, ignore)) {
+    if (!flux.fail() && detail::dossier(chemin)) {
         flux.close();
         flux.setstate(std::ios::failbit);
     }
     if (flux.fail()) {
-        *messages << "le fichier \"" << nom << "\" est absent\n";
+        detail::direAbsent(*messages, nom);
         return false;
     }
     surLeTampon(flux, suivi.get(), [](std::streambuf& tampon) {
@@ -172,13 +174,29 @@ bool fichier::ouvrir(std::string nom) {
     if (flux.peek() == std::ifstream::traits_type::eof()) {
         // A read error: the file cannot be read, which is absent to its user.
         if (flux.bad() || systeme::lectureEchoue(chemin))
-            *messages << "le fichier \"" << nom << "\" est absent\n";
+            detail::direAbsent(*messages, nom);
         else
-            *messages << "le fichier \"" << nom << "\" est vide\n";
+            detail::direVide(*messages, nom);
         flux.setstate(std::ios::failbit);
         return false;
     }
     return true;
+}
+
+bool fichier::reprendre() {
+    if (!flux.is_open()) return false;
+    retourTenu = false;
+    flux.clear();
+    surLeTampon(flux, suivi.get(), [this](std::streambuf& tampon) {
+        const auto fin = std::ifstream::traits_type::eof();
+        for (int c = tampon.sgetc(); c != fin; c = tampon.snextc()) {
+            if (c != '\n') continue;
+            ++lignes;
+            return tampon.snextc() == fin ? std::ios::eofbit : std::ios::goodbit;
+        }
+        return std::ios::eofbit;
+    });
+    return !flux.eof();
 }
 
 void fichier::fermer() {
@@ -199,15 +217,19 @@ bool fichier::sauterBlancsEnEntier() {
     return retourTenu || !flux.eof();
 }
 
+// With detailed lines, a read on a reader that had already failed says
+// nothing more: its line would name the place of the first failure again.
 void fichier::signaler(const char* attendu, genre quoi) {
     terminal::brancherSortie();
-    if (suivi)
-        signalerEnDetail(quoi);
-    else
+    if (suivi) {
+        if (!dejaEchoue) signalerEnDetail(quoi);
+    } else {
         *messages << "erreur " << 1 << attendu << std::endl;
+    }
 }
 
 void fichier::commencerExtraction() {
+    dejaEchoue = flux.fail();
     if (suivi) debutExtraction = suivi->position();
 }
 
@@ -220,30 +242,6 @@ std::size_t caracteres(const std::string& texte, std::size_t jusqua) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < jusqua; ++i) n += debutDeCaractere(texte[i]);
     return n;
-}
-
-// A token of digits after an optional sign, or one a real's scan takes
-// whole as a number: one that failed only for its type's range.
-bool horsLimites(const std::string& jeton, bool reel) {
-    if (jeton.empty()) return false;
-    if (!reel) {
-        std::size_t i = jeton[0] == '+' || jeton[0] == '-' ? 1 : 0;
-        if (i == jeton.size()) return false;
-        for (; i < jeton.size(); ++i)
-            if (!nombres::chiffre(jeton[i])) return false;
-        return true;
-    }
-    struct {
-        const std::string& texte;
-        std::size_t i;
-        bool nombre_;
-        int courant() const { return i < texte.size() ? static_cast<unsigned char>(texte[i]) : -1; }
-        void prendre() { ++i; }
-        void separateur() {}
-        void nombre() { nombre_ = i == texte.size(); }
-    } scan{jeton, 0, false};
-    nombres::parcourirReel<0>(scan);
-    return scan.i == jeton.size() && scan.nombre_;
 }
 
 }  // namespace
@@ -287,23 +285,18 @@ void fichier::signalerEnDetail(genre quoi) {
         for (int c = t.sgetc(); c != fin && !texte::blancClassique(c); c = t.snextc()) trouve += static_cast<char>(c);
     } catch (...) {
     }
-    std::string jeton;
-    std::size_t vus = 0;
-    for (char c : trouve) {
-        if (debutDeCaractere(c) && ++vus > 20) break;
-        jeton += c;
-    }
-    if (vus > 20) jeton += "\u2026";
     bool feminin = false;
     const char* quoiAttendu = nomDe(quoi, feminin);
     *messages << nomDuFichier << ':' << lignes << ':' << caracteres(ligneLue, i) + 1 << ": ";
     const bool nombre = quoi == genre::entier || quoi == genre::entierPositif || quoi == genre::reel;
     if (trouve.empty())
         *messages << quoiAttendu << (feminin ? " attendue" : " attendu") << " avant la fin du fichier";
-    else if (nombre && horsLimites(trouve, quoi == genre::reel) && !(quoi == genre::entierPositif && trouve[0] == '-'))
-        *messages << quoiAttendu << " hors des limites de son type : \u00ab " << jeton << " \u00bb";
     else
-        *messages << quoiAttendu << (feminin ? " attendue" : " attendu") << " au lieu de \u00ab " << jeton << " \u00bb";
+        detail::direAttendu(
+            *messages, quoiAttendu, feminin, trouve,
+            nombre &&
+                nombres::horsLimites(trouve.data(), trouve.data() + trouve.size(), quoi == genre::reel, point == ',') &&
+                !(quoi == genre::entierPositif && trouve[0] == '-'));
     *messages << std::endl;
 }
 
@@ -436,7 +429,7 @@ fichier& fichier::messagesDetailles() {
     if (lignes == 1 && avant.compare(0, 3, "\xEF\xBB\xBF") == 0) avant.erase(0, 3);
     suivi.reset(new detail::tamponSuivi(source));
     suivi->commencer(std::move(avant));
-    static_cast<std::istream&>(flux).rdbuf(suivi.get());
+    brancherSuivi();
     return *this;
 }
 

@@ -79,6 +79,17 @@ public:
     // extraction has failed.
     explicit operator bool() const { return !flux.fail(); }
 
+    // Goes on past a bad line: clears the failure and passes over what is
+    // left of the line where the reader stopped, its newline included.
+    // False at the end of the file, or with no file open. The usual loop
+    // then reports every bad line and reads the rest:
+    //
+    //     while (f.sauterBlancs()) {
+    //         f >> nom >> note;
+    //         if (!f && !f.reprendre()) break;
+    //     }
+    bool reprendre();
+
     // The locale the numbers are read in, as a stream's own; the previous
     // one is returned. With virguleDecimale(), reals take a comma or a
     // point before their decimals, one per number: 14,5 and 14.5 are both
@@ -100,7 +111,8 @@ public:
     //   notes.txt:4:1: mot attendu avant la fin du fichier
     //   notes.txt:2:5: nombre entier hors des limites de son type : « 99999999999 »
     // What was found runs to the next blank or the line's end, cut after 20
-    // characters with "…". Returns the reader.
+    // characters with "…". A read on a reader that has already failed adds
+    // no line: there is one line per error. Returns the reader.
     fichier& messagesDetailles();
 
     // Every line the reader prints from now on (the absent and empty file
@@ -162,6 +174,7 @@ private:
     void passerTousLesBlancs();
     fichier& lireMot(char* tampon, std::size_t capacite);
     void commencerExtraction();
+    void brancherSuivi();
     void signaler(const char* attendu, genre quoi);
     void signalerEnDetail(genre quoi);
     static const char* nomDe(genre quoi, bool& feminin);
@@ -184,6 +197,8 @@ private:
     // A lone carriage return taken from the end of the buffer's area while
     // skipping blanks: it is read before the buffer's next character.
     bool retourTenu = false;
+    // Whether the reader had failed when the extraction under way started.
+    bool dejaEchoue = false;
 };
 
 // Runs in the reading loop, before every value: the common case (spaces

@@ -1,0 +1,33 @@
+#ifndef PUPITRE_TEXTFILE_MESSAGES_H
+#define PUPITRE_TEXTFILE_MESSAGES_H
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+// What the text-file reader and the spreadsheet's share: the opening's
+// lines, a file's name as the system takes it, and the words of a value
+// that was expected and not found.
+namespace pupitre {
+namespace detail {
+
+// The name given in UTF-8 opened as such, so that "élève.txt" is found on
+// Windows too, where a narrow name is taken in the ANSI code page; another
+// name is passed on as it is.
+std::filesystem::path cheminDe(const std::string& nom);
+
+// True when `chemin` cannot be opened as a file: a folder opens like one on
+// some systems and fails only at its first read.
+bool dossier(const std::filesystem::path& chemin);
+
+void direAbsent(std::ostream& sortie, const std::string& nom);
+void direVide(std::ostream& sortie, const std::string& nom);
+
+// "nombre réel attendu au lieu de « abc »", or "… hors des limites de son
+// type : « 1e999 »"; what was found is cut after 20 characters with "…".
+void direAttendu(std::ostream& sortie, const char* quoi, bool feminin, const std::string& trouve, bool horsLimites);
+
+}  // namespace detail
+}  // namespace pupitre
+
+#endif
