@@ -54,6 +54,12 @@ const char* lire(const char* debut, const char* fin, int& jour, int& mois, int& 
     return p;
 }
 
+void ecrire(int jour, int mois, int annee, std::string& sortie) {
+    char texte[40];
+    const int n = std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", jour, mois, annee);
+    if (n > 0) sortie.append(texte, static_cast<std::size_t>(n));
+}
+
 const char* lireIso(const char* debut, const char* fin, int& jour, int& mois, int& annee) {
     int j = 0, m = 0, a = 0;
     const char* p = nombre(debut, fin, 4, 4, a);
@@ -76,8 +82,8 @@ namespace pupitre {
 // jj/mm/aaaa, with zeros: 01/09/2024, 25/12/0987. The stream's width and
 // fill are left as they are, and apply to the date as one text.
 std::ostream& operator<<(std::ostream& sortie, const date& d) {
-    char texte[40];
-    std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", d.jour, d.mois, d.annee);
+    std::string texte;
+    dates::ecrire(d.jour, d.mois, d.annee, texte);
     return sortie << texte;
 }
 

@@ -1,6 +1,8 @@
 #ifndef PUPITRE_TEXTE_DATES_H
 #define PUPITRE_TEXTE_DATES_H
 
+#include <string>
+
 // The rules of a date written in the French order, which the date prompt
 // reads, and a reader of dates would share.
 namespace pupitre {
@@ -16,6 +18,9 @@ bool valide(int jour, int mois, int annee);
 // same one twice. Where it ends, or nullptr when no such date is written
 // there or it does not exist. What follows it is the caller's to judge.
 const char* lire(const char* debut, const char* fin, int& jour, int& mois, int& annee);
+
+// Appends the date as jj/mm/aaaa, with zeros: 01/09/2024, 25/12/0987.
+void ecrire(int jour, int mois, int annee, std::string& sortie);
 
 // The date written in the international order, aaaa-mm-jj: four digits for
 // the year, then one or two for the month and for the day, with '-'.

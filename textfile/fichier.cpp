@@ -252,11 +252,11 @@ const char* fichier::nomDe(genre quoi, bool& feminin) {
     feminin = quoi == genre::ligne || quoi == genre::date;
     switch (quoi) {
         case genre::entier:
-            return "nombre entier";
+            return detail::nomEntier;
         case genre::entierPositif:
-            return "nombre entier positif";
+            return detail::nomEntierPositif;
         case genre::reel:
-            return "nombre réel";
+            return detail::nomReel;
         case genre::mot:
             return "mot";
         case genre::caractere:
@@ -264,7 +264,7 @@ const char* fichier::nomDe(genre quoi, bool& feminin) {
         case genre::ligne:
             return "ligne";
         case genre::date:
-            return "date jj/mm/aaaa";
+            return detail::nomDate;
     }
     return "";
 }

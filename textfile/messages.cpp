@@ -8,6 +8,11 @@
 namespace pupitre {
 namespace detail {
 
+const char* const nomEntier = "nombre entier";
+const char* const nomEntierPositif = "nombre entier positif";
+const char* const nomReel = "nombre réel";
+const char* const nomDate = "date jj/mm/aaaa";
+
 std::filesystem::path cheminDe(const std::string& nom) {
     return texte::utf8::valide(nom) ? std::filesystem::u8path(nom) : std::filesystem::path(nom);
 }

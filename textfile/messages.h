@@ -20,6 +20,12 @@ std::filesystem::path cheminDe(const std::string& nom);
 // some systems and fails only at its first read.
 bool dossier(const std::filesystem::path& chemin);
 
+// What a read expected, as its line names it; the date is feminine.
+extern const char* const nomEntier;
+extern const char* const nomEntierPositif;
+extern const char* const nomReel;
+extern const char* const nomDate;
+
 void direAbsent(std::ostream& sortie, const std::string& nom);
 void direVide(std::ostream& sortie, const std::string& nom);
 

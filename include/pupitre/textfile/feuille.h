@@ -1,0 +1,253 @@
+#ifndef PUPITRE_TEXTFILE_FEUILLE_H
+#define PUPITRE_TEXTFILE_FEUILLE_H
+
+#include <cstddef>
+#include <fstream>
+#include <iosfwd>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../texte/date.h"
+
+namespace pupitre {
+
+namespace detail {
+struct feuilleLue;
+}  // namespace detail
+
+// One record of a spreadsheet: its cells, as UTF-8 text, found by their
+// number (from 0) or by their column's header. A record shorter than the
+// header row has its missing cells empty.
+//
+// A record refers to the sheet it was read from, for the headers and the
+// lines it prints: use it while the sheet is there.
+class ligne {
+public:
+    std::size_t size() const { return nombre; }
+
+    // The cell, or an empty one past the record's end.
+    const std::string& operator[](std::size_t rang) const;
+
+    // The cell of the column whose header is `entete`: as written, else
+    // ignoring letter case, accents and surrounding blanks ("prenom" finds
+    // "Prénom"). An unknown header gives an empty cell, and one line per
+    // name and sheet on its output:
+    //   colonne « Classe » absente de 3A.csv (colonnes : Nom, Prénom, Note)
+    const std::string& operator[](std::string_view entete) const;
+
+    // The file's line where the record starts, from 1.
+    std::size_t numero() const { return debut; }
+
+    std::vector<std::string> cellules() const;
+
+    // The cell read as a value of type T: every number type (with a comma
+    // or a point before the decimals, blanks around, digits in groups of
+    // three after a space, a no-break space or a narrow no-break space:
+    // "1 234,5"), std::string, or pupitre::date (jj/mm/aaaa as the date
+    // prompt takes it, or aaaa-mm-jj). On failure, the target holds the
+    // neutral value (0, "", date{0, 0, 0}) and one line goes to the sheet's
+    // output:
+    //   3A.csv:4: colonne « Note » : nombre réel attendu au lieu de « abs »
+    // Returns whether the value was read.
+    template <typename T>
+    bool lire(std::string_view entete, T& cible) const;
+    template <typename T>
+    bool lire(std::size_t rang, T& cible) const;
+
+private:
+    friend struct detail::feuilleLue;
+
+    template <typename T>
+    bool lireCase(std::size_t rang, const std::string& colonne, T& cible) const;
+
+    std::vector<std::string> cases;
+    std::size_t nombre = 0;
+    std::size_t debut = 0;
+    detail::feuilleLue* source = nullptr;
+};
+
+// Reads a spreadsheet's CSV export as it comes: its separator, its encoding
+// and its header row found.
+//
+//     pupitre::feuille classe("3A.csv");
+//     for (const pupitre::ligne& l : classe)
+//         std::cout << l["Nom"] << '\n';
+//
+// - The separator: the one a first line "sep=X" names (that line is no
+//   record); else the one given with separateur(); else the one of ';',
+//   tab and ',' seen most often outside quotes in the first record, ';'
+//   when none is.
+// - The encoding: a UTF-8 byte order mark is passed over. The first byte
+//   outside ASCII decides for the whole file: a valid UTF-8 sequence means
+//   UTF-8 (a byte that is not is then read as U+FFFD); anything else means
+//   Windows-1252, as a spreadsheet's plain CSV is written on Windows, and
+//   the cells are converted. Cells are always UTF-8.
+// - Records end at "\r\n", "\n" or a lone "\r"; a record of empty cells
+//   only (";;;;") or an empty line is passed over.
+// - A quote never closed is told with the line where it opened, and the
+//   reading stops.
+//
+// The lines it prints go to standard output, as the text-file reader's do,
+// or where messagesVers() says.
+class feuille {
+public:
+    // Opening says what the text-file reader says of an absent or empty
+    // file, in the same words.
+    explicit feuille(std::string nom);
+    // A stream is read as a file is: a pipe record by record as it comes.
+    // `nom` names it in the lines printed.
+    explicit feuille(std::istream& entree, std::string nom = "<entrée>");
+    ~feuille();
+    feuille(feuille&& autre) noexcept;
+    feuille& operator=(feuille&& autre) noexcept;
+    feuille(const feuille&) = delete;
+    feuille& operator=(const feuille&) = delete;
+
+    // False when the file is absent or empty, or once a quote was never
+    // closed or the file could not be read to its end.
+    explicit operator bool() const;
+
+    // Before the first record: the separator to use, records only with no
+    // header row, and where the lines go (a stream that outlives the
+    // sheet). Each returns the sheet.
+    feuille& separateur(char separateur);
+    feuille& sansEntetes();
+    feuille& messagesVers(std::ostream& sortie);
+
+    // The separator used, found once the first record is read.
+    char separateur();
+
+    // The header row's cells; none with sansEntetes().
+    const std::vector<std::string>& entetes();
+
+    // The next record into `l`; false at the end or after a failure.
+    bool lire(ligne& l);
+
+    class iterateur {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = ligne;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const ligne*;
+        using reference = const ligne&;
+
+        iterateur() = default;
+        const ligne& operator*() const;
+        const ligne* operator->() const { return &**this; }
+        iterateur& operator++();
+        bool operator==(const iterateur& autre) const { return lue == autre.lue; }
+        bool operator!=(const iterateur& autre) const { return lue != autre.lue; }
+
+    private:
+        friend class feuille;
+        explicit iterateur(feuille* source);
+        feuille* lue = nullptr;
+    };
+
+    // The records, each read when the loop comes to it.
+    iterateur begin();
+    iterateur end() { return iterateur(); }
+
+private:
+    detail::feuilleLue* etat;
+};
+
+namespace detail {
+struct finDeLigne {};
+}  // namespace detail
+
+// Ends a record written with a tableur.
+inline constexpr detail::finDeLigne finLigne{};
+
+// Writes a spreadsheet's CSV file that Excel and LibreOffice open in French
+// as it is, with no question: ';' between cells, the decimal comma, UTF-8
+// with a byte order mark, "\r\n" line ends. What it writes, a feuille reads
+// back cell for cell.
+//
+//     pupitre::tableur bilan("bilan.csv");
+//     bilan << "Nom" << "Moyenne" << pupitre::finLigne;
+//     bilan << "Léa" << 14.5 << pupitre::finLigne;  // Léa;14,5
+//
+// A cell holding the separator, a quote, a line break or blanks at its ends
+// is written in quotes. Numbers are written in their shortest exact form
+// (14,5, never 14,500000). Text that a spreadsheet would run as a formula
+// (beginning with '=', '+', '-', '@', a tab or a carriage return) is written
+// after an apostrophe, which the spreadsheet shows as text.
+class tableur {
+public:
+    // The file is written from its start; the French line
+    //   le fichier "bilan.csv" ne peut pas être écrit
+    // says when it cannot be, on standard output.
+    explicit tableur(std::string nom);
+    // Written to a stream, which must outlive the writer.
+    explicit tableur(std::ostream& sortie);
+    // A record begun and not ended is ended, and the file closed.
+    ~tableur();
+    tableur(tableur&& autre) noexcept;
+    tableur& operator=(tableur&& autre) noexcept;
+    tableur(const tableur&) = delete;
+    tableur& operator=(const tableur&) = delete;
+
+    // False when the file could not be opened or written.
+    explicit operator bool() const { return !echoue; }
+
+    // Options, before the first cell: another separator, a decimal point
+    // instead of the comma, no byte order mark, a fixed number of decimals
+    // for the reals (negative: the shortest exact form), and text written
+    // as it is, formulas run (for a program that writes formulas).
+    tableur& separateur(char separateur);
+    tableur& virgule(bool virgule);
+    tableur& sansBom();
+    tableur& decimales(int decimales);
+    tableur& formules();
+    tableur& messagesVers(std::ostream& sortie);
+
+    tableur& operator<<(const std::string& texte) { return ecrireTexte(texte); }
+    tableur& operator<<(std::string_view texte) { return ecrireTexte(texte); }
+    tableur& operator<<(const char* texte) { return ecrireTexte(texte ? std::string_view(texte) : std::string_view()); }
+    tableur& operator<<(char lettre) { return ecrireTexte(std::string_view(&lettre, 1)); }
+    tableur& operator<<(short nombre) { return ecrireSigne(nombre); }
+    tableur& operator<<(unsigned short nombre) { return ecrirePositif(nombre); }
+    tableur& operator<<(int nombre) { return ecrireSigne(nombre); }
+    tableur& operator<<(unsigned nombre) { return ecrirePositif(nombre); }
+    tableur& operator<<(long nombre) { return ecrireSigne(nombre); }
+    tableur& operator<<(unsigned long nombre) { return ecrirePositif(nombre); }
+    tableur& operator<<(long long nombre) { return ecrireSigne(nombre); }
+    tableur& operator<<(unsigned long long nombre) { return ecrirePositif(nombre); }
+    tableur& operator<<(float nombre);
+    tableur& operator<<(double nombre);
+    tableur& operator<<(const date& jour);
+    tableur& operator<<(detail::finDeLigne);
+
+private:
+    tableur& ecrireTexte(std::string_view texte);
+    tableur& ecrireSigne(long long nombre);
+    tableur& ecrirePositif(unsigned long long nombre);
+    void commencerCase();
+    void ecrireCase(std::string_view texte);
+    void envoyer();
+    void signalerEchec();
+
+    std::ofstream fichierEcrit;
+    std::ostream* sortie;
+    std::ostream* messages;
+    std::string nomDuFichier;
+    std::string enCours;
+    std::string nombreEcrit;
+    char sep = ';';
+    bool avecVirgule = true;
+    bool avecBom = true;
+    bool defense = true;
+    int chiffres = -1;
+    bool commence = false;
+    bool enregistrementOuvert = false;
+    bool premiereCase = true;
+    bool echoue = false;
+    bool echecDit = false;
+};
+
+}  // namespace pupitre
+
+#endif

@@ -1,0 +1,402 @@
+// A spreadsheet's CSV export read as each spreadsheet writes it, from a
+// file, from a stream and through a pipe; cells read as values; what the
+// writer writes, byte for byte and read back.
+
+#include "textfile/feuille.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cas.h"
+#include "console.h"
+#include "dossier.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace {
+
+using pupitre::feuille;
+using pupitre::ligne;
+using pupitre::tableur;
+
+// The headers, then each record as "line: cell|cell", then what the sheet
+// printed (PATH for its name) and whether it still tests true.
+std::string render(feuille& f) {
+    std::string r = "H:";
+    for (const auto& e : f.entetes()) r += e + "|";
+    r += "\n";
+    for (const ligne& l : f) {
+        r += std::to_string(l.numero()) + ":";
+        for (std::size_t i = 0; i < l.size(); ++i) r += l[i] + "|";
+        r += "\n";
+    }
+    r += f ? "ok" : "failed";
+    return r;
+}
+
+enum class Source { file, stream, pipe };
+
+struct SheetCase {
+    const char* name;
+    std::string content;
+    std::string expected;
+    std::string lines = "";  // printed, PATH standing for the name
+    bool headers = true;
+};
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+struct Read {
+    std::string rendered, printed;
+};
+
+Read readAs(Source source, const SheetCase& c) {
+    test::TempDir dir;
+    std::ostringstream printed;
+    Read r;
+    auto run = [&](feuille& f) {
+        f.messagesVers(printed);
+        if (!c.headers) f.sansEntetes();
+        r.rendered = render(f);
+    };
+    const std::string path = dir.write("classe.csv", c.content);
+    if (source == Source::file) {
+        feuille f(path);
+        run(f);
+        r.printed = replaceAll(printed.str(), path, "X");
+        return r;
+    }
+    if (source == Source::stream) {
+        std::istringstream in(c.content);
+        feuille f(in, "X");
+        run(f);
+        r.printed = printed.str();
+        return r;
+    }
+#ifndef _WIN32
+    int ends[2];
+    if (::pipe(ends) != 0) return r;
+    // Written in pieces of 3 bytes, so that records and cells cross them.
+    std::thread feeder([&c, w = ends[1]] {
+        for (std::size_t at = 0; at < c.content.size(); at += 3)
+            if (::write(w, c.content.data() + at, std::min<std::size_t>(3, c.content.size() - at)) < 0) break;
+        ::close(w);
+    });
+    {
+        feuille f("/dev/fd/" + std::to_string(ends[0]));
+        run(f);
+    }
+    feeder.join();
+    ::close(ends[0]);
+    r.printed = replaceAll(printed.str(), "/dev/fd/" + std::to_string(ends[0]), "X");
+#endif
+    return r;
+}
+
+class Sheets : public testing::TestWithParam<SheetCase> {};
+
+TEST_P(Sheets, AreReadCellForCellFromAFileAStreamAndAPipe) {
+    const auto& c = GetParam();
+    for (Source s : {Source::file, Source::stream, Source::pipe}) {
+#ifdef _WIN32
+        if (s == Source::pipe) continue;
+#endif
+        SCOPED_TRACE(s == Source::file ? "file" : s == Source::stream ? "stream" : "pipe");
+        const Read r = readAs(s, c);
+        EXPECT_EQ(r.rendered, c.expected);
+        EXPECT_EQ(r.printed, replaceAll(c.lines, "PATH", "X"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Feuille, Sheets,
+    testing::Values(
+        SheetCase{"excel_plain_csv_in_windows_1252",
+                  "Nom;Pr\xE9nom;Note\r\nDupont;L\xE9\x61;14,5\r\nC\x9Cur;\x92\x61ll\x80;\x93ok\x94\r\n",
+                  "H:Nom|Prénom|Note|\n2:Dupont|Léa|14,5|\n3:Cœur|’all€|“ok”|\nok"},
+        SheetCase{"windows_1252_unassigned_bytes_as_replacement_characters", "Nom\n\xE9t\xE9\n\x81\x8D\x8F\x90\x9D\n",
+                  "H:Nom|\n2:été|\n3:\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD|\nok"},
+        SheetCase{"excel_csv_utf8_with_its_byte_order_mark", "\xEF\xBB\xBFNom;Note\r\nLéa;14,5\r\n",
+                  "H:Nom|Note|\n2:Léa|14,5|\nok"},
+        SheetCase{"bytes_that_are_not_utf8_in_a_utf8_file", "Nom\nÉlève\n\xFF\xC3\n",
+                  "H:Nom|\n2:Élève|\n3:\uFFFD\uFFFD|\nok"},
+        SheetCase{"libreoffice_quoted_cells_with_line_breaks",
+                  "Nom;Remarque\r\nLéa;\"Très bien;\nsuite \"\"ok\"\"\"\r\nZoé;\"a\r\nb\rc\"\r\n",
+                  "H:Nom|Remarque|\n2:Léa|Très bien;\nsuite \"ok\"|\n4:Zoé|a\nb\nc|\nok"},
+        SheetCase{"google_sheets_commas_and_quoted_marks", "Nom,Note\nLéa,\"14,5\"\nZoé,12\n",
+                  "H:Nom|Note|\n2:Léa|14,5|\n3:Zoé|12|\nok"},
+        SheetCase{"a_first_line_naming_the_separator", "sep=;\r\nNom,Prénom;Note\r\nLéa,X;12\r\n",
+                  "H:Nom,Prénom|Note|\n3:Léa,X|12|\nok"},
+        SheetCase{"tab_separated", "Nom\tNote\nLéa\t12,5\n", "H:Nom|Note|\n2:Léa|12,5|\nok"},
+        SheetCase{"no_final_line_end", "Nom;Note\nLéa;12", "H:Nom|Note|\n2:Léa|12|\nok"},
+        SheetCase{"empty_rows_passed_over", ";;\nNom;Note\n;;\n\n\"\";\nLéa;12\n;\n", "H:Nom|Note|\n6:Léa|12|\nok"},
+        SheetCase{"lone_carriage_returns", "Nom;Note\rLéa;12\rZoé;13\r", "H:Nom|Note|\n2:Léa|12|\n3:Zoé|13|\nok"},
+        SheetCase{"a_short_and_a_long_record", "A;B;C\n1\n1;2;3;4\n", "H:A|B|C|\n2:1|\n3:1|2|3|4|\nok"},
+        SheetCase{"a_quote_inside_an_unquoted_cell_is_text", "Nom;Note\nd\"Arc;1\"2\n\"a\"b;c\n",
+                  "H:Nom|Note|\n2:d\"Arc|1\"2|\n3:ab|c|\nok"},
+        SheetCase{"a_quote_never_closed", "Nom;Note\nLéa;12\nZoé;\"13\nMax;14\n", "H:Nom|Note|\n2:Léa|12|\nfailed",
+                  "PATH:3: guillemet ouvert à cette ligne et jamais fermé\n"},
+        SheetCase{"records_only", "Léa;12\nZoé;13\n", "H:\n1:Léa|12|\n2:Zoé|13|\nok", "", false},
+        SheetCase{"the_writer_s_formula_defence_taken_off", "A\n'=SOMME(A1)\n''-5\n'bonjour\n",
+                  "H:A|\n2:=SOMME(A1)|\n3:'-5|\n4:'bonjour|\nok"}),
+    test::CaseName());
+
+// The separator counted in the first record, outside quotes.
+struct SeparatorCase {
+    const char* name;
+    std::string content;
+    char expected;
+};
+
+class Separators : public testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(Separators, AreTheOneSeenMostOftenInTheFirstRecord) {
+    std::istringstream in(GetParam().content);
+    feuille f(in);
+    EXPECT_EQ(f.separateur(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Feuille, Separators,
+                         testing::Values(SeparatorCase{"semicolons", "a;b;c\n1,5;2;3\n", ';'},
+                                         SeparatorCase{"a_tie_goes_to_the_semicolon", "a;b,c\n", ';'},
+                                         SeparatorCase{"a_tie_of_tab_and_comma_goes_to_the_tab", "a\tb,c\n", '\t'},
+                                         SeparatorCase{"commas", "a,b,c;d\n", ','},
+                                         SeparatorCase{"none_inside_quotes", "\"a;b;c\",d\n", ','},
+                                         SeparatorCase{"in_a_quoted_line_break", "\"a\n;;\",b\n", ','},
+                                         SeparatorCase{"none_at_all", "Nom\nLéa\n", ';'},
+                                         SeparatorCase{"named_by_a_first_line", "sep=|\na;b|c\n", '|'}),
+                         test::CaseName());
+
+// A separator the program gives is used as it is, but for the file's own
+// "sep=" line.
+TEST(Feuille, TheSeparatorGivenIsUsed) {
+    std::istringstream in("Dupont, Jean;14,5\n");
+    feuille f(in);
+    f.separateur(';').sansEntetes();
+    ligne l;
+    ASSERT_TRUE(f.lire(l));
+    EXPECT_EQ(l.cellules(), (std::vector<std::string>{"Dupont, Jean", "14,5"}));
+}
+
+TEST(Feuille, OpeningSaysWhatTheTextFileReaderSays) {
+    test::TempDir dir;
+    test::StdoutCapture out;
+    feuille absent(dir.path("absent.csv"));
+    feuille vide(dir.write("vide.csv", ""));
+    feuille marque(dir.write("marque.csv", "\xEF\xBB\xBF"));
+    feuille dossier(dir.path(""));
+    EXPECT_FALSE(absent);
+    EXPECT_FALSE(vide);
+    EXPECT_FALSE(marque);
+    EXPECT_FALSE(dossier);
+    ligne l;
+    EXPECT_FALSE(absent.lire(l));
+    EXPECT_EQ(out.str(), "le fichier \"" + dir.path("absent.csv") + "\" est absent\n" + "le fichier \"" +
+                             dir.path("vide.csv") + "\" est vide\n" + "le fichier \"" + dir.path("marque.csv") +
+                             "\" est vide\n" + "le fichier \"" + dir.path("") + "\" est absent\n");
+}
+
+// A record longer than the reader's piece of the file, and one that crosses
+// its edge, are read whole.
+TEST(Feuille, RecordsAcrossAndLongerThanThePieceRead) {
+    std::string longCell(200000, 'x');
+    std::string content = "A;B\n";
+    for (int i = 0; i < 5000; ++i) content += "ligne" + std::to_string(i) + ";\"a;\r\nb\"\r\n";
+    content += "fin;\"" + longCell + "\"\n";
+    test::TempDir dir;
+    feuille f(dir.write("grand.csv", content));
+    int n = 0;
+    std::size_t numero = 0;
+    bool cellsRight = true;
+    std::string last;
+    for (const ligne& l : f) {
+        if (n < 5000) cellsRight = cellsRight && l[0] == "ligne" + std::to_string(n) && l[1] == "a;\nb";
+        last = l[1];
+        numero = l.numero();
+        ++n;
+    }
+    EXPECT_EQ(n, 5001);
+    EXPECT_TRUE(cellsRight);
+    EXPECT_EQ(last, longCell);
+    EXPECT_EQ(numero, 10002u);
+}
+
+// A pipe is read as it comes: the first record is given before the rest is
+// written.
+class Pieces : public std::streambuf {
+public:
+    explicit Pieces(std::vector<std::string> p) : pieces(std::move(p)) {}
+    std::size_t given = 0;
+
+protected:
+    int_type underflow() override {
+        if (given == pieces.size()) return traits_type::eof();
+        std::string& p = pieces[given++];
+        setg(p.data(), p.data(), p.data() + p.size());
+        return traits_type::to_int_type(p[0]);
+    }
+
+private:
+    std::vector<std::string> pieces;
+};
+
+TEST(Feuille, AStreamIsReadAsItComes) {
+    Pieces source({"Nom;Note\n", "Léa;12\n", "Zoé;13\n"});
+    std::istream in(&source);
+    feuille f(in);
+    ligne l;
+    ASSERT_TRUE(f.lire(l));
+    EXPECT_EQ(l[0], "Léa");
+    EXPECT_LE(source.given, 2u);
+}
+
+// Headers as written, else folded; an unknown one told once.
+TEST(Feuille, HeadersAreFoundWithoutTheirAccentsAndAnUnknownOneIsToldOnce) {
+    std::istringstream in("Nom; Prénom ;Note\nDupont;Léa;12\nMartin;Zoé;13\n");
+    std::ostringstream printed;
+    feuille f(in, "3A.csv");
+    f.messagesVers(printed);
+    std::string seen;
+    for (const ligne& l : f) seen += l["Nom"] + "," + l["prenom"] + "," + l["PRÉNOM"] + "," + l["Classe"] + ";";
+    EXPECT_EQ(seen, "Dupont,Léa,Léa,;Martin,Zoé,Zoé,;");
+    EXPECT_EQ(printed.str(), "colonne « Classe » absente de 3A.csv (colonnes : Nom,  Prénom , Note)\n");
+}
+
+// Typed reads of a cell: the value, or the neutral one and the line.
+struct CellCase {
+    const char* name;
+    std::string cell;
+    char kind;  // i int, u unsigned, h short, d double, f float, j date, s string
+    std::string value;
+    std::string line;  // after "3A.csv:2: colonne « C » : "
+};
+
+std::string readCell(const ligne& l, char kind, bool& read) {
+    switch (kind) {
+        case 'i': {
+            int v = -1;
+            read = l.lire("C", v);
+            return std::to_string(v);
+        }
+        case 'u': {
+            unsigned v = 1;
+            read = l.lire("C", v);
+            return std::to_string(v);
+        }
+        case 'h': {
+            short v = -1;
+            read = l.lire("C", v);
+            return std::to_string(v);
+        }
+        case 'l': {
+            long long v = -1;
+            read = l.lire("C", v);
+            return std::to_string(v);
+        }
+        case 'd': {
+            double v = -1;
+            read = l.lire("C", v);
+            std::ostringstream o;
+            o << v;
+            return o.str();
+        }
+        case 'f': {
+            float v = -1;
+            read = l.lire("C", v);
+            std::ostringstream o;
+            o << v;
+            return o.str();
+        }
+        case 'j': {
+            pupitre::date v{1, 1, 1};
+            read = l.lire("C", v);
+            std::ostringstream o;
+            o << v;
+            return o.str();
+        }
+        default: {
+            std::string v = "x";
+            read = l.lire("C", v);
+            return v;
+        }
+    }
+}
+
+class Cells : public testing::TestWithParam<CellCase> {};
+
+TEST_P(Cells, AreReadAsTheirTypeOrToldWhy) {
+    const auto& c = GetParam();
+    std::istringstream in("A;C\nx;\"" + c.cell + "\"\n");
+    std::ostringstream printed;
+    feuille f(in, "3A.csv");
+    f.messagesVers(printed);
+    ligne l;
+    ASSERT_TRUE(f.lire(l));
+    bool read = false;
+    EXPECT_EQ(readCell(l, c.kind, read), c.value);
+    EXPECT_EQ(read, c.line.empty());
+    EXPECT_EQ(printed.str(), c.line.empty() ? "" : "3A.csv:2: colonne « C » : " + c.line + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Feuille, Cells,
+    testing::Values(
+        CellCase{"a_mark_with_a_comma", "14,5", 'd', "14.5", ""},
+        CellCase{"a_mark_with_a_point", "14.5", 'd', "14.5", ""},
+        CellCase{"blanks_around", "  12,25 ", 'd', "12.25", ""},
+        CellCase{"digit_groups_after_a_space", "1 234,5", 'd', "1234.5", ""},
+        CellCase{"digit_groups_after_a_no_break_space", "-12\u00A0345\u00A0678", 'l', "-12345678", ""},
+        CellCase{"digit_groups_after_a_narrow_no_break_space", "1\u202F234", 'i', "1234", ""},
+        CellCase{"a_group_of_two_digits", "1 23", 'i', "0", "nombre entier attendu au lieu de « 1 23 »"},
+        CellCase{"a_first_group_of_four", "1234 567", 'd', "0", "nombre réel attendu au lieu de « 1234 567 »"},
+        CellCase{"an_exponent", "1,5e3", 'd', "1500", ""}, CellCase{"a_float", "0,1", 'f', "0.1", ""},
+        CellCase{"a_word", "abs", 'd', "0", "nombre réel attendu au lieu de « abs »"},
+        CellCase{"an_empty_cell", "", 'd', "0", "nombre réel attendu dans une cellule vide"},
+        CellCase{"a_real_out_of_its_range", "1e999", 'd', "0", "nombre réel hors des limites de son type : « 1e999 »"},
+        CellCase{"an_int", "-17", 'i', "-17", ""},
+        CellCase{"an_int_given_a_real", "14,5", 'i', "0", "nombre entier attendu au lieu de « 14,5 »"},
+        CellCase{"a_short_out_of_its_range", "70000", 'h', "0",
+                 "nombre entier hors des limites de son type : « 70000 »"},
+        CellCase{"an_unsigned_given_a_minus_sign", "-5", 'u', "0", "nombre entier positif attendu au lieu de « -5 »"},
+        CellCase{"a_french_date", "12/09/2024", 'j', "12/09/2024", ""},
+        CellCase{"a_short_french_date", "1/9/2024", 'j', "01/09/2024", ""},
+        CellCase{"an_international_date", "2024-09-12", 'j', "12/09/2024", ""},
+        CellCase{"a_day_the_month_has_not", "31/02/2024", 'j', "00/00/0000",
+                 "date jj/mm/aaaa attendue au lieu de « 31/02/2024 »"},
+        CellCase{"a_long_text_cut_in_the_line", "abcdefghijklmnopqrstuvwxyz", 'i', "0",
+                 "nombre entier attendu au lieu de « abcdefghijklmnopqrst… »"},
+        CellCase{"a_text", " Léa ", 's', " Léa ", ""}),
+    test::CaseName());
+
+TEST(Feuille, CellsByNumberAndAnAbsentColumn) {
+    std::istringstream in("Nom;Note\nLéa;abc;x;y\n");
+    std::ostringstream printed;
+    feuille f(in, "3A.csv");
+    f.messagesVers(printed);
+    ligne l;
+    ASSERT_TRUE(f.lire(l));
+    double note = 7;
+    int n = 7;
+    EXPECT_FALSE(l.lire(1, note));
+    EXPECT_FALSE(l.lire(3, n));
+    EXPECT_FALSE(l.lire("Classe", n));
+    EXPECT_FALSE(l.lire("Classe", note));
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(l[9], "");
+    EXPECT_EQ(printed.str(),
+              "3A.csv:2: colonne « Note » : nombre réel attendu au lieu de « abc »\n"
+              "3A.csv:2: colonne D : nombre entier attendu au lieu de « y »\n"
+              "colonne « Classe » absente de 3A.csv (colonnes : Nom, Note)\n");
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#ifndef PUPITRE_TEXTFILE_DECOUPE_H
+#define PUPITRE_TEXTFILE_DECOUPE_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// A spreadsheet's records cut from bytes, with no I/O of its own: the
+// reader gives what it has read, and reads more when a record does not end
+// within it.
+namespace pupitre {
+namespace detail {
+
+enum class encodage { inconnu, utf8, cp1252 };
+
+struct decoupe {
+    char separateur = ';';
+    // Decided by the first byte outside ASCII, for the whole file.
+    encodage code = encodage::inconnu;
+
+    enum resultat {
+        enregistrement,   // a record, its cells in cases[0, nombre)
+        incomplet,        // its end is not within the bytes given yet
+        guillemetOuvert,  // a quote opened and the bytes ended
+        rien              // no byte left at all
+    };
+
+    // One record from `debut`, as UTF-8 cells: a cell in quotes holds the
+    // separator, "" for a quote and line breaks (given as "\n"); a record
+    // ends at "\r\n", "\n", a lone "\r" or the end when `toutLu` says that
+    // nothing follows `fin`. On a record, `suite` is where the next starts
+    // and `lignes` how many line ends it took, those inside its cells too.
+    // The strings of `cases` are reused from one record to the next.
+    resultat lire(const char* debut, const char* fin, bool toutLu, std::vector<std::string>& cases, std::size_t& nombre,
+                  const char*& suite, std::size_t& lignes);
+
+private:
+    void finirCase(std::string& cellule, bool horsAscii);
+};
+
+// The separator a record uses: the one of ';', tab and ',' seen most often
+// outside quotes in the record from `debut` (ties in that order), 0 when
+// none is; `incomplet` when the record does not end within the bytes.
+char compterSeparateurs(const char* debut, const char* fin, bool toutLu, bool& incomplet);
+
+// A cell that starts with an apostrophe before what a spreadsheet would run
+// as a formula (=, +, -, @, a tab, a carriage return), after any other
+// apostrophes: the writer's defence, which one apostrophe undoes.
+bool formuleDefendue(const std::string& cellule);
+
+}  // namespace detail
+}  // namespace pupitre
+
+#endif
