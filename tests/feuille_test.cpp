@@ -158,15 +158,15 @@ struct SeparatorCase {
     char expected;
 };
 
-class Separators : public testing::TestWithParam<SeparatorCase> {};
+class SheetSeparators : public testing::TestWithParam<SeparatorCase> {};
 
-TEST_P(Separators, AreTheOneSeenMostOftenInTheFirstRecord) {
+TEST_P(SheetSeparators, AreTheOneSeenMostOftenInTheFirstRecord) {
     std::istringstream in(GetParam().content);
     feuille f(in);
     EXPECT_EQ(f.separateur(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Feuille, Separators,
+INSTANTIATE_TEST_SUITE_P(Feuille, SheetSeparators,
                          testing::Values(SeparatorCase{"semicolons", "a;b;c\n1,5;2;3\n", ';'},
                                          SeparatorCase{"a_tie_goes_to_the_semicolon", "a;b,c\n", ';'},
                                          SeparatorCase{"a_tie_of_tab_and_comma_goes_to_the_tab", "a\tb,c\n", '\t'},
@@ -332,9 +332,9 @@ std::string readCell(const ligne& l, char kind, bool& read) {
     }
 }
 
-class Cells : public testing::TestWithParam<CellCase> {};
+class SheetCells : public testing::TestWithParam<CellCase> {};
 
-TEST_P(Cells, AreReadAsTheirTypeOrToldWhy) {
+TEST_P(SheetCells, AreReadAsTheirTypeOrToldWhy) {
     const auto& c = GetParam();
     std::istringstream in("A;C\nx;\"" + c.cell + "\"\n");
     std::ostringstream printed;
@@ -349,7 +349,7 @@ TEST_P(Cells, AreReadAsTheirTypeOrToldWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Feuille, Cells,
+    Feuille, SheetCells,
     testing::Values(
         CellCase{"a_mark_with_a_comma", "14,5", 'd', "14.5", ""},
         CellCase{"a_mark_with_a_point", "14.5", 'd', "14.5", ""},

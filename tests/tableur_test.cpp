@@ -1,0 +1,168 @@
+// The spreadsheet writer: the bytes of what it writes, its options, and
+// what it writes read back cell for cell by the reader.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cas.h"
+#include "console.h"
+#include "dossier.h"
+#include "textfile/feuille.h"
+
+namespace {
+
+using pupitre::feuille;
+using pupitre::finLigne;
+using pupitre::ligne;
+using pupitre::tableur;
+
+TEST(Tableur, WritesWhatAFrenchSpreadsheetOpensAsItIs) {
+    test::TempDir dir;
+    const std::string path = dir.path("bilan.csv");
+    {
+        tableur bilan(path);
+        bilan << "Nom"
+              << "Moyenne"
+              << "Date" << finLigne;
+        bilan << "Léa" << 14.5 << pupitre::date{12, 9, 2024} << finLigne;
+        bilan << "Zoé; \"Z\"" << 0.1 << 12 << finLigne;
+        bilan << "=SOMME(A1)" << -5 << "-5" << finLigne;
+        bilan << " deux\nlignes" << 1e20 << 2.0 << finLigne;
+        EXPECT_TRUE(bilan);
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_EQ(bytes.str(),
+              "\xEF\xBB\xBFNom;Moyenne;Date\r\n"
+              "Léa;14,5;12/09/2024\r\n"
+              "\"Zoé; \"\"Z\"\"\";0,1;12\r\n"
+              "'=SOMME(A1);-5;'-5\r\n"
+              "\" deux\nlignes\";1e+20;2\r\n");
+}
+
+struct OptionCase {
+    const char* name;
+    void (*options)(tableur&);
+    std::string expected;
+};
+
+class WriterOptions : public testing::TestWithParam<OptionCase> {};
+
+TEST_P(WriterOptions, ChangeWhatIsWritten) {
+    std::ostringstream out;
+    {
+        tableur t(out);
+        GetParam().options(t);
+        t << "a,b" << 14.5 << 2.0 / 3 << "+33" << finLigne;
+    }
+    EXPECT_EQ(out.str(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tableur, WriterOptions,
+                         testing::Values(OptionCase{"the_defaults", [](tableur&) {},
+                                                    "\xEF\xBB\xBF"
+                                                    "a,b;14,5;0,6666666666666666;'+33\r\n"},
+                                         OptionCase{"a_comma_between_cells", [](tableur& w) { w.separateur(','); },
+                                                    "\xEF\xBB\xBF\"a,b\",\"14,5\",\"0,6666666666666666\",'+33\r\n"},
+                                         OptionCase{"a_decimal_point", [](tableur& w) { w.virgule(false).sansBom(); },
+                                                    "a,b;14.5;0.6666666666666666;'+33\r\n"},
+                                         OptionCase{"two_decimals", [](tableur& w) { w.decimales(2).sansBom(); },
+                                                    "a,b;14,50;0,67;'+33\r\n"},
+                                         OptionCase{"formulas_meant", [](tableur& w) { w.formules().sansBom(); },
+                                                    "a,b;14,5;0,6666666666666666;+33\r\n"}),
+                         test::CaseName());
+
+TEST(Tableur, ARecordLeftOpenIsEndedAndAFileThatCannotBeWrittenIsTold) {
+    test::TempDir dir;
+    std::ostringstream out;
+    { tableur(out).sansBom() << "a" << 1; }
+    EXPECT_EQ(out.str(), "a;1\r\n");
+    test::StdoutCapture shown;
+    tableur t(dir.path("absent/bilan.csv"));
+    EXPECT_FALSE(t);
+    t << "a" << finLigne;
+    EXPECT_EQ(shown.str(), "le fichier \"" + dir.path("absent/bilan.csv") + "\" ne peut pas être écrit\n");
+}
+
+// Awkward cells written then read back, each in a record of its own after
+// a header, by a reader left to find the separator itself.
+struct RoundTripCase {
+    const char* name;
+    void (*write)(tableur&);
+    std::string cell;
+};
+
+class WriterRoundTrips : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(WriterRoundTrips, GiveBackTheCellWritten) {
+    std::stringstream file;
+    {
+        tableur t(file);
+        t << "Nom"
+          << "Valeur" << finLigne << "x";
+        GetParam().write(t);
+        t << finLigne;
+    }
+    feuille f(file);
+    ligne l;
+    ASSERT_TRUE(f.lire(l));
+    EXPECT_EQ(l.size(), 2u);
+    EXPECT_EQ(l["Valeur"], GetParam().cell);
+    EXPECT_FALSE(f.lire(l));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tableur, WriterRoundTrips,
+    testing::Values(RoundTripCase{"a_separator", [](tableur& w) { w << "a;b"; }, "a;b"},
+                    RoundTripCase{"quotes", [](tableur& w) { w << "\"dit\" \"\""; }, "\"dit\" \"\""},
+                    RoundTripCase{"line_breaks", [](tableur& w) { w << "un\ndeux\n"; }, "un\ndeux\n"},
+                    RoundTripCase{"blanks_at_its_ends", [](tableur& w) { w << "  a\t"; }, "  a\t"},
+                    RoundTripCase{"a_formula", [](tableur& w) { w << "=SOMME(A1)"; }, "=SOMME(A1)"},
+                    RoundTripCase{"an_apostrophe_before_a_formula", [](tableur& w) { w << "'=x"; }, "'=x"},
+                    RoundTripCase{"minus_five_as_text", [](tableur& w) { w << "-5"; }, "-5"},
+                    RoundTripCase{"minus_five_as_a_number", [](tableur& w) { w << -5; }, "-5"},
+                    RoundTripCase{"accents", [](tableur& w) { w << "Élève œuvre €"; }, "Élève œuvre €"},
+                    RoundTripCase{"a_date",
+                                  [](tableur& w) {
+                                      w << pupitre::date{1, 2, 2024};
+                                  },
+                                  "01/02/2024"},
+                    RoundTripCase{"a_tenth", [](tableur& w) { w << 0.1; }, "0,1"},
+                    RoundTripCase{"the_text_of_a_tenth", [](tableur& w) { w << "0,1"; }, "0,1"},
+                    RoundTripCase{"a_tab", [](tableur& w) { w << "\tx"; }, "\tx"},
+                    RoundTripCase{"a_carriage_return_read_as_a_line_break", [](tableur& w) { w << "a\rb"; }, "a\nb"}),
+    test::CaseName());
+
+// Every real read back as the value written. A record of one decimal
+// holds a comma and no semicolon: the separator is given.
+TEST(Tableur, GivesBackEveryRealExactly) {
+    const double values[] = {14.5,
+                             0.1,
+                             1.0 / 3,
+                             -2.5e-300,
+                             1e20,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::denorm_min(),
+                             123456789.125};
+    std::stringstream file;
+    {
+        tableur t(file);
+        for (double v : values) t << v << finLigne;
+    }
+    feuille f(file);
+    f.sansEntetes().separateur(';');
+    ligne l;
+    for (double v : values) {
+        ASSERT_TRUE(f.lire(l));
+        double relu = 0;
+        EXPECT_TRUE(l.lire(0, relu)) << l[0];
+        EXPECT_EQ(relu, v) << l[0];
+    }
+}
+
+}  // namespace
