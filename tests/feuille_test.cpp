@@ -56,6 +56,24 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
+// A stream that gives its text a few bytes at a time, as a pipe does.
+class Pieces : public std::streambuf {
+public:
+    explicit Pieces(std::vector<std::string> p) : pieces(std::move(p)) {}
+    std::size_t given = 0;
+
+protected:
+    int_type underflow() override {
+        if (given == pieces.size()) return traits_type::eof();
+        std::string& p = pieces[given++];
+        setg(p.data(), p.data(), p.data() + p.size());
+        return traits_type::to_int_type(p[0]);
+    }
+
+private:
+    std::vector<std::string> pieces;
+};
+
 struct Read {
     std::string rendered, printed;
 };
@@ -77,7 +95,10 @@ Read readAs(Source source, const SheetCase& c) {
         return r;
     }
     if (source == Source::stream) {
-        std::istringstream in(c.content);
+        std::vector<std::string> parts;
+        for (std::size_t at = 0; at < c.content.size(); at += 3) parts.push_back(c.content.substr(at, 3));
+        Pieces given(parts);
+        std::istream in(&given);
         feuille f(in, "X");
         run(f);
         r.printed = printed.str();
@@ -137,6 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "H:Nom|Note|\n2:Léa|14,5|\n3:Zoé|12|\nok"},
         SheetCase{"a_first_line_naming_the_separator", "sep=;\r\nNom,Prénom;Note\r\nLéa,X;12\r\n",
                   "H:Nom,Prénom|Note|\n3:Léa,X|12|\nok"},
+        SheetCase{"sep_and_no_separator_is_a_record", "sep=\nA,B\n", "H:sep=|\n2:A,B|\nok"},
+        SheetCase{"a_first_line_naming_the_separator_and_nothing_else", "sep=|", "H:\nok"},
         SheetCase{"tab_separated", "Nom\tNote\nLéa\t12,5\n", "H:Nom|Note|\n2:Léa|12,5|\nok"},
         SheetCase{"no_final_line_end", "Nom;Note\nLéa;12", "H:Nom|Note|\n2:Léa|12|\nok"},
         SheetCase{"empty_rows_passed_over", ";;\nNom;Note\n;;\n\n\"\";\nLéa;12\n;\n", "H:Nom|Note|\n6:Léa|12|\nok"},
@@ -233,23 +256,6 @@ TEST(Feuille, RecordsAcrossAndLongerThanThePieceRead) {
 
 // A pipe is read as it comes: the first record is given before the rest is
 // written.
-class Pieces : public std::streambuf {
-public:
-    explicit Pieces(std::vector<std::string> p) : pieces(std::move(p)) {}
-    std::size_t given = 0;
-
-protected:
-    int_type underflow() override {
-        if (given == pieces.size()) return traits_type::eof();
-        std::string& p = pieces[given++];
-        setg(p.data(), p.data(), p.data() + p.size());
-        return traits_type::to_int_type(p[0]);
-    }
-
-private:
-    std::vector<std::string> pieces;
-};
-
 TEST(Feuille, AStreamIsReadAsItComes) {
     Pieces source({"Nom;Note\n", "Léa;12\n", "Zoé;13\n"});
     std::istream in(&source);

@@ -134,9 +134,24 @@ INSTANTIATE_TEST_SUITE_P(
                                   "01/02/2024"},
                     RoundTripCase{"a_tenth", [](tableur& w) { w << 0.1; }, "0,1"},
                     RoundTripCase{"the_text_of_a_tenth", [](tableur& w) { w << "0,1"; }, "0,1"},
+                    RoundTripCase{"a_carriage_return_before_a_formula", [](tableur& w) { w << "\r=x"; }, "\n=x"},
                     RoundTripCase{"a_tab", [](tableur& w) { w << "\tx"; }, "\tx"},
                     RoundTripCase{"a_carriage_return_read_as_a_line_break", [](tableur& w) { w << "a\rb"; }, "a\nb"}),
     test::CaseName());
+
+// A first cell that the reader would take for the line naming the
+// separator, or for a byte order mark, is quoted.
+TEST(Tableur, AFirstCellLikeTheSeparatorsLineIsQuoted) {
+    for (const std::string first : {"sep=,", "\xEF\xBB\xBFx"}) {
+        std::stringstream file;
+        tableur(file).sansBom() << first << "b" << finLigne;
+        feuille f(file);
+        f.sansEntetes();
+        ligne l;
+        ASSERT_TRUE(f.lire(l));
+        EXPECT_EQ(l.cellules(), (std::vector<std::string>{first, "b"}));
+    }
+}
 
 // Every real read back as the value written. A record of one decimal
 // holds a comma and no semicolon: the separator is given.

@@ -23,14 +23,13 @@ encodage deviner(const std::string& cellule) {
 
 }  // namespace
 
-bool formuleDefendue(const std::string& cellule) {
-    if (cellule.empty() || cellule[0] != '\'') return false;
-    std::size_t i = 1;
-    while (i < cellule.size() && cellule[i] == '\'') ++i;
-    return i < cellule.size() && lanceFormule(cellule[i]);
+bool formule(std::string_view texte) {
+    std::size_t i = 0;
+    while (i < texte.size() && texte[i] == '\'') ++i;
+    return i < texte.size() && lanceFormule(texte[i]);
 }
 
-void decoupe::finirCase(std::string& cellule, bool horsAscii) {
+void decoupe::finirCase(std::string& cellule, bool horsAscii, bool defendue) {
     if (horsAscii) {
         if (code == encodage::inconnu) code = deviner(cellule);
         std::string converti;
@@ -42,7 +41,8 @@ void decoupe::finirCase(std::string& cellule, bool horsAscii) {
             cellule.swap(converti);
         }
     }
-    if (formuleDefendue(cellule)) cellule.erase(0, 1);
+    if (!cellule.empty() && cellule[0] == '\'' && (defendue || formule(std::string_view(cellule).substr(1))))
+        cellule.erase(0, 1);
 }
 
 decoupe::resultat decoupe::lire(const char* debut, const char* fin, bool toutLu, std::vector<std::string>& cases,
@@ -56,6 +56,7 @@ decoupe::resultat decoupe::lire(const char* debut, const char* fin, bool toutLu,
         if (nombre == cases.size()) cases.emplace_back();
         std::string& cellule = cases[nombre++];
         unsigned char haut = 0;
+        bool defendue = false;
         if (p != fin && *p == '"') {
             cellule.clear();
             ++p;
@@ -78,6 +79,7 @@ decoupe::resultat decoupe::lire(const char* debut, const char* fin, bool toutLu,
                 if (*p == '\r') {
                     if (p + 1 == fin && !toutLu) return incomplet;
                     if (p + 1 != fin && p[1] == '\n') ++p;
+                    defendue = defendue || (!cellule.empty() && cellule.find_first_not_of('\'') == std::string::npos);
                 }
                 ++p;
                 ++lignes;
@@ -94,20 +96,20 @@ decoupe::resultat decoupe::lire(const char* debut, const char* fin, bool toutLu,
         }
         if (p == fin) {
             if (!toutLu) return incomplet;
-            finirCase(cellule, haut >= 0x80);
+            finirCase(cellule, haut >= 0x80, defendue);
             suite = p;
             return enregistrement;
         }
         if (*p == sep) {
             ++p;
-            finirCase(cellule, haut >= 0x80);
+            finirCase(cellule, haut >= 0x80, defendue);
             continue;
         }
         if (*p == '\r') {
             if (p + 1 == fin && !toutLu) return incomplet;
             if (p + 1 != fin && p[1] == '\n') ++p;
         }
-        finirCase(cellule, haut >= 0x80);
+        finirCase(cellule, haut >= 0x80, defendue);
         suite = p + 1;
         ++lignes;
         return enregistrement;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A spreadsheet's records cut from bytes, with no I/O of its own: the
@@ -35,7 +36,9 @@ struct decoupe {
                   const char*& suite, std::size_t& lignes);
 
 private:
-    void finirCase(std::string& cellule, bool horsAscii);
+    // `defendue`: a carriage return, given as "\n", followed the cell's
+    // first apostrophes.
+    void finirCase(std::string& cellule, bool horsAscii, bool defendue = false);
 };
 
 // The separator a record uses: the one of ';', tab and ',' seen most often
@@ -43,10 +46,11 @@ private:
 // none is; `incomplet` when the record does not end within the bytes.
 char compterSeparateurs(const char* debut, const char* fin, bool toutLu, bool& incomplet);
 
-// A cell that starts with an apostrophe before what a spreadsheet would run
-// as a formula (=, +, -, @, a tab, a carriage return), after any other
-// apostrophes: the writer's defence, which one apostrophe undoes.
-bool formuleDefendue(const std::string& cellule);
+// Text a spreadsheet would run as a formula: beginning with '=', '+', '-',
+// '@', a tab or a carriage return, after any apostrophes. The writer puts
+// one more apostrophe before it, which the spreadsheet shows as text, and
+// the reader takes one off.
+bool formule(std::string_view texte);
 
 }  // namespace detail
 }  // namespace pupitre

@@ -1,5 +1,6 @@
 #include "pupitre/textfile/feuille.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <ostream>
@@ -80,14 +81,26 @@ void feuilleLue::commencer() {
     if (commencee) return;
     commencee = true;
     if (!ouverte) return;
-    // A first line "sep=X" names the separator.
-    while (fin - debut < 7 && remplir()) {
+    // A first line "sep=X" names the separator. Whether there is one is
+    // known at six bytes, at a line end before them, or at the end.
+    auto saitSiSep = [this] {
+        if (fin - debut >= 6 || toutLu) return true;
+        for (std::size_t i = debut; i < fin; ++i)
+            if (tampon[i] == '\n' || tampon[i] == '\r') return true;
+        return false;
+    };
+    while (!saitSiSep() && remplir()) {
     }
+    std::size_t n = fin - debut;
     const char* p = tampon.data() + debut;
-    const std::size_t n = fin - debut;
-    if (n >= 5 && std::memcmp(p, "sep=", 4) == 0 && (n == 5 || p[5] == '\n' || p[5] == '\r')) {
+    auto finDeLigne = [](char c) { return c == '\n' || c == '\r'; };
+    if (n >= 5 && std::memcmp(p, "sep=", 4) == 0 && !finDeLigne(p[4]) && (n == 5 ? toutLu : finDeLigne(p[5]))) {
         coupe.separateur = p[4];
         separateurDonne = true;
+        if (n == 6 && p[5] == '\r' && remplir()) {
+            n = fin - debut;
+            p = tampon.data() + debut;
+        }
         debut += n == 5 ? 5 : p[5] == '\r' && n > 6 && p[6] == '\n' ? 7 : 6;
         if (n > 5) ++lignes;
     }
@@ -219,10 +232,9 @@ feuille::feuille(std::istream& entree, std::string nom) : etat(new detail::feuil
     etat->messages = &std::cout;
     etat->nom = std::move(nom);
     etat->flux = &entree;
-    while (etat->fin < 3 && etat->remplir()) {
-        const char* p = etat->tampon.data();
-        if (std::memcmp(p, "\xEF\xBB\xBF", etat->fin) != 0) break;
-    }
+    // What may still be a byte order mark is read whole.
+    while (etat->fin < 3 && etat->remplir())
+        if (std::memcmp(etat->tampon.data(), "\xEF\xBB\xBF", std::min<std::size_t>(etat->fin, 3)) != 0) break;
     if (etat->fin >= 3 && std::memcmp(etat->tampon.data(), "\xEF\xBB\xBF", 3) == 0) etat->debut = 3;
     if (etat->debut == etat->fin && !etat->remplir()) {
         detail::direVide(*etat->messages, etat->nom);

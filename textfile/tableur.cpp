@@ -6,21 +6,12 @@
 #include "terminal/sortie.h"
 #include "texte/dates.h"
 #include "texte/reels.h"
+#include "textfile/decoupe.h"
 #include "textfile/messages.h"
 
 namespace pupitre {
 
 namespace {
-
-bool lanceFormule(char c) { return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r'; }
-
-// Text a spreadsheet would run as a formula, after any apostrophes: one
-// more apostrophe shows it as text, and the reader takes one off.
-bool formule(std::string_view texte) {
-    std::size_t i = 0;
-    while (i < texte.size() && texte[i] == '\'') ++i;
-    return i < texte.size() && lanceFormule(texte[i]);
-}
 
 bool blanc(char c) { return c == ' ' || c == '\t'; }
 
@@ -136,9 +127,13 @@ void tableur::commencerCase() {
 
 // In quotes when the cell holds the separator, a quote, a line break, or
 // blanks at its ends, which a spreadsheet would drop.
+// The file's first cell is quoted too where the reader would take it for
+// the line that names the separator, or for a byte order mark.
 void tableur::ecrireCase(std::string_view texte) {
+    const bool premiere = !commence;
     commencerCase();
     bool guillemets = !texte.empty() && (blanc(texte.front()) || blanc(texte.back()));
+    if (premiere && (texte.substr(0, 4) == "sep=" || texte.substr(0, 3) == "\xEF\xBB\xBF")) guillemets = true;
     for (char c : texte)
         if (c == sep || c == '"' || c == '\n' || c == '\r') guillemets = true;
     if (!guillemets) {
@@ -154,7 +149,7 @@ void tableur::ecrireCase(std::string_view texte) {
 }
 
 tableur& tableur::ecrireTexte(std::string_view texte) {
-    if (defense && formule(texte)) {
+    if (defense && detail::formule(texte)) {
         nombreEcrit.assign(1, '\'');
         nombreEcrit.append(texte);
         ecrireCase(nombreEcrit);

@@ -1,0 +1,88 @@
+// Arbitrary bytes read as a sheet. The first byte chooses the options (no
+// header row, a separator given) and the size of the pieces the stream
+// gives; the rest is the file. The reading must end, every cell be valid
+// UTF-8, the line numbers grow, and the records be the same whatever the
+// pieces: read whole in one piece, then in pieces of 1 to 8 bytes.
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "memoire.h"
+#include "texte/utf8.h"
+#include "textfile/feuille.h"
+
+namespace {
+
+using fuzz::require;
+
+// A stream that gives its text `piece` bytes at a time.
+class Pieces : public std::streambuf {
+public:
+    Pieces(const std::string& t, std::size_t p) : text(t), piece(p) {}
+
+protected:
+    int_type underflow() override {
+        if (at == text.size()) return traits_type::eof();
+        const std::size_t n = std::min(piece, text.size() - at);
+        char* debut = const_cast<char*>(text.data()) + at;
+        setg(debut, debut, debut + n);
+        at += n;
+        return traits_type::to_int_type(*debut);
+    }
+
+private:
+    const std::string& text;
+    std::size_t piece;
+    std::size_t at = 0;
+};
+
+std::string readAll(const std::string& text, std::size_t piece, std::uint8_t options) {
+    Pieces source(text, piece);
+    std::istream in(&source);
+    std::ostringstream printed;
+    pupitre::feuille f(in, "x");
+    f.messagesVers(printed);
+    if (options & 1) f.sansEntetes();
+    if (options & 2) f.separateur(",;\t|"[(options >> 2) & 3]);
+    std::string seen;
+    for (const std::string& e : f.entetes()) {
+        require(pupitre::texte::utf8::valide(e));
+        seen += e + '\x1F';
+    }
+    std::size_t numero = 0;
+    for (const pupitre::ligne& l : f) {
+        require(l.numero() > numero);
+        numero = l.numero();
+        seen += std::to_string(numero) + ':';
+        bool quelquechose = false;
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            require(pupitre::texte::utf8::valide(l[i]));
+            quelquechose = quelquechose || !l[i].empty();
+            seen += l[i] + '\x1F';
+        }
+        require(quelquechose);
+        double d = 0;
+        pupitre::date j;
+        if (l.size() > 0) {
+            l.lire(0, d);
+            l.lire(l.size() - 1, j);
+            (void)l[l[0]];
+        }
+        seen += '\x1E';
+    }
+    seen += f ? "ok" : "failed";
+    return seen;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::uint8_t options = data[0];
+    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::string whole = readAll(text, text.size() + 1, options);
+    require(readAll(text, 1 + (options >> 5), options) == whole);
+    return 0;
+}
