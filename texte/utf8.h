@@ -56,6 +56,17 @@ inline std::size_t decoder(const char* texte, std::size_t taille, char32_t& p) {
 // True when `texte` is valid UTF-8 from end to end.
 inline bool valide(const std::string& texte) {
     for (std::size_t i = 0; i < texte.size();) {
+        const auto tete = static_cast<unsigned char>(texte[i]);
+        if (tete < 0x80) {
+            ++i;
+            continue;
+        }
+        // Two bytes, as the accented letters of Latin-1 are.
+        if (tete >= 0xC2 && tete <= 0xDF && i + 1 < texte.size() &&
+            (static_cast<unsigned char>(texte[i + 1]) & 0xC0) == 0x80) {
+            i += 2;
+            continue;
+        }
         char32_t p = 0;
         std::size_t n = decoder(texte.data() + i, texte.size() - i, p);
         if (n == 0) return false;

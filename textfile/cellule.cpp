@@ -2,9 +2,11 @@
 // dates; on failure, the neutral value and one line naming the record's
 // line, the column and what was found.
 
+#include <charconv>
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <type_traits>
 
 #include "pupitre/textfile/feuille.h"
@@ -47,34 +49,77 @@ std::string_view sansBlancs(const std::string& cellule) {
     return std::string_view(debut, static_cast<std::size_t>(fin - debut));
 }
 
-// The number of a cell as a point-decimal token: the digit groups joined
-// ("1 234,5" is "1234.5"), the comma made a point. False when the groups
-// are not of three digits after the first, or the token is too long to be a
-// number.
-bool jeton(std::string_view valeur, std::string& sortie) {
-    sortie.clear();
+// The number of a cell as a point-decimal token in `sortie`, which holds
+// `place` characters: the digit groups joined ("1 234,5" is "1234.5"), the
+// comma made a point. Its length, or -1 when the groups are not of three
+// digits after the first, or the token is too long to be a number.
+long jeton(std::string_view valeur, char* sortie, std::size_t place) {
+    if (valeur.size() > place) return -1;
     const char* p = valeur.data();
     const char* const fin = p + valeur.size();
-    if (p != fin && (*p == '+' || *p == '-')) sortie += *p++;
+    char* o = sortie;
+    if (p != fin && (*p == '+' || *p == '-')) *o++ = *p++;
     std::size_t groupe = 0;
     bool groupes = false;
     for (; p != fin; ++p) {
         if (nombres::chiffre(*p)) {
-            sortie += *p;
+            *o++ = *p;
             ++groupe;
             continue;
         }
         const std::size_t n = espace(p, fin);
         if (n == 0) break;
-        if (groupe == 0 || groupe > 3 || (groupes && groupe != 3)) return false;
-        if (p + n == fin || !nombres::chiffre(p[n])) return false;
+        if (groupe == 0 || groupe > 3 || (groupes && groupe != 3)) return -1;
+        if (p + n == fin || !nombres::chiffre(p[n])) return -1;
         groupes = true;
         groupe = 0;
         p += n - 1;
     }
-    if (groupes && groupe != 3) return false;
-    for (; p != fin; ++p) sortie += *p == ',' ? '.' : *p;
-    return true;
+    if (groupes && groupe != 3) return -1;
+    for (; p != fin; ++p) *o++ = *p == ',' ? '.' : *p;
+    return o - sortie;
+}
+
+// The common cell read at once: a number written with no blank, no digit
+// group, and its comma or point. False for anything else, which the whole
+// rule then reads or reports.
+template <typename T>
+bool enUnCoup(const std::string& cellule, T& cible) {
+    const char* p = cellule.data();
+    const char* const fin = p + cellule.size();
+    if constexpr (std::is_floating_point_v<T>) {
+        // What each character of such a number is: none of it (0), kept
+        // (1), or the decimal comma, written as a point (2).
+        static const struct Genres {
+            unsigned char de[256] = {};
+            Genres() {
+                for (const char c : std::string_view("0123456789.-+eE")) de[static_cast<unsigned char>(c)] = 1;
+                de[static_cast<unsigned char>(',')] = 2;
+            }
+        } genres;
+        char texte[64];
+        if (cellule.empty() || cellule.size() > sizeof texte) return false;
+        char* o = texte;
+        for (; p != fin; ++p) {
+            const unsigned char genre = genres.de[static_cast<unsigned char>(*p)];
+            if (genre == 0) return false;
+            *o++ = genre == 2 ? '.' : *p;
+        }
+#if defined(__cpp_lib_to_chars)
+        // The conversion itself where it succeeds; the rule's own for the
+        // rest (a plus sign, a value out of range).
+        const auto lu = std::from_chars(texte, o, cible);
+        if (lu.ptr == o && lu.ec == std::errc()) return true;
+#endif
+        return nombres::convertir(texte, o, cible);
+    } else if constexpr (std::is_integral_v<T>) {
+        bool negatif = false, deborde = false;
+        unsigned long long grandeur = 0;
+        return nombres::lireEntier(p, fin, negatif, grandeur, deborde) == fin && !deborde &&
+               nombres::entierDe(negatif, grandeur, cible);
+    } else {
+        return false;
+    }
 }
 
 template <typename T>
@@ -90,12 +135,13 @@ const char* nomDuType() {
 }  // namespace
 
 template <typename T>
-bool ligne::lireCase(std::size_t rang, const std::string& colonne, T& cible) const {
+bool ligne::lireCase(std::size_t rang, T& cible) const {
     const std::string& cellule = (*this)[rang];
     if constexpr (std::is_same_v<T, std::string>) {
         cible = cellule;
         return true;
     } else {
+        if (enUnCoup(cellule, cible)) return true;
         const std::string_view valeur = sansBlancs(cellule);
         bool horsLimites = false;
         const char* quoi = nullptr;
@@ -110,10 +156,11 @@ bool ligne::lireCase(std::size_t rang, const std::string& colonne, T& cible) con
             }
         } else {
             quoi = nomDuType<T>();
-            std::string texte;
-            if (jeton(valeur, texte)) {
-                const char* tete = texte.data();
-                const char* fin = tete + texte.size();
+            char texte[128];
+            const long longueur = jeton(valeur, texte, sizeof texte);
+            if (longueur >= 0) {
+                const char* tete = texte;
+                const char* fin = tete + longueur;
                 if constexpr (std::is_floating_point_v<T>) {
                     if (nombres::convertir(tete, fin, cible)) return true;
                     horsLimites = nombres::horsLimites(tete, fin, true, false);
@@ -132,7 +179,7 @@ bool ligne::lireCase(std::size_t rang, const std::string& colonne, T& cible) con
         if (!source) return false;
         terminal::brancherSortie();
         std::ostream& sortie = *source->messages;
-        sortie << source->nom << ':' << debut << ": colonne " << colonne << " : ";
+        sortie << source->nom << ':' << debut << ": colonne " << source->nomDeColonne(rang) << " : ";
         const bool feminin = std::is_same_v<T, date>;
         if (valeur.empty())
             sortie << quoi << (feminin ? " attendue" : " attendu") << " dans une cellule vide";
@@ -145,7 +192,7 @@ bool ligne::lireCase(std::size_t rang, const std::string& colonne, T& cible) con
 
 template <typename T>
 bool ligne::lire(std::size_t rang, T& cible) const {
-    return lireCase(rang, source ? source->nomDeColonne(rang) : std::string(), cible);
+    return lireCase(rang, cible);
 }
 
 template <typename T>
@@ -155,7 +202,7 @@ bool ligne::lire(std::string_view entete, T& cible) const {
         cible = T();
         return false;
     }
-    return lireCase(rang, source->nomDeColonne(rang), cible);
+    return lireCase(rang, cible);
 }
 
 #define PUPITRE_LIRE(T)                                       \

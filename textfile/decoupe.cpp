@@ -1,5 +1,7 @@
 #include "textfile/decoupe.h"
 
+#include <cstring>
+
 #include "texte/cp1252.h"
 #include "texte/utf8.h"
 
@@ -21,6 +23,29 @@ encodage deviner(const std::string& cellule) {
     return encodage::inconnu;
 }
 
+// A cell's text into the string that held the same column's last one: a
+// text no longer than that is copied in place, which needs no call into the
+// library; a longer one is appended as usual.
+inline void copier(std::string& cellule, const char* source, std::size_t n) {
+    if (n > cellule.size()) {
+        cellule.clear();
+        cellule.append(source, n);
+        return;
+    }
+    cellule.resize(n);
+    char* d = cellule.data();
+    if (n >= 8) {
+        std::memcpy(d, source, 8);
+        std::memcpy(d + n - 8, source + n - 8, 8);
+        if (n > 16) std::memcpy(d + 8, source + 8, n - 16);
+    } else if (n >= 4) {
+        std::memcpy(d, source, 4);
+        std::memcpy(d + n - 4, source + n - 4, 4);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) d[i] = source[i];
+    }
+}
+
 }  // namespace
 
 bool formule(std::string_view texte) {
@@ -32,11 +57,14 @@ bool formule(std::string_view texte) {
 void decoupe::finirCase(std::string& cellule, bool horsAscii, bool defendue) {
     if (horsAscii) {
         if (code == encodage::inconnu) code = deviner(cellule);
-        std::string converti;
+        // Converted into a string kept from cell to cell, then swapped:
+        // neither allocates once they have grown.
         if (code == encodage::cp1252) {
+            converti.clear();
             texte::cp1252::versUtf8(cellule.data(), cellule.size(), converti);
             cellule.swap(converti);
         } else if (!texte::utf8::valide(cellule)) {
+            converti.clear();
             texte::utf8::reparer(cellule.data(), cellule.size(), converti);
             cellule.swap(converti);
         }
@@ -51,19 +79,27 @@ decoupe::resultat decoupe::lire(const char* debut, const char* fin, bool toutLu,
     lignes = 0;
     if (debut == fin) return toutLu ? rien : incomplet;
     const char sep = separateur;
+    if (classesDe != sep) {
+        for (int c = 0; c < 256; ++c) classes[c] = c >= 0x80 ? haute : ordinaire;
+        classes[static_cast<unsigned char>(sep)] = classes[static_cast<unsigned char>('\n')] =
+            classes[static_cast<unsigned char>('\r')] = fin_;
+        classesDe = sep;
+    }
     const char* p = debut;
     for (;;) {
         if (nombre == cases.size()) cases.emplace_back();
         std::string& cellule = cases[nombre++];
         unsigned char haut = 0;
         bool defendue = false;
-        if (p != fin && *p == '"') {
+        // Whether the cell may start with the formula defence's apostrophe.
+        bool apostrophe = *p == '\'';
+        if (*p == '"') {
             cellule.clear();
             ++p;
             for (;;) {
                 const char* morceau = p;
                 while (p != fin && *p != '"' && *p != '\r' && *p != '\n') haut |= static_cast<unsigned char>(*p++);
-                cellule.append(morceau, p);
+                cellule.append(morceau, static_cast<std::size_t>(p - morceau));
                 if (p == fin) return toutLu ? guillemetOuvert : incomplet;
                 if (*p == '"') {
                     if (p + 1 == fin && !toutLu) return incomplet;
@@ -85,31 +121,61 @@ decoupe::resultat decoupe::lire(const char* debut, const char* fin, bool toutLu,
                 ++lignes;
                 cellule += '\n';
             }
+            apostrophe = !cellule.empty() && cellule[0] == '\'';
             // What follows the closing quote, up to the separator, is text.
             const char* reste = p;
             while (p != fin && *p != sep && *p != '\n' && *p != '\r') haut |= static_cast<unsigned char>(*p++);
-            cellule.append(reste, p);
+            cellule.append(reste, static_cast<std::size_t>(p - reste));
         } else {
-            const char* texte = p;
-            while (p != fin && *p != sep && *p != '\n' && *p != '\r') haut |= static_cast<unsigned char>(*p++);
-            cellule.assign(texte, p);
+            // The common cell: plain ASCII up to a separator or a line end,
+            // each byte judged by one look in the table; the byte at `fin`
+            // stops the loop as a line end would.
+            const char* debutCase = p;
+            for (;;) {
+                const unsigned char genre = classes[static_cast<unsigned char>(*p)];
+                if (genre == ordinaire) {
+                    ++p;
+                } else if (genre == haute) {
+                    // Once the file is known to be UTF-8, a valid sequence
+                    // is passed over here; anything else is finirCase's.
+                    char32_t point = 0;
+                    const std::size_t n =
+                        code == encodage::utf8 ? texte::utf8::decoder(p, static_cast<std::size_t>(fin - p), point) : 0;
+                    if (n == 0) {
+                        haut = 0x80;
+                        ++p;
+                    } else {
+                        p += n;
+                    }
+                } else {
+                    break;
+                }
+            }
+            if (haut && code == encodage::cp1252) {
+                cellule.clear();
+                // Converted straight from the bytes read.
+                texte::cp1252::versUtf8(debutCase, static_cast<std::size_t>(p - debutCase), cellule);
+                haut = 0;
+            } else {
+                copier(cellule, debutCase, static_cast<std::size_t>(p - debutCase));
+            }
         }
         if (p == fin) {
             if (!toutLu) return incomplet;
-            finirCase(cellule, haut >= 0x80, defendue);
+            if (haut || apostrophe) finirCase(cellule, haut >= 0x80, defendue);
             suite = p;
             return enregistrement;
         }
         if (*p == sep) {
             ++p;
-            finirCase(cellule, haut >= 0x80, defendue);
+            if (haut || apostrophe) finirCase(cellule, haut >= 0x80, defendue);
             continue;
         }
         if (*p == '\r') {
             if (p + 1 == fin && !toutLu) return incomplet;
             if (p + 1 != fin && p[1] == '\n') ++p;
         }
-        finirCase(cellule, haut >= 0x80, defendue);
+        if (haut || apostrophe) finirCase(cellule, haut >= 0x80, defendue);
         suite = p + 1;
         ++lignes;
         return enregistrement;

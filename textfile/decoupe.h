@@ -26,7 +26,8 @@ struct decoupe {
         rien              // no byte left at all
     };
 
-    // One record from `debut`, as UTF-8 cells: a cell in quotes holds the
+    // One record from `debut`, as UTF-8 cells (the byte at `fin` must be a
+    // line end, which ends the scan of a cell): a cell in quotes holds the
     // separator, "" for a quote and line breaks (given as "\n"); a record
     // ends at "\r\n", "\n", a lone "\r" or the end when `toutLu` says that
     // nothing follows `fin`. On a record, `suite` is where the next starts
@@ -36,6 +37,12 @@ struct decoupe {
                   const char*& suite, std::size_t& lignes);
 
 private:
+    enum : unsigned char { ordinaire, haute, fin_ };
+    // What each byte is to an unquoted cell, for the separator `classesDe`.
+    unsigned char classes[256] = {};
+    char classesDe = 0;
+    std::string converti;
+
     // `defendue`: a carriage return, given as "\n", followed the cell's
     // first apostrophes.
     void finirCase(std::string& cellule, bool horsAscii, bool defendue = false);

@@ -20,6 +20,7 @@ namespace {
 
 // A sheet is read in pieces of this size, more only for a longer record.
 constexpr std::size_t piece = 1 << 16;
+constexpr std::size_t marge = 1;
 
 bool blanc(char c) { return c == ' ' || c == '\t'; }
 
@@ -47,9 +48,11 @@ bool feuilleLue::remplir() {
         fin -= debut;
         debut = 0;
     }
-    if (fin == tampon.size()) tampon.resize(tampon.size() < piece ? piece : tampon.size() * 2);
+    // One byte more than the bytes kept, for the line end the cutting
+    // stops at.
+    if (fin + marge >= tampon.size()) tampon.resize(tampon.size() < piece ? piece + marge : tampon.size() * 2);
     char* place = tampon.data() + fin;
-    const std::size_t libre = tampon.size() - fin;
+    const std::size_t libre = tampon.size() - marge - fin;
     std::size_t lus = 0;
     if (fichierC) {
         lus = std::fread(place, 1, libre, fichierC);
@@ -73,6 +76,7 @@ bool feuilleLue::remplir() {
         }
     }
     fin += lus;
+    tampon[fin] = '\n';
     if (lus == 0) toutLu = true;
     return lus > 0;
 }
@@ -185,14 +189,13 @@ std::string feuilleLue::nomDeColonne(std::size_t rang) const {
 
 }  // namespace detail
 
-namespace {
-const std::string vide;
-}  // namespace
-
-const std::string& ligne::operator[](std::size_t rang) const { return rang < nombre ? cases[rang] : vide; }
+const std::string& ligne::vide() {
+    static const std::string aucune;
+    return aucune;
+}
 
 const std::string& ligne::operator[](std::string_view entete) const {
-    if (!source) return vide;
+    if (!source) return vide();
     return (*this)[source->colonne(entete)];
 }
 

@@ -28,7 +28,7 @@ public:
     std::size_t size() const { return nombre; }
 
     // The cell, or an empty one past the record's end.
-    const std::string& operator[](std::size_t rang) const;
+    const std::string& operator[](std::size_t rang) const { return rang < nombre ? cases[rang] : vide(); }
 
     // The cell of the column whose header is `entete`: as written, else
     // ignoring letter case, accents and surrounding blanks ("prenom" finds
@@ -60,7 +60,8 @@ private:
     friend struct detail::feuilleLue;
 
     template <typename T>
-    bool lireCase(std::size_t rang, const std::string& colonne, T& cible) const;
+    bool lireCase(std::size_t rang, T& cible) const;
+    static const std::string& vide();
 
     std::vector<std::string> cases;
     std::size_t nombre = 0;
