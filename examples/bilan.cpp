@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
     std::cout.imbue(pupitre::virguleDecimale());
     pupitre::feuille classe(args.size() > 1 ? args[1] : "3A.csv");
     pupitre::tableur bilan(args.size() > 2 ? args[2] : "bilan.csv");
-    bilan << "Nom" << "Prénom" << "Note" << pupitre::finLigne;
+    bilan << "Nom"
+          << "Prénom"
+          << "Note" << pupitre::finLigne;
     double somme = 0;
     int notes = 0;
     for (const pupitre::ligne& l : classe) {
@@ -29,7 +31,8 @@ int main(int argc, char** argv) {
         bilan << l["Nom"] << l["prenom"] << note << pupitre::finLigne;
     }
     if (notes == 0) return 1;
-    bilan << "Moyenne" << "" << somme / notes << pupitre::finLigne;
+    bilan << "Moyenne"
+          << "" << somme / notes << pupitre::finLigne;
     std::cout << notes << " notes, moyenne " << somme / notes << "\n";
     return 0;
 }

@@ -32,6 +32,9 @@ TEST(Tableur, WritesWhatAFrenchSpreadsheetOpensAsItIs) {
         bilan << "Zoé; \"Z\"" << 0.1 << 12 << finLigne;
         bilan << "=SOMME(A1)" << -5 << "-5" << finLigne;
         bilan << " deux\nlignes" << 1e20 << 2.0 << finLigne;
+        bilan << " Léa "
+              << "a\tb"
+              << "" << finLigne;
         EXPECT_TRUE(bilan);
     }
     std::ifstream in(path, std::ios::binary);
@@ -42,7 +45,8 @@ TEST(Tableur, WritesWhatAFrenchSpreadsheetOpensAsItIs) {
               "Léa;14,5;12/09/2024\r\n"
               "\"Zoé; \"\"Z\"\"\";0,1;12\r\n"
               "'=SOMME(A1);-5;'-5\r\n"
-              "\" deux\nlignes\";1e+20;2\r\n");
+              "\" deux\nlignes\";1e+20;2\r\n"
+              "\" Léa \";a\tb;\r\n");
 }
 
 struct OptionCase {

@@ -65,6 +65,7 @@ bool convertirReel(const char* debut, const char* bout, T& cible) {
 // with the C locale's decimal point, which the program may have changed.
 template <typename T>
 bool convertirReel(const char* debut, const char* bout, T& cible) {
+    if (debut == bout) return false;
     std::string jeton(debut, bout);
     std::istringstream lecture(jeton);
     lecture.imbue(std::locale::classic());

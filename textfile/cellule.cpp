@@ -3,6 +3,7 @@
 // line, the column and what was found.
 
 #include <charconv>
+#include <cstddef>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -53,7 +54,7 @@ std::string_view sansBlancs(const std::string& cellule) {
 // `place` characters: the digit groups joined ("1 234,5" is "1234.5"), the
 // comma made a point. Its length, or -1 when the groups are not of three
 // digits after the first, or the token is too long to be a number.
-long jeton(std::string_view valeur, char* sortie, std::size_t place) {
+std::ptrdiff_t jeton(std::string_view valeur, char* sortie, std::size_t place) {
     if (valeur.size() > place) return -1;
     const char* p = valeur.data();
     const char* const fin = p + valeur.size();
@@ -157,7 +158,7 @@ bool ligne::lireCase(std::size_t rang, T& cible) const {
         } else {
             quoi = nomDuType<T>();
             char texte[128];
-            const long longueur = jeton(valeur, texte, sizeof texte);
+            const std::ptrdiff_t longueur = jeton(valeur, texte, sizeof texte);
             if (longueur >= 0) {
                 const char* tete = texte;
                 const char* fin = tete + longueur;
