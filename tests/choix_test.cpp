@@ -97,9 +97,46 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"the_list_off_a_terminal_is_the_menu",
                                with(Ligne(M, {"Ajouter", "Quitter"}).liste().parDefaut("quitter")), "x\n\n", "Quitter",
                                "1) Ajouter\n2) Quitter\n" + M + "1) Ajouter\n2) Quitter\n" + M},
+                    ChoiceCase{"a_word_without_its_grave_accent", with(Ligne(M, {"o\u00f9", "ou"})), "OU\n", "ou", M},
+                    ChoiceCase{"ou_chooses_ou_with_its_accent", with(Ligne(M, {"o\u00f9", "quand"})), "ou\n", "o\u00f9",
+                               M},
                     ChoiceCase{"a_line_prompt_that_completes_takes_any_line",
                                with(Ligne(M).completer({"L\u00e9a", "Hugo"})), "Paul\n", "Paul", M}),
     test::CaseName());
+
+// rang(): the number from 1 of the word given, for a switch.
+struct RankCase {
+    const char* name;
+    std::string input;
+    std::size_t rank;
+};
+
+class Rank : public testing::TestWithParam<RankCase> {};
+
+TEST_P(Rank, IsTheNumberOfTheWordGiven) {
+    Ligne prompt(M, {"Ajouter", "Supprimer", "Quitter"});
+    EXPECT_EQ(prompt.rang(), 0u);
+    test::attempt(prompt, GetParam().input);
+    EXPECT_EQ(prompt.rang(), GetParam().rank);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneWord, Rank,
+                         testing::Values(RankCase{"the_first_word", "ajouter\n", 1},
+                                         RankCase{"a_word_by_its_number", "3\n", 3},
+                                         RankCase{"after_a_refused_line", "x\nsupprimer\n", 2},
+                                         RankCase{"at_the_end_of_input", "x\n", 0}),
+                         test::CaseName());
+
+TEST(Rank, IsZeroAtTheEndOfInputAfterAnAnswerAndWithoutWords) {
+    Ligne prompt(M, {"Ajouter", "Quitter"});
+    test::attempt(prompt, "2\n");
+    EXPECT_EQ(prompt.rang(), 2u);
+    test::attempt(prompt, "");
+    EXPECT_EQ(prompt.rang(), 0u);
+    Ligne line(M);
+    test::attempt(line, "Ajouter\n");
+    EXPECT_EQ(line.rang(), 0u);
+}
 
 struct FoldCase {
     const char* name;
@@ -118,7 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FoldCase{"ligatures", "\u0152uf \u00c6", "oeuf ae"}, FoldCase{"sharp_s", "Stra\u00dfe", "strasse"},
                     FoldCase{"latin_extended_a", "\u0141\u00f3d\u017a \u0130", "lodz i"},
                     FoldCase{"other_characters_stay", "\u00d7 \u20ac \u03a9", "\u00d7 \u20ac \u03a9"},
-                    FoldCase{"a_broken_byte_stays", "a\xff", "a\xff"}),
+                    FoldCase{"a_broken_byte_stays", "a\xff", "a\xff"},
+                    FoldCase{
+                        "every_accented_letter_of_french",
+                        "\u00e0\u00e2\u00e4\u00e7\u00e9\u00e8\u00ea\u00eb\u00ee\u00ef\u00f4\u00f6\u00f9\u00fb\u00fc"
+                        "\u00ff\u0153\u00e6 \u00c0\u00c2\u00c4\u00c7\u00c9\u00c8\u00ca\u00cb\u00ce\u00cf\u00d4"
+                        "\u00d6\u00d9\u00db\u00dc\u0178\u0152\u00c6",
+                        "aaaceeeeiioouuuyoeae aaaceeeeiioouuuyoeae"}),
     test::CaseName());
 
 // Tab at the editor's engine, each row's keys typed into a new line.

@@ -359,7 +359,19 @@ public:
 
     std::string saisir() override { return reponseDe(essayer()); }
 
+    // The number, from 1, of the word last given: for a switch. 0 before
+    // any answer, at the end of input, and without words.
+    std::size_t rang() const { return dernierRang; }
+
     std::optional<std::string> essayer() {
+        auto reponse = essayerUneFois();
+        dernierRang = reponse && parMots ? detail::choisir(mots, *reponse) + 1 : 0;
+        if (dernierRang > mots.size()) dernierRang = 0;
+        return reponse;
+    }
+
+private:
+    std::optional<std::string> essayerUneFois() {
         const std::size_t premier = defaut && parMots ? detail::choisir(mots, *defaut) : 0;
         auto choisi = [this](std::string& mot, std::size_t rang, const std::vector<bool>&) {
             mot = mots[rang];
@@ -381,9 +393,9 @@ public:
         });
     }
 
-private:
     std::vector<std::string> propositions;
     bool parMots = false;
+    std::size_t dernierRang = 0;
 };
 
 // Several words of a list, given in the list's order, each once; the
