@@ -208,8 +208,10 @@ void editeur::effacer(std::size_t debut, std::size_t fin) {
     changer(std::move(nouveau), debut);
 }
 
-// The same, kept for Ctrl-Y: an empty range empties what is kept.
+// The same, kept for Ctrl-Y; as in a shell, an empty range keeps what was
+// cut before.
 void editeur::couper(std::size_t debut, std::size_t fin) {
+    if (debut >= fin) return;
     coupe = texte.substr(debut, fin - debut);
     effacer(debut, fin);
 }

@@ -198,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TabCase{"the_whole_line_without_pieces", {"rouge", "vert"}, false, "rouge v\t", "rouge v"},
                     TabCase{"the_last_piece_after_a_comma", {"rouge", "vert"}, true, "rouge, v\t", "rouge, vert"},
                     TabCase{"the_last_piece_after_a_blank", {"rouge", "vert"}, true, "rouge v\t", "rouge vert"},
-                    TabCase{"without_words_tab_is_a_character", {}, false, "a\tb", "a\tb"}),
+                    TabCase{"without_words_tab_is_a_character", {}, false, "a\tb", "a\tb"},
+                    TabCase{"the_text_after_the_cursor_stays", kEleves, false, " et Paul\x01h\t", "Hugo et Paul"}),
     test::CaseName());
 
 TEST(Tab, TheSecondInARowListsTheMatchesThenDrawsTheLineAgain) {
@@ -217,6 +218,20 @@ TEST(Tab, TheSecondInARowListsTheMatchesThenDrawsTheLineAgain) {
     ASSERT_NE(message, std::string::npos) << second;
     EXPECT_NE(second.find("L\u00e9", message), std::string::npos) << second;
     EXPECT_EQ(e.ligne(), "L\u00e9");
+}
+
+// A second Tab on one match has nothing to list: the line stays as the
+// first made it.
+TEST(Tab, TheSecondOnOneMatchListsNothing) {
+    pupitre::terminal::editeur e;
+    e.annoncer(M);
+    e.proposer(kEleves, false);
+    e.commencer(80, M.size());
+    for (char k : std::string("h\t")) e.recevoir(k);
+    e.prendreSortie();
+    e.recevoir('\t');
+    EXPECT_EQ(e.prendreSortie().find("\r\n"), std::string::npos);
+    EXPECT_EQ(e.ligne(), "Hugo");
 }
 
 }  // namespace
