@@ -187,6 +187,40 @@ INSTANTIATE_TEST_SUITE_P(Liste, ListTable,
 
 // After every byte typed, the message's row is as written and the list
 // stays within the screen.
+// A letter goes to the next word it starts after the current one, coming
+// round; a digit to the word of that number, none past the last.
+struct LetterCase {
+    const char* name;
+    std::string typed;
+    std::string current;
+};
+
+class ListLetters : public testing::TestWithParam<LetterCase> {};
+
+TEST_P(ListLetters, MoveToTheWordTheyName) {
+    const std::vector<std::string> words = {"Sauver", "Ouvrir", "Supprimer",
+                                            "\xc3\x89"
+                                            "diter"};
+    ListCase c{"", 30, 10, "> ", words, false, "", {}, "", going};
+    Drawn d = start(c);
+    type(d, GetParam().typed);
+    EXPECT_EQ(words[d.list.courant()], GetParam().current);
+}
+
+INSTANTIATE_TEST_SUITE_P(Liste, ListLetters,
+                         testing::Values(LetterCase{"a_letter_goes_to_the_next_word_it_starts", "s", "Supprimer"},
+                                         LetterCase{"the_same_letter_again_comes_round", "ss", "Sauver"},
+                                         LetterCase{"a_letter_without_its_accent", "e",
+                                                    "\xc3\x89"
+                                                    "diter"},
+                                         LetterCase{"a_letter_no_word_starts_does_nothing", "sx", "Supprimer"},
+                                         LetterCase{"a_digit_goes_to_its_word", "3", "Supprimer"},
+                                         LetterCase{"a_digit_past_the_last_word_does_nothing",
+                                                    "2"
+                                                    "9",
+                                                    "Ouvrir"}),
+                         test::CaseName());
+
 TEST(Liste, NoKeyWritesOverTheMessageThatFillsItsRow) {
     ListCase c{"", 14, 6, "Votre choix : ", four, false, "", {}, "", going};
     Drawn d = start(c);

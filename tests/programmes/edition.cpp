@@ -16,6 +16,8 @@
 //   liste-defaut  the same, with a default
 //   liste-longue  a list of 40 words
 //   plusieurs     several words ticked in a list, then one line prompt
+//   plusieurs-defaut  the same, "vert" ticked by default
+//   plusieurs-aucun   the same, none allowed by an empty default
 //   mots          a choice of one word and one of several, read as lines
 //   completer     a line prompt that completes the program's words
 
@@ -118,8 +120,10 @@ int main(int argc, char** argv) {
         for (int i = 1; i <= 40; ++i) mots.push_back("mot " + std::to_string(i));
         pupitre::saisie<std::string> choix("Votre choix : ", mots);
         montrer(choix.liste().demander());
-    } else if (scenario == "plusieurs") {
+    } else if (scenario == "plusieurs" || scenario == "plusieurs-defaut" || scenario == "plusieurs-aucun") {
         pupitre::saisie<std::vector<std::string>> options("Options : ", {"rouge", "vert", "bleu"});
+        if (scenario == "plusieurs-defaut") options.parDefaut({"vert"});
+        if (scenario == "plusieurs-aucun") options.parDefaut(std::vector<std::string>{});
         auto reponse = options.liste().essayer();
         std::string texte;
         for (const auto& mot : reponse ? *reponse : std::vector<std::string>{"(fin)"})

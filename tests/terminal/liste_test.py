@@ -194,6 +194,36 @@ def several(program, mode):
     then_a_line(term, "ok", before)
 
 
+def several_unticked(program, mode):
+    """The default's word starts ticked; unticked, nothing is ticked at Enter,
+    which is refused with its reason; the row left shows the answer."""
+    words = ["rouge", "vert", "bleu"]
+    term = Terminal(program, [mode, "plusieurs-defaut"])
+    expect_list(term, "rouge", words, {"vert"}, "Options : ")
+    term.type(DOWN + " ")
+    expect_list(term, "vert", words, set(), "Options : ")
+    term.type("\r")
+    term.expect("Cochez au moins un mot avec Espace.")
+    expect_list(term, "rouge", words, {"vert"}, "Options : ")
+    term.type(END + " \r")
+    term.expect("Options : vert, bleu")
+    term.expect_answer("vert|bleu")
+    then_a_line(term, "ok")
+
+
+def several_none_allowed(program, mode):
+    """With an empty default, nothing ticked is the answer, and the row says
+    nothing more."""
+    words = ["rouge", "vert", "bleu"]
+    term = Terminal(program, [mode, "plusieurs-aucun"])
+    expect_list(term, "rouge", words, set(), "Options : ")
+    term.type("\r")
+    term.expect_answer("")
+    rows = [r for r in term.rows() if r.startswith("Options :")]
+    check(rows == ["Options :"], "the row is not the answer\n" + "\n".join(term.rows()))
+    then_a_line(term, "ok")
+
+
 def tab(program, mode):
     term = Terminal(program, [mode, "completer"])
     prompt = "\u00c9l\u00e8ve : "
@@ -251,6 +281,8 @@ CASES = {
     "list_ctrl_c": list_ctrl_c,
     "list_ctrl_z": list_ctrl_z,
     "several": several,
+    "several_unticked": several_unticked,
+    "several_none_allowed": several_none_allowed,
     "tab": tab,
     "tab_words": tab_words,
     "list_through_a_pipe": list_through_a_pipe,

@@ -113,7 +113,10 @@ protected:
             T reponse{};
             verdict v = juger(reponse);
             if (v == verdict::fin) return std::nullopt;
-            std::string pourquoi = v == verdict::refuse ? raison : avecRegles ? refusDesRegles(reponse) : std::string();
+            std::string pourquoi = v == verdict::refuse ? (refusPrecis.empty() ? raison : refusPrecis)
+                                   : avecRegles         ? refusDesRegles(reponse)
+                                                        : std::string();
+            refusPrecis.clear();
             if (v == verdict::accepte && pourquoi.empty()) return reponse;
             if (!refuser(pourquoi)) return std::nullopt;
         }
@@ -138,6 +141,9 @@ protected:
 
     // The answer an empty line gives, when the prompt has one.
     std::optional<T> defaut;
+    // Why the line just judged was refused, when the prompt knows better
+    // than the program's siRefus() text.
+    std::string refusPrecis;
 
 private:
     Prompt& moi() { return static_cast<Prompt&>(*this); }
@@ -404,9 +410,10 @@ private:
 // the line has no comma: "3, 1", "quitter ajouter", "Pomme de terre,
 // Carotte". A word or a number not in the list refuses the line, and so
 // does an empty one, unless a default is set: parDefaut({}) lets an empty
-// line choose none. menu() and liste() as for one word; in the list, Space
-// ticks or unticks the current word and Enter confirms what is ticked, none
-// ticked being an empty line.
+// line choose none. menu() and liste() as for one word; in the list, the
+// default's words start ticked, Space ticks or unticks the current word and
+// Enter gives what is ticked; none ticked is refused ("Cochez au moins un
+// mot avec Espace.") unless parDefaut({}) allows none.
 template <>
 class saisie<std::vector<std::string>>
     : public entree<std::vector<std::string>>,
@@ -437,10 +444,11 @@ public:
             choisis.clear();
             for (std::size_t i = 0; i < mots.size(); ++i)
                 if (tiques[i]) choisis.push_back(mots[i]);
-            if (!choisis.empty()) return detail::verdict::accepte;
-            if (!defaut) return detail::verdict::refuse;
-            choisis = *defaut;
-            return detail::verdict::accepte;
+            // What is ticked at Enter is the answer, the default's words
+            // having been ticked at the start; none only when allowed.
+            if (!choisis.empty() || (defaut && defaut->empty())) return detail::verdict::accepte;
+            refusPrecis = "Cochez au moins un mot avec Espace.\n";
+            return detail::verdict::refuse;
         };
         return demanderParmi(message, 0, coches, choisi, [this](std::vector<std::string>& choisis) {
             std::string ligne;
