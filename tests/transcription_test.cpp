@@ -34,6 +34,16 @@ TEST(Transcription, ThroughAPipeTheOutputIsTheSessionAndNeverThePassword) {
     EXPECT_EQ(child.out().find("zorglub"), std::string::npos);
 }
 
+// A blank line a number prompt passes over is written as it came, and the
+// number on its own line after it, as a terminal shows them.
+TEST(Transcription, ABlankLinePassedOverKeepsItsOwnLine) {
+    test::Child child(kProgram, test::StdinKind::pipe);
+    child.write_stdin("Marie\n  \n5\n");
+    child.close_stdin();
+    EXPECT_TRUE(test::exited_with(child.wait(10s)));
+    EXPECT_EQ(child.out().substr(0, 26), "Nom : Marie\nNote :   \n5\n1)");
+}
+
 TEST(Transcription, AtTheEndOfInputNothingIsWritten) {
     test::Child child(kProgram, test::StdinKind::closed);
     EXPECT_TRUE(test::exited_with(child.wait(10s)));
