@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "texte/casse.h"
+#include "texte/largeur.h"
 
 namespace pupitre {
 namespace terminal {
@@ -386,10 +387,43 @@ void editeur::completer(bool lister) {
     changer(texte.substr(0, debut) + mot + texte.substr(position), debut + mot.size());
     if (rangs.size() < 2 || !lister) return;
     sortie += versLaFin();
-    std::string rangee;
-    for (std::size_t r : rangs) rangee += (rangee.empty() ? "" : "  ") + propositions[r];
-    sortie += rangee + "\r\n";
+    sortie += enColonnes(rangs);
     redessiner(invite, false);
+}
+
+// The words of `rangs` in columns, as a shell lists them: down each column,
+// then the next, two spaces between them, whole words within the window; a
+// word wider than the window is cut with "…".
+std::string editeur::enColonnes(const std::vector<std::size_t>& rangs) const {
+    // A row may fill the window: the line end that follows leaves no blank
+    // row after it.
+    const std::size_t largeurMax = colonnes > 1 ? colonnes : 1;
+    std::vector<std::string> mots;
+    std::vector<std::size_t> largeurs;
+    std::size_t plusLarge = 1;
+    for (std::size_t r : rangs) {
+        std::string mot = propositions[r];
+        if (texte::largeur(mot) > largeurMax)
+            mot = disposition::couperA(mot, largeurMax > 1 ? largeurMax - 1 : 0) + "\u2026";
+        largeurs.push_back(texte::largeur(mot));
+        plusLarge = std::max(plusLarge, largeurs.back());
+        mots.push_back(std::move(mot));
+    }
+    const std::size_t parRangee = std::max<std::size_t>(1, (largeurMax + 2) / (plusLarge + 2));
+    const std::size_t rangees = (mots.size() + parRangee - 1) / parRangee;
+    std::string liste;
+    for (std::size_t l = 0; l < rangees; ++l) {
+        for (std::size_t c = 0; c < parRangee; ++c) {
+            const std::size_t i = c * rangees + l;
+            if (i >= mots.size()) break;
+            if (c > 0) liste += "  ";
+            liste += mots[i];
+            const bool dernier = c + 1 == parRangee || (c + 1) * rangees + l >= mots.size();
+            if (!dernier) liste.append(plusLarge - largeurs[i], ' ');
+        }
+        liste += "\r\n";
+    }
+    return liste;
 }
 
 }  // namespace terminal

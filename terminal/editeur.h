@@ -100,6 +100,7 @@ private:
     void couper(std::size_t debut, std::size_t fin);
     void finirLigne();
     void completer(bool lister);
+    std::string enColonnes(const std::vector<std::size_t>& rangs) const;
 
     std::size_t precedent(std::size_t octet) const;
     std::size_t suivant(std::size_t octet) const;

@@ -209,15 +209,40 @@ TEST(Tab, TheSecondInARowListsTheMatchesThenDrawsTheLineAgain) {
     e.commencer(80, M.size());
     for (char k : std::string("l\t")) e.recevoir(k);
     std::string first = e.prendreSortie();
-    EXPECT_EQ(first.find("L\u00e9a  L\u00e9on"), std::string::npos);
+    EXPECT_EQ(first.find("L\u00e9a   L\u00e9on"), std::string::npos);
     e.recevoir('\t');
     std::string second = e.prendreSortie();
-    auto listed = second.find("L\u00e9a  L\u00e9on\r\n");
+    auto listed = second.find("L\u00e9a   L\u00e9on\r\n");
     ASSERT_NE(listed, std::string::npos) << second;
     auto message = second.find(M, listed);
     ASSERT_NE(message, std::string::npos) << second;
     EXPECT_NE(second.find("L\u00e9", message), std::string::npos) << second;
     EXPECT_EQ(e.ligne(), "L\u00e9");
+}
+
+// The second Tab lists the matches in columns, down each column first, as
+// a shell does: whole words within the window, a word wider than it cut.
+TEST(Tab, TheListingIsInColumnsOfWholeWords) {
+    const std::vector<std::string> names = {"Hugo Lef\u00e8vre", "In\u00e8s Benali", "Hugo Martin", "Hugo Petit",
+                                            "Hugo Durand",       "Hugo Leroy",       "Hugo Moreau"};
+    pupitre::terminal::editeur e;
+    e.annoncer(M);
+    e.proposer(names, false);
+    e.commencer(40, M.size());
+    for (char k : std::string("hu\t\t")) e.recevoir(k);
+    const std::string out = e.prendreSortie();
+    EXPECT_NE(out.find("Hugo Lef\u00e8vre  Hugo Petit    Hugo Leroy\r\n"
+                       "Hugo Martin   Hugo Durand   Hugo Moreau\r\n"),
+              std::string::npos)
+        << out;
+
+    pupitre::terminal::editeur etroit;
+    etroit.annoncer(M);
+    etroit.proposer({"abcdefghijklmnop", "abcdefghijklmnopqrstuvwxyz"}, false);
+    etroit.commencer(12, M.size());
+    for (char k : std::string("a\t\t")) etroit.recevoir(k);
+    const std::string cut = etroit.prendreSortie();
+    EXPECT_NE(cut.find("abcdefghijk\u2026\r\nabcdefghijk\u2026\r\n"), std::string::npos) << cut;
 }
 
 // A second Tab on one match has nothing to list: the line stays as the

@@ -20,6 +20,7 @@
 //   plusieurs-aucun   the same, none allowed by an empty default
 //   mots          a choice of one word and one of several, read as lines
 //   completer     a line prompt that completes the program's words
+//   classe        the same with a class's names
 
 #include <console/saisie.h>
 #include <signal.h>
@@ -137,9 +138,13 @@ int main(int argc, char** argv) {
         std::string texte;
         for (const auto& mot : legumes.demander()) texte += (texte.empty() ? "" : "|") + mot;
         montrer(texte);
-    } else if (scenario == "completer") {
+    } else if (scenario == "completer" || scenario == "classe") {
         pupitre::saisie<std::string> eleve("\u00c9l\u00e8ve : ");
-        eleve.completer({"L\u00e9a", "L\u00e9on", "Hugo"});
+        if (scenario == "classe")
+            eleve.completer({"Hugo Lef\u00e8vre", "In\u00e8s Benali", "Hugo Martin", "Hugo Petit", "Hugo Durand",
+                             "Hugo Leroy", "Hugo Moreau", "Ana\u00efs Roux"});
+        else
+            eleve.completer({"L\u00e9a", "L\u00e9on", "Hugo"});
         montrer(eleve.demander());
         lignes(1);
     }

@@ -231,13 +231,31 @@ def tab(program, mode):
     term.type("l\t")
     term.expect(prompt + "L\u00e9")
     term.type("\t")
-    term.expect("L\u00e9a  L\u00e9on")
+    term.expect("L\u00e9a   L\u00e9on")
     term.expect(prompt + "L\u00e9", 2)
     term.type("o\t\r")
     term.expect_answer("L\u00e9on")
     term.expect("Ligne 1 : ")
     term.type("h\t\r")  # Tab is a character at a prompt without words
     term.expect_answer("h\t")
+
+
+def tab_columns(program, mode):
+    """At 40 columns the second Tab lists whole names in columns, down each
+    column first; the line is drawn again below them."""
+    term = Terminal(program, [mode, "classe"], columns=40)
+    prompt = "\u00c9l\u00e8ve : "
+    term.expect(prompt)
+    term.type("\t\t")
+    term.expect(prompt, 2)
+    rows = term.rows()
+    wanted = ["Hugo Lef\u00e8vre  Hugo Petit    Hugo Moreau",
+              "In\u00e8s Benali   Hugo Durand   Ana\u00efs Roux",
+              "Hugo Martin   Hugo Leroy"]
+    top = rows.index(wanted[0]) if wanted[0] in rows else -1
+    check(top >= 0 and rows[top:top + 3] == wanted, "not in columns\n" + "\n".join(rows).rstrip())
+    term.type("ana\t\r")
+    term.expect_answer("Ana\u00efs Roux")
 
 
 def tab_words(program, mode):
@@ -285,6 +303,7 @@ CASES = {
     "several_none_allowed": several_none_allowed,
     "tab": tab,
     "tab_words": tab_words,
+    "tab_columns": tab_columns,
     "list_through_a_pipe": list_through_a_pipe,
     "list_dumb_terminal": list_dumb_terminal,
 }
