@@ -125,16 +125,24 @@ void editeur::changerLargeur(std::size_t largeur) {
     curseurEcran = placeDe(decouper(texte), position);
 }
 
+// A cleared screen shows the whole message again, its rows above the last
+// one too.
 void editeur::redessiner(const std::string& avant, bool effacer) {
     sortie += effacer ? "\x1b[H\x1b[2J" : "\r\x1b[J";
-    // The message's last row is laid out as a line of its own from column 0.
+    if (effacer)
+        for (char c : avantInvite) sortie += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    // The message's last row is laid out as a line of its own from column 0,
+    // shown even when the line is hidden.
     std::string ligne;
     ligne.swap(texte);
     texte = avant;
     depart = 0;
+    const bool cache = masque;
+    masque = false;
     auto morceauxAvant = decouper(texte);
     for (const morceau& m : morceauxAvant) sortie += montrer(m, texte);
     depart = fin(morceauxAvant).colonne;
+    masque = cache;
     texte.swap(ligne);
     curseurEcran = {0, depart};
     auto morceaux = decouper(texte);

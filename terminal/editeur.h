@@ -66,7 +66,10 @@ public:
 
     // The prompt's message, as the screen shows its last row: the part after
     // its last newline. A redraw shows it before the line.
-    void annoncer(std::string message) { invite = std::move(message); }
+    void annoncer(std::string message, std::string rangsAvant = std::string()) {
+        invite = std::move(message);
+        avantInvite = std::move(rangsAvant);
+    }
     const std::string& message() const { return invite; }
 
     // The words Tab completes the line with, none for a Tab typed as a
@@ -109,6 +112,9 @@ private:
     void historiqueVers(std::size_t rang);
 
     std::string invite;
+    // The message's rows above its last one, with their newlines: drawn
+    // again when the screen is cleared.
+    std::string avantInvite;
     std::vector<std::string> historique;
     std::vector<std::string> propositions;
     bool completerParMorceaux = false;

@@ -106,7 +106,7 @@ std::optional<std::string> lecteurDeLignes::lire(const demande& d) {
     if (!surTerminal) return std::nullopt;
     const std::string message = dernierRangDe(d.message);
     std::size_t depart = colonne(message);
-    edition.annoncer(message);
+    edition.annoncer(message, d.message.substr(0, d.message.size() - message.size()));
     edition.proposer(d.propositions, d.parMorceaux);
     edition.commencer(terminal.largeur(), depart, !d.cachee, d.cachee);
     terminal.preparerSortie(edition.versLaFin());

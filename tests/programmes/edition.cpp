@@ -5,6 +5,8 @@
 // les-deux (that, and std::cin untied from std::cout).
 // SCENARIO:
 //   lignes N      N line prompts in a row
+//   cache         a hidden answer, then one line prompt
+//   deux-rangs    a line prompt whose message ends with a newline
 //   long          a message longer than the screen's width
 //   melange       a line prompt, a word read by the program itself, a
 //                 number prompt and the pause
@@ -67,6 +69,16 @@ int main(int argc, char** argv) {
 
     if (scenario == "lignes") {
         lignes(argc > 3 ? std::stoi(argv[3]) : 1);
+    } else if (scenario == "cache") {
+        std::cout << "Classe de 3A\n\n";
+        pupitre::saisie<pupitre::secret> mdp("Mot de passe : ");
+        const std::string reponse = mdp.demander();
+        std::cout << "secret de " << reponse.size() << " octets" << std::endl;
+        lignes(1);
+    } else if (scenario == "deux-rangs") {
+        std::cout << "Classe de 3A\n\n";
+        pupitre::saisie<std::string> nom("Nom de l'\u00e9l\u00e8ve :\n");
+        montrer(nom.demander());
     } else if (scenario == "long") {
         pupitre::saisie<std::string> nom("Votre nom de famille, tel qu'il est \u00e9crit sur la carte : ");
         montrer(nom.demander());

@@ -286,6 +286,54 @@ def ctrl_z(program, mode):
     check(status == 0, f"ended with {status}\n{term.text()}")
 
 
+def secret_ctrl_z(program, mode):
+    """Ctrl-Z at the hidden prompt, then fg: the message is drawn again, what
+    was typed is kept and never shown."""
+    term = Terminal(sys.executable, [os.path.join(HERE, "coquille.py"), program, mode, "cache"])
+    term.expect("Mot de passe : ")
+    term.type("abc")
+    term.pump(0.3)
+    term.type("\x1a")
+    term.expect("[arr\u00eat\u00e9]")
+    term.expect("Mot de passe : ", 2)
+    term.type("d\r")
+    term.expect("secret de 4 octets")
+    check("abc" not in term.text(), "the password shows\n" + term.text())
+    term.expect("Ligne 1 : ")
+    term.type("ok\r")
+    term.expect_answer("ok")
+
+
+def ctrl_l_whole_message(program, mode, scenario, message_rows, typed, shown):
+    """Ctrl-L clears the screen and draws the whole message at the top, then
+    the line."""
+    term = Terminal(program, [mode, scenario])
+    term.expect(message_rows[-1] if message_rows[-1] else message_rows[0])
+    term.type(typed)
+    term.pump(0.3)
+    term.type("\x0c")
+    wanted = message_rows[:-1] + [message_rows[-1] + shown]
+    deadline = time.monotonic() + TIMEOUT
+    while term.rows()[:len(wanted)] != wanted:
+        if time.monotonic() > deadline or not term.pump(0.1):
+            raise AssertionError("not at the top:\n" + "\n".join(term.rows()).rstrip())
+    return term
+
+
+def secret_ctrl_l(program, mode):
+    term = ctrl_l_whole_message(program, mode, "cache", ["Mot de passe :"], "abc", "")
+    term.type("\r")
+    term.expect("secret de 3 octets")
+    check("abc" not in term.text(), "the password shows\n" + term.text())
+
+
+def ctrl_l_two_rows(program, mode):
+    term = ctrl_l_whole_message(program, mode, "deux-rangs", ["Nom de l'\u00e9l\u00e8ve :", ""], "L\u00e9a",
+                                "L\u00e9a")
+    term.type("\r")
+    term.expect_answer("L\u00e9a")
+
+
 def stop_that_does_not_stop(term, prompt):
     """Ctrl-Z that leaves the program running: the line typed stays, and is
     drawn again on the row below, with what comes after it."""
@@ -475,6 +523,9 @@ CASES = {
     "secret_dumb_terminal": secret_dumb_terminal,
     "secret_ctrl_c": secret_ctrl_c,
     "secret_through_a_pipe": secret_through_a_pipe,
+    "secret_ctrl_z": secret_ctrl_z,
+    "secret_ctrl_l": secret_ctrl_l,
+    "ctrl_l_two_rows": ctrl_l_two_rows,
 }
 
 
