@@ -9,8 +9,8 @@
 
 int main() {
     pupitre::saisie<std::string> nom("Votre nom : ");
-    pupitre::saisie<std::int32_t> age("Votre age : ");
-    pupitre::saisie<char> couleur("Couleur preferee (r, v, b) : ", "rvb");
+    pupitre::saisie<std::int32_t> age("Votre âge : ");
+    pupitre::saisie<char> couleur("Couleur préférée (r, v, b) : ", "rvb");
     pupitre::saisie<bool> confirmation("Confirmer (o/n) ? ", 'o', 'n');
 
     std::string leNom = nom.demander();
@@ -19,7 +19,7 @@ int main() {
     bool confirme = confirmation.demander();
 
     std::cout << "Nom : " << leNom << "\n"
-              << "Age : " << lAge << "\n"
+              << "Âge : " << lAge << "\n"
               << "Couleur : " << (laCouleur ? std::string(1, laCouleur) : std::string("aucune")) << "\n"
               << "Confirme : " << (confirme ? "oui" : "non") << "\n";
     return 0;

@@ -19,29 +19,29 @@ TEST(Questionnaire, OnATerminalAWordAtTheAgePromptIsAskedAgainOnce) {
     test::PtyChild child(kQuestionnaire);
     ASSERT_TRUE(child.expect("Votre nom : ")) << child.screen();
     child.type("Marie\r");
-    ASSERT_TRUE(child.expect("Votre age : ")) << child.screen();
+    ASSERT_TRUE(child.expect("Votre âge : ")) << child.screen();
     child.type("abc\r");
-    ASSERT_TRUE(child.expect("Votre age : ")) << child.screen();
+    ASSERT_TRUE(child.expect("Votre âge : ")) << child.screen();
     EXPECT_TRUE(child.still_running_after(200ms));
     child.type("42\r");
-    ASSERT_TRUE(child.expect("Couleur preferee (r, v, b) : ")) << child.screen();
+    ASSERT_TRUE(child.expect("Couleur préférée (r, v, b) : ")) << child.screen();
     child.type("v\r");
     ASSERT_TRUE(child.expect("Confirmer (o/n) ? ")) << child.screen();
     child.type("o\r");
-    ASSERT_TRUE(child.expect("Nom : Marie\nAge : 42\nCouleur : v\nConfirme : oui\n")) << child.screen();
+    ASSERT_TRUE(child.expect("Nom : Marie\nÂge : 42\nCouleur : v\nConfirme : oui\n")) << child.screen();
     auto exit = child.wait(10s);
     EXPECT_TRUE(test::exited_with(exit));
-    EXPECT_EQ(test::count(child.screen(), "Votre age : "), 2u) << child.screen();
+    EXPECT_EQ(test::count(child.screen(), "Votre âge : "), 2u) << child.screen();
 }
 
 TEST(Questionnaire, OnATerminalFourValidAnswersShowEachMessageOnce) {
     test::PtyChild child(kQuestionnaire);
     const std::vector<test::PtyChild::Step> steps = {{"Votre nom : ", "Marie\r"},
-                                                     {"Votre age : ", "42\r"},
-                                                     {"Couleur preferee (r, v, b) : ", "v\r"},
+                                                     {"Votre âge : ", "42\r"},
+                                                     {"Couleur préférée (r, v, b) : ", "v\r"},
                                                      {"Confirmer (o/n) ? ", "o\r"}};
     ASSERT_TRUE(child.answer(steps)) << child.screen();
-    ASSERT_TRUE(child.expect("Nom : Marie\nAge : 42\nCouleur : v\nConfirme : oui\n")) << child.screen();
+    ASSERT_TRUE(child.expect("Nom : Marie\nÂge : 42\nCouleur : v\nConfirme : oui\n")) << child.screen();
     auto exit = child.wait(10s);
     EXPECT_TRUE(test::exited_with(exit));
     for (const auto& step : steps) EXPECT_EQ(test::count(child.screen(), step.message), 1u) << child.screen();
@@ -54,8 +54,8 @@ TEST(Questionnaire, OnAPipeThatEndsEveryPromptStopsWithItsNeutralAnswer) {
     auto exit = child.wait(10s);
     EXPECT_TRUE(test::exited_with(exit));
     EXPECT_EQ(child.out(),
-              "Votre nom : Votre age : Votre age : Couleur preferee (r, v, b) : Confirmer (o/n) ? "
-              "Nom : Marie\nAge : 0\nCouleur : aucune\nConfirme : non\n");
+              "Votre nom : Votre âge : Votre âge : Couleur préférée (r, v, b) : Confirmer (o/n) ? "
+              "Nom : Marie\nÂge : 0\nCouleur : aucune\nConfirme : non\n");
     EXPECT_EQ(child.err(), "");
 }
 
