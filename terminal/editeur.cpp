@@ -227,7 +227,11 @@ void editeur::couper(std::size_t debut, std::size_t fin) {
 
 void editeur::finirLigne() {
     aller({fin(decouper(texte)).rang + 1, 0});
-    if (memoire && !texte.empty() && (historique.empty() || historique.back() != texte)) historique.push_back(texte);
+    if (memoire && !texte.empty() && (historique.empty() || historique.back() != texte)) {
+        // The oldest line goes once the history is full.
+        if (historique.size() >= historiqueMax) historique.erase(historique.begin());
+        historique.push_back(texte);
+    }
     rangHistorique = historique.size();
 }
 

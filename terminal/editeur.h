@@ -83,6 +83,9 @@ public:
     // The lines entered, the oldest first.
     const std::vector<std::string>& lignesEntrees() const { return historique; }
 
+    // The lines Up brings back at the most, as a shell keeps its last ones.
+    static constexpr std::size_t historiqueMax = 500;
+
 private:
     using place = disposition::place;
     using morceau = disposition::morceau;

@@ -246,6 +246,15 @@ TEST(Editeur, UpAndDownWalkTheHistoryWithTheTypedLineAtTheBottom) {
     EXPECT_EQ(e.lignesEntrees().back(), "deux");
 }
 
+// The history keeps the last lines only: the oldest goes once it is full.
+TEST(Editeur, TheHistoryKeepsItsLastLines) {
+    editeur e;
+    for (std::size_t i = 0; i <= editeur::historiqueMax; ++i) type(e, 40, "> ", "ligne " + std::to_string(i) + "\r");
+    ASSERT_EQ(e.lignesEntrees().size(), editeur::historiqueMax);
+    EXPECT_EQ(e.lignesEntrees().front(), "ligne 1");
+    EXPECT_EQ(e.lignesEntrees().back(), "ligne " + std::to_string(editeur::historiqueMax));
+}
+
 TEST(Editeur, ALineNotToRememberStaysOutOfTheHistory) {
     editeur e;
     e.commencer(40, 0, false);
