@@ -93,6 +93,61 @@ void finirLaLigne() {
     c.echoCoupe = false;
 }
 
+namespace {
+
+// The get area of any stream buffer, reached through pointers to its
+// protected members.
+struct zoneDe : std::streambuf {
+    static char* base(std::streambuf& t) { return (t.*(&zoneDe::eback))(); }
+    static char* debut(std::streambuf& t) { return (t.*(&zoneDe::gptr))(); }
+    static char* bout(std::streambuf& t) { return (t.*(&zoneDe::egptr))(); }
+    static void avancer(std::streambuf& t, int n) { (t.*(&zoneDe::gbump))(n); }
+};
+
+}  // namespace
+
+// A buffer with no area of its own (std::cin synchronised with stdio) still
+// gives back the character it took last, and takes it again: a line end or
+// nothing means a line's start. There, only a bare line end, "\n" or
+// "\r\n", is passed over: no more than one character is ever put back.
+void passerUneFinDeLigneSeule(std::streambuf& tampon) {
+    using traits = std::char_traits<char>;
+    const int avant = tampon.sungetc();
+    if (avant == traits::eof()) return;
+    tampon.sbumpc();
+    if (avant == '\n') return;
+    int c = tampon.sgetc();
+    if (c == '\r') {
+        tampon.sbumpc();
+        c = tampon.sgetc();
+        if (c != '\n') {
+            tampon.sputbackc('\r');
+            return;
+        }
+    }
+    if (c == '\n') tampon.sbumpc();
+}
+
+void passerUnResteDeLigne() {
+    std::streambuf* tampon = std::cin.rdbuf();
+    if (!tampon || !std::cin.good()) return;
+    char* const avant = zoneDe::base(*tampon);
+    char* const ici = zoneDe::debut(*tampon);
+    char* const bout = zoneDe::bout(*tampon);
+    if (!ici) {
+        try {
+            passerUneFinDeLigneSeule(*tampon);
+        } catch (...) {
+        }
+        return;
+    }
+    if (ici == avant || ici == bout || ici[-1] == '\n') return;
+    char* p = ici;
+    while (p != bout && (*p == ' ' || *p == '\t' || *p == '\r')) ++p;
+    if (p == bout || *p != '\n') return;
+    zoneDe::avancer(*tampon, static_cast<int>(p + 1 - ici));
+}
+
 bool touchesLisibles() {
     brancher();
     auto& c = lesConsoles();

@@ -38,6 +38,13 @@ void sansEdition();
 void demanderLaLigne(const demande& d);
 void finirLaLigne();
 
+// What is left of a line that a read of the program's own began, as
+// `std::cin >> n` leaves its newline: when it is only blanks and the line's
+// end, it is no answer, and is passed over. Seen where std::cin's buffer
+// keeps what it has read (the line editor, the Windows console, a stream
+// not synchronised with stdio).
+void passerUnResteDeLigne();
+
 // True where the keys can be read one by one and the screen drawn: at a
 // terminal where lines are edited, with nothing typed ahead, and at a
 // Windows console.

@@ -84,6 +84,7 @@ void montrer(const std::string& message) {
 
 // The request goes to whatever reads the line, which hides it where it can.
 bool lireLigne(std::string& ligne, const facon& f) {
+    passerUnResteDeLigne();
     demande d;
     d.message = dernierMessage;
     d.cachee = f.cachee;

@@ -489,4 +489,68 @@ TEST(BrokenInput, EveryPromptStopsWithItsNeutralAnswerAfterOneRead) {
     }
 }
 
+// After the program's own `std::cin >> n`, what is left of its line, when
+// it is blanks and the line's end, is no answer to the next prompt; from a
+// buffer that keeps what it read, and from one that gives back only its
+// last character, as std::cin synchronised with stdio does.
+class OneAtATime : public std::streambuf {
+public:
+    explicit OneAtATime(std::string t) : text(std::move(t)) {}
+
+protected:
+    int_type underflow() override { return at < text.size() ? traits_type::to_int_type(text[at]) : traits_type::eof(); }
+    int_type uflow() override {
+        if (at == text.size()) return traits_type::eof();
+        return traits_type::to_int_type(text[at++]);
+    }
+    int_type pbackfail(int_type c) override {
+        if (at == 0) return traits_type::eof();
+        if (c != traits_type::eof() && traits_type::to_char_type(c) != text[at - 1]) return traits_type::eof();
+        return traits_type::to_int_type(text[--at]);
+    }
+
+private:
+    std::string text;
+    std::size_t at = 0;
+};
+
+struct LeftCase {
+    const char* name;
+    std::string input;
+    std::string answer;
+};
+
+class AfterAnExtraction : public testing::TestWithParam<LeftCase> {};
+
+TEST_P(AfterAnExtraction, TheNewlineLeftIsNoAnswer) {
+    for (bool area : {true, false}) {
+        SCOPED_TRACE(area ? "a buffer with an area" : "one character at a time");
+        test::TestInput withArea(GetParam().input, Seek::refused);
+        OneAtATime without(GetParam().input);
+        test::StdinFrom in(area ? static_cast<std::streambuf&>(withArea) : without);
+        test::StdoutCapture out;
+        int n = 0;
+        std::cin >> n;
+        EXPECT_EQ(n, 3);
+        EXPECT_EQ(pupitre::saisie<std::string>("Nom : ").demander(), GetParam().answer);
+        EXPECT_EQ(out.str(), "Nom : ");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ligne, AfterAnExtraction,
+                         testing::Values(LeftCase{"its_newline", "3\nL\u00e9a\n", "L\u00e9a"},
+                                         LeftCase{"its_crlf", "3\r\nL\u00e9a\n", "L\u00e9a"},
+                                         LeftCase{"a_word_after_the_number_stays_an_answer", "3 ans\nL\u00e9a\n",
+                                                  " ans"}),
+                         test::CaseName());
+
+TEST(AfterAnExtraction, TheNewlineLeftIsNotANumberPromptsDefault) {
+    test::TestInput input("3\n7\n", Seek::refused);
+    test::StdinFrom in(input);
+    test::StdoutCapture out;
+    int n = 0;
+    std::cin >> n;
+    EXPECT_EQ(pupitre::saisie<int>("Note : ", 1, 9).parDefaut(5).demander(), 7);
+}
+
 }  // namespace

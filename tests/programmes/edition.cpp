@@ -5,6 +5,7 @@
 // les-deux (that, and std::cin untied from std::cout).
 // SCENARIO:
 //   lignes N      N line prompts in a row
+//   extraction    std::cin >> n, then a line prompt
 //   cache         a hidden answer, then one line prompt
 //   deux-rangs    a line prompt whose message ends with a newline
 //   long          a message longer than the screen's width
@@ -69,6 +70,15 @@ int main(int argc, char** argv) {
 
     if (scenario == "lignes") {
         lignes(argc > 3 ? std::stoi(argv[3]) : 1);
+    } else if (scenario == "extraction") {
+        // The program reads a number itself, as a new user does, then asks
+        // a line.
+        std::cout << "Combien : ";
+        int n = 0;
+        std::cin >> n;
+        std::cout << "n = " << n << std::endl;
+        pupitre::saisie<std::string> nom("Nom du premier : ");
+        montrer(nom.demander());
     } else if (scenario == "cache") {
         std::cout << "Classe de 3A\n\n";
         pupitre::saisie<pupitre::secret> mdp("Mot de passe : ");

@@ -286,6 +286,26 @@ def ctrl_z(program, mode):
     check(status == 0, f"ended with {status}\n{term.text()}")
 
 
+def after_an_extraction(program, mode):
+    """std::cin >> n leaves its newline: the line prompt after it asks once,
+    and its message shows once."""
+    term = Terminal(program, [mode, "extraction"])
+    term.expect("Combien : ")
+    term.type("3\r")
+    term.expect("n = 3")
+    term.expect("Nom du premier : ")
+    term.pump(0.3)
+    check(term.text().count("Nom du premier : ") == 1, "asked twice\n" + term.text())
+    term.type("L\u00e9a\r")
+    term.expect_answer("L\u00e9a")
+
+
+def after_an_extraction_through_a_pipe(program, mode):
+    out = subprocess.run([program, mode, "extraction"], input="3\nL\u00e9a\n".encode(), stdout=subprocess.PIPE,
+                         env=ENV, timeout=TIMEOUT).stdout.decode()
+    check(out.count("Nom du premier : ") == 1 and answer_line("L\u00e9a") in out, f"wrote {out!r}")
+
+
 def secret_ctrl_z(program, mode):
     """Ctrl-Z at the hidden prompt, then fg: the message is drawn again, what
     was typed is kept and never shown."""
@@ -524,6 +544,8 @@ CASES = {
     "secret_ctrl_c": secret_ctrl_c,
     "secret_through_a_pipe": secret_through_a_pipe,
     "secret_ctrl_z": secret_ctrl_z,
+    "after_an_extraction": after_an_extraction,
+    "after_an_extraction_through_a_pipe": after_an_extraction_through_a_pipe,
     "secret_ctrl_l": secret_ctrl_l,
     "ctrl_l_two_rows": ctrl_l_two_rows,
 }
