@@ -101,7 +101,7 @@ def accents_at_the_console(emulator, accents, mode, folder):
 def questionnaire_at_the_console(emulator, questionnaire, folder, ahead):
     """Each answer once its message shows, or all four typed ahead at the first."""
     console = Console(emulator, questionnaire, [], folder)
-    steps = [("Votre nom : ", "Marie"), ("Votre age : ", "42"), ("Couleur preferee (r, v, b) : ", "v"),
+    steps = [("Votre nom : ", "Marie"), ("Votre \u00e2ge : ", "42"), ("Couleur pr\u00e9f\u00e9r\u00e9e (r, v, b) : ", "v"),
              ("Confirmer (o/n) ? ", "o")]
     if ahead:
         console.expect(steps[0][0])
@@ -115,7 +115,7 @@ def questionnaire_at_the_console(emulator, questionnaire, folder, ahead):
     for message, answer in steps:
         check(console.text().count(message) == 1, f"{message!r} shows once:\n{console.text()}")
         check(message + answer in console.lines(), f"{message + answer!r} on screen:\n{console.text()}")
-    check(console.lines()[-4:] == ["Nom : Marie", "Age : 42", "Couleur : v", "Confirme : oui"], console.text())
+    check(console.lines()[-4:] == ["Nom : Marie", "\u00c2ge : 42", "Couleur : v", "Confirme : oui"], console.text())
     check(status == 0, f"exit status {status}")
 
 

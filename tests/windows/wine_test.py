@@ -17,9 +17,15 @@ import threading
 import time
 
 DEMO_OUT = "".join(f"{n}\n" for n in range(10)) + "appuyer sur une fucking touche pour continuer\n"
-MESSAGES = ["Votre nom : ", "Votre age : ", "Couleur preferee (r, v, b) : ", "Confirmer (o/n) ? "]
-ANSWERED = "".join(MESSAGES) + "Nom : Marie\nAge : 42\nCouleur : v\nConfirme : oui\n"
-NEUTRAL = "".join(MESSAGES) + "Nom : \nAge : 0\nCouleur : aucune\nConfirme : non\n"
+# The output is compared byte for byte, its UTF-8 read as Latin-1.
+def _octets(texte):
+    return texte.encode().decode("latin-1")
+
+
+MESSAGES = [_octets(m) for m in ["Votre nom : ", "Votre \u00e2ge : ", "Couleur pr\u00e9f\u00e9r\u00e9e (r, v, b) : ",
+                                  "Confirmer (o/n) ? "]]
+ANSWERED = "".join(MESSAGES) + _octets("Nom : Marie\n\u00c2ge : 42\nCouleur : v\nConfirme : oui\n")
+NEUTRAL = "".join(MESSAGES) + _octets("Nom : \n\u00c2ge : 0\nCouleur : aucune\nConfirme : non\n")
 TIMEOUT = 120
 
 
