@@ -41,6 +41,7 @@ bool lireLigne(std::string& ligne, const std::vector<std::string>& propositions,
 int lireCaractere() { return terminal::lireCaractere(); }
 std::string lireCaractereEntier() { return terminal::lireCaractereEntier(); }
 bool sauterLigne() { return terminal::sauterLigne(); }
+bool attendreUneTouche() { return terminal::attendreUneTouche(); }
 bool finie() { return terminal::finie(); }
 bool listePossible() { return terminal::listePossible(); }
 

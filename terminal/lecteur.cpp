@@ -174,6 +174,30 @@ selecteur::resultat lecteurDeLignes::choisir(selecteur& liste, const std::string
     return fait;
 }
 
+bool lecteurDeLignes::attendreUneTouche() {
+    surTerminal = terminal.entrer();
+    if (!surTerminal) return false;
+    decodeurDeTouches touches;
+    frappe frappes[2];
+    bool touche = false, fin = false;
+    while (!touche && !fin) {
+        char octet = 0;
+        auto r = suivant(octet, touches.enSuspens() ? attenteSuite : -1);
+        if (r == terminalBrut::lu::delai) {
+            // Escape alone, or a character cut short: a key all the same.
+            touches.delaiEcoule(frappes);
+            touche = true;
+        } else if (r == terminalBrut::lu::fin) {
+            fin = true;
+        } else if (r == terminalBrut::lu::octet) {
+            touche = touches.recevoir(static_cast<unsigned char>(octet), frappes) > 0;
+        }
+    }
+    terminal.ecrire("\r\n");
+    terminal.sortir();
+    return touche;
+}
+
 void tamponLigne::demander(demande d) { prochaine = std::move(d); }
 
 // What the program wrote goes out first, whatever its stream mode: the

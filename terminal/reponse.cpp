@@ -142,6 +142,18 @@ bool sauterLigne() {
     return !finie();
 }
 
+bool attendreUneTouche() {
+    if (litLEntreeStandard() && touchesLisibles()) {
+        lecteurDeLignes* lecteur = lecteurDesTouches();
+        if (lecteur) {
+            std::cout.flush();
+            bool lue = lecteur->attendreUneTouche();
+            if (lecteur->surTerminal) return lue;
+        }
+    }
+    return sauterLigne();
+}
+
 bool finie() { return std::cin.eof() || std::cin.bad(); }
 
 bool listePossible() { return litLEntreeStandard() && touchesLisibles(); }

@@ -39,6 +39,11 @@ bool lireLigne(std::string& ligne, const facon& f = {});
 int lireCaractere();
 std::string lireCaractereEntier();
 bool sauterLigne();
+
+// Waits for one key where the keys can be read one by one (a terminal where
+// lines are edited, a Windows console); elsewhere for a line's end, as
+// sauterLigne(). False at the end of input.
+bool attendreUneTouche();
 bool finie();
 
 // The list of words, driven by the keys below the message last shown.

@@ -5,6 +5,7 @@
 // les-deux (that, and std::cin untied from std::cout).
 // SCENARIO:
 //   lignes N      N line prompts in a row
+//   touche        two pauses at the first key, then a line prompt
 //   extraction    std::cin >> n, then a line prompt
 //   cache         a hidden answer, then one line prompt
 //   deux-rangs    a line prompt whose message ends with a newline
@@ -70,6 +71,12 @@ int main(int argc, char** argv) {
 
     if (scenario == "lignes") {
         lignes(argc > 3 ? std::stoi(argv[3]) : 1);
+    } else if (scenario == "touche") {
+        pupitre::saisie<void>("Une touche pour continuer\n").uneTouche().demander();
+        std::cout << "suite" << std::endl;
+        pupitre::saisie<void>("Encore une\n").uneTouche().demander();
+        std::cout << "suite" << std::endl;
+        lignes(1);
     } else if (scenario == "extraction") {
         // The program reads a number itself, as a new user does, then asks
         // a line.

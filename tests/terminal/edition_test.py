@@ -286,6 +286,30 @@ def ctrl_z(program, mode):
     check(status == 0, f"ended with {status}\n{term.text()}")
 
 
+def pause_at_a_key(program, mode):
+    """Any key ends the pause, a letter or an arrow's whole sequence; none of
+    it shows or answers the line prompt after."""
+    term = Terminal(program, [mode, "touche"])
+    term.expect("Une touche pour continuer")
+    term.type("x")
+    term.expect("suite")
+    term.expect("Encore une")
+    term.type(UP)
+    term.expect("suite", 2)
+    term.expect("Ligne 1 : ")
+    term.type("ok\r")
+    term.expect_answer("ok")
+    check("x" not in term.text().replace("\n", " "), "the key shows\n" + term.text())
+    check(term.finish()[0] == 0, "the program failed")
+
+
+def pause_at_a_key_through_a_pipe(program, mode):
+    out = subprocess.run([program, mode, "touche"], input=b"x\n\nok\n", stdout=subprocess.PIPE, env=ENV,
+                         timeout=TIMEOUT).stdout.decode()
+    expected = "Une touche pour continuer\nsuite\nEncore une\nsuite\nLigne 1 : " + answer_line("ok") + "\n"
+    check(out == expected, f"wrote {out!r}")
+
+
 def after_an_extraction(program, mode):
     """std::cin >> n leaves its newline: the line prompt after it asks once,
     and its message shows once."""
@@ -545,6 +569,8 @@ CASES = {
     "secret_through_a_pipe": secret_through_a_pipe,
     "secret_ctrl_z": secret_ctrl_z,
     "after_an_extraction": after_an_extraction,
+    "pause_at_a_key": pause_at_a_key,
+    "pause_at_a_key_through_a_pipe": pause_at_a_key_through_a_pipe,
     "after_an_extraction_through_a_pipe": after_an_extraction_through_a_pipe,
     "secret_ctrl_l": secret_ctrl_l,
     "ctrl_l_two_rows": ctrl_l_two_rows,

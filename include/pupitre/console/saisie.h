@@ -24,19 +24,33 @@ class saisie;
 struct secret {};
 
 // The pause: shows its message, then waits for the end of one line.
+// uneTouche(): at a terminal where lines are edited and at a Windows
+// console, any key ends it, not shown and answering nothing after it;
+// elsewhere (a pipe, a file) it still waits for a line.
 template <>
 class saisie<void> : public entree<bool> {
 public:
     explicit saisie(std::string texte) : entree<bool>(std::move(texte)) {}
+
+    saisie& uneTouche() {
+        toucheSeule = true;
+        return *this;
+    }
 
     // The message goes out before the flush, unlike the other prompts, so
     // that it is on screen while the program waits.
     bool saisir() override {
         detail::montrer(message);
         viderClavier();
-        detail::sauterLigne();
+        if (toucheSeule)
+            detail::attendreUneTouche();
+        else
+            detail::sauterLigne();
         return true;
     }
+
+private:
+    bool toucheSeule = false;
 };
 
 namespace detail {

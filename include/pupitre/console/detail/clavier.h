@@ -43,6 +43,7 @@ std::string lireCaractereEntier();
 // Drops the rest of the current line, its newline included. False when the
 // input has ended or failed, before or during the drop.
 bool sauterLigne();
+bool attendreUneTouche();
 
 // True once std::cin has reached its end or failed to read (the bad flag).
 bool finie();
