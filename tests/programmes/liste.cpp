@@ -1,6 +1,7 @@
 // Windows only: a word chosen in a list at the console, then the console's
 // modes compared with the ones the program started with. With the argument
-// ctrl-c, the program handles Ctrl-C itself and goes on.
+// ctrl-c, the program handles Ctrl-C itself and goes on; with touche, a
+// pause at the first key comes first.
 
 #include <console/saisie.h>
 #include <windows.h>
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
     DWORD entreeAvant = 0, sortieAvant = 0, entreeApres = 0, sortieApres = 0;
     GetConsoleMode(entree, &entreeAvant);
     GetConsoleMode(sortie, &sortieAvant);
+    if (argc > 1 && std::string(argv[1]) == "touche") {
+        pupitre::saisie<void>("Une touche pour continuer\n").uneTouche().demander();
+        std::cout << "suite" << std::endl;
+    }
     pupitre::saisie<std::string> choix("Votre choix : ", {"Ajouter", "Supprimer", "\u00c9diter", "Quitter"});
     std::string mot = choix.liste().demander();
     GetConsoleMode(entree, &entreeApres);

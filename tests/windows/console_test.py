@@ -299,6 +299,23 @@ def progress_at_the_console(emulator, progression, folder):
     check(status == 0, f"exit status {status}")
 
 
+def pause_at_a_key(emulator, program, folder):
+    """One key ends the pause at the console; it shows nowhere and the list
+    after it starts on its first word."""
+    console = Console(emulator, program, ["touche"], folder)
+    console.expect("Une touche pour continuer")
+    console.type("x")
+    console.expect("suite")
+    console.expect("> Ajouter")
+    console.type("\r")
+    console.expect("modes ")
+    status = console.finish()
+    lines = console.lines()
+    check(lines[:4] == ["Une touche pour continuer", "suite", "Votre choix : Ajouter",
+                        "choisi Ajouter, modes rendus, interruptions 0"], f"screen {lines!r}")
+    check(status == 0, f"exit status {status}")
+
+
 def main():
     (case, emulator, accents, questionnaire, lecture, effacement, secret, interruption, liste, couleurs, tableau,
      progression) = sys.argv[1:13]
@@ -332,6 +349,8 @@ def main():
                 list_at_the_console(emulator, liste, folder)
             elif case == "list_ctrl_c":
                 list_at_the_console(emulator, liste, folder, ctrl_c=True)
+            elif case == "pause_at_a_key":
+                pause_at_a_key(emulator, liste, folder)
             elif case == "colours":
                 colours_at_the_console(emulator, couleurs, folder)
             elif case == "table":
