@@ -173,15 +173,23 @@ struct TabCase {
     std::string line;
 };
 
+// The editor `e` given `words` at `width` columns, then `keys` typed; what
+// it wrote.
+std::string typed(pupitre::terminal::editeur& e, const std::vector<std::string>& words, std::size_t width,
+                  const std::string& keys, bool pieces = false) {
+    e.annoncer(M);
+    e.proposer(words, pieces);
+    e.commencer(width, M.size());
+    for (char k : keys) e.recevoir(k);
+    return e.prendreSortie();
+}
+
 class Tab : public testing::TestWithParam<TabCase> {};
 
 TEST_P(Tab, CompletesTheWordBeingTyped) {
     const auto& c = GetParam();
     pupitre::terminal::editeur e;
-    e.annoncer(M);
-    e.proposer(c.words, c.pieces);
-    e.commencer(80, M.size());
-    for (char k : c.keys) e.recevoir(k);
+    typed(e, c.words, 80, c.keys, c.pieces);
     EXPECT_EQ(e.ligne(), c.line);
 }
 
@@ -204,11 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Tab, TheSecondInARowListsTheMatchesThenDrawsTheLineAgain) {
     pupitre::terminal::editeur e;
-    e.annoncer(M);
-    e.proposer(kEleves, false);
-    e.commencer(80, M.size());
-    for (char k : std::string("l\t")) e.recevoir(k);
-    std::string first = e.prendreSortie();
+    std::string first = typed(e, kEleves, 80, "l\t");
     EXPECT_EQ(first.find("L\u00e9a   L\u00e9on"), std::string::npos);
     e.recevoir('\t');
     std::string second = e.prendreSortie();
@@ -226,22 +230,14 @@ TEST(Tab, TheListingIsInColumnsOfWholeWords) {
     const std::vector<std::string> names = {"Hugo Lef\u00e8vre", "In\u00e8s Benali", "Hugo Martin", "Hugo Petit",
                                             "Hugo Durand",       "Hugo Leroy",       "Hugo Moreau"};
     pupitre::terminal::editeur e;
-    e.annoncer(M);
-    e.proposer(names, false);
-    e.commencer(40, M.size());
-    for (char k : std::string("hu\t\t")) e.recevoir(k);
-    const std::string out = e.prendreSortie();
+    const std::string out = typed(e, names, 40, "hu\t\t");
     EXPECT_NE(out.find("Hugo Lef\u00e8vre  Hugo Petit    Hugo Leroy\r\n"
                        "Hugo Martin   Hugo Durand   Hugo Moreau\r\n"),
               std::string::npos)
         << out;
 
     pupitre::terminal::editeur etroit;
-    etroit.annoncer(M);
-    etroit.proposer({"abcdefghijklmnop", "abcdefghijklmnopqrstuvwxyz"}, false);
-    etroit.commencer(12, M.size());
-    for (char k : std::string("a\t\t")) etroit.recevoir(k);
-    const std::string cut = etroit.prendreSortie();
+    const std::string cut = typed(etroit, {"abcdefghijklmnop", "abcdefghijklmnopqrstuvwxyz"}, 12, "a\t\t");
     EXPECT_NE(cut.find("abcdefghijk\u2026\r\nabcdefghijk\u2026\r\n"), std::string::npos) << cut;
 }
 
@@ -249,11 +245,7 @@ TEST(Tab, TheListingIsInColumnsOfWholeWords) {
 // first made it.
 TEST(Tab, TheSecondOnOneMatchListsNothing) {
     pupitre::terminal::editeur e;
-    e.annoncer(M);
-    e.proposer(kEleves, false);
-    e.commencer(80, M.size());
-    for (char k : std::string("h\t")) e.recevoir(k);
-    e.prendreSortie();
+    typed(e, kEleves, 80, "h\t");
     e.recevoir('\t');
     EXPECT_EQ(e.prendreSortie().find("\r\n"), std::string::npos);
     EXPECT_EQ(e.ligne(), "Hugo");
