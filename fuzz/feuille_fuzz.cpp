@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console.h"
 #include "memoire.h"
 #include "texte/utf8.h"
 #include "textfile/feuille.h"
@@ -17,29 +18,8 @@ namespace {
 
 using fuzz::require;
 
-// A stream that gives its text `piece` bytes at a time.
-class Pieces : public std::streambuf {
-public:
-    Pieces(const std::string& t, std::size_t p) : text(t), piece(p) {}
-
-protected:
-    int_type underflow() override {
-        if (at == text.size()) return traits_type::eof();
-        const std::size_t n = std::min(piece, text.size() - at);
-        char* debut = const_cast<char*>(text.data()) + at;
-        setg(debut, debut, debut + n);
-        at += n;
-        return traits_type::to_int_type(*debut);
-    }
-
-private:
-    const std::string& text;
-    std::size_t piece;
-    std::size_t at = 0;
-};
-
 std::string readAll(const std::string& text, std::size_t piece, std::uint8_t options) {
-    Pieces source(text, piece);
+    test::InPieces source(test::cut(text, piece));
     std::istream in(&source);
     std::ostringstream printed;
     pupitre::feuille f(in, "x");

@@ -56,24 +56,6 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-// A stream that gives its text a few bytes at a time, as a pipe does.
-class Pieces : public std::streambuf {
-public:
-    explicit Pieces(std::vector<std::string> p) : pieces(std::move(p)) {}
-    std::size_t given = 0;
-
-protected:
-    int_type underflow() override {
-        if (given == pieces.size()) return traits_type::eof();
-        std::string& p = pieces[given++];
-        setg(p.data(), p.data(), p.data() + p.size());
-        return traits_type::to_int_type(p[0]);
-    }
-
-private:
-    std::vector<std::string> pieces;
-};
-
 struct Read {
     std::string rendered, printed;
 };
@@ -95,9 +77,7 @@ Read readAs(Source source, const SheetCase& c) {
         return r;
     }
     if (source == Source::stream) {
-        std::vector<std::string> parts;
-        for (std::size_t at = 0; at < c.content.size(); at += 3) parts.push_back(c.content.substr(at, 3));
-        Pieces given(parts);
+        test::InPieces given(test::cut(c.content, 3));
         std::istream in(&given);
         feuille f(in, "X");
         run(f);
@@ -257,7 +237,7 @@ TEST(Feuille, RecordsAcrossAndLongerThanThePieceRead) {
 // A pipe is read as it comes: the first record is given before the rest is
 // written.
 TEST(Feuille, AStreamIsReadAsItComes) {
-    Pieces source({"Nom;Note\n", "Léa;12\n", "Zoé;13\n"});
+    test::InPieces source({"Nom;Note\n", "Léa;12\n", "Zoé;13\n"});
     std::istream in(&source);
     feuille f(in);
     ligne l;

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace test {
 
@@ -111,6 +112,33 @@ auto asking(const std::string& text, Seek seek, Ask ask) {
 template <typename Prompt>
 auto ask(Prompt& prompt, const std::string& text, Seek seek = Seek::refused) {
     return asking(text, seek, [&prompt] { return prompt.demander(); });
+}
+
+// Input given in the pieces it was cut in, one read each, as a pipe gives
+// what was written so far; `given` counts the pieces handed out.
+class InPieces : public std::streambuf {
+public:
+    explicit InPieces(std::vector<std::string> parts) : pieces(std::move(parts)) {}
+    std::size_t given = 0;
+
+protected:
+    int_type underflow() override {
+        while (given < pieces.size() && pieces[given].empty()) ++given;
+        if (given == pieces.size()) return traits_type::eof();
+        std::string& p = pieces[given++];
+        setg(p.data(), p.data(), p.data() + p.size());
+        return traits_type::to_int_type(p[0]);
+    }
+
+private:
+    std::vector<std::string> pieces;
+};
+
+// `text` cut in pieces of `size` bytes, the last one shorter.
+inline std::vector<std::string> cut(const std::string& text, std::size_t size) {
+    std::vector<std::string> parts;
+    for (std::size_t at = 0; at < text.size(); at += size) parts.push_back(text.substr(at, size));
+    return parts;
 }
 
 // `text` written `times` times.
