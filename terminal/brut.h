@@ -15,7 +15,9 @@ public:
     virtual ~terminalBrut() = default;
 
     enum class lu { octet, delai, fin, signal };
-    enum class evenement { aucun, interrompu, repris };
+    // repris: the process went on after a stop; redimensionne: the window
+    // changed its size.
+    enum class evenement { aucun, interrompu, repris, redimensionne };
 
     // Raw mode for one line, with the signals watched; false when the
     // terminal is no longer one, or its mode cannot be changed.

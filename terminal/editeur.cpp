@@ -125,6 +125,12 @@ void editeur::changerLargeur(std::size_t largeur) {
     curseurEcran = placeDe(decouper(texte), position);
 }
 
+void editeur::redimensionner(std::size_t largeur) {
+    if (curseurEcran.rang > 0) sortie += "\x1b[" + std::to_string(curseurEcran.rang) + "A";
+    colonnes = std::max<std::size_t>(largeur, 4);
+    redessiner(invite, false);
+}
+
 // A cleared screen shows the whole message again, its rows above the last
 // one too.
 void editeur::redessiner(const std::string& avant, bool effacer) {

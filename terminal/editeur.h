@@ -41,6 +41,9 @@ public:
 
     // The screen got another width: the line is laid out again.
     void changerLargeur(std::size_t largeur);
+    // The window's new width: the message's last row and the line drawn
+    // again from the line's first row, as the old width had laid it out.
+    void redimensionner(std::size_t largeur);
 
     // The screen was cleared (`effacer`) or left behind, with the cursor at
     // the start of a row: draws `avant` (the message's last row), then the

@@ -124,7 +124,10 @@ std::optional<std::string> lecteurDeLignes::lire(const demande& d) {
             // again on the row the cursor is on.
             auto vu = terminal.evenementVu();
             if (vu == terminalBrut::evenement::interrompu) edition.abandonner();
-            if (vu != terminalBrut::evenement::aucun) edition.redessiner(message, false);
+            if (vu == terminalBrut::evenement::redimensionne)
+                edition.redimensionner(terminal.largeur());
+            else if (vu != terminalBrut::evenement::aucun)
+                edition.redessiner(message, false);
         } else if (r == terminalBrut::lu::fin) {
             edition.delaiEcoule();
             terminal.ecrire(edition.prendreSortie() + edition.versLaFin());
@@ -160,7 +163,10 @@ selecteur::resultat lecteurDeLignes::choisir(selecteur& liste, const std::string
         if (r == terminalBrut::lu::delai) {
             liste.delaiEcoule();
         } else if (r == terminalBrut::lu::signal) {
-            if (terminal.evenementVu() != terminalBrut::evenement::aucun) liste.redessiner(dernierRang);
+            auto vu = terminal.evenementVu();
+            if (vu == terminalBrut::evenement::redimensionne)
+                liste.changerTaille(terminal.largeur(), terminal.hauteur());
+            if (vu != terminalBrut::evenement::aucun) liste.redessiner(dernierRang);
         } else if (r == terminalBrut::lu::fin) {
             terminal.ecrire(selecteur::versLaFin());
             fait = selecteur::resultat::finDEntree;

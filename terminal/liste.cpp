@@ -33,6 +33,12 @@ void selecteur::commencer(std::size_t largeur, std::size_t hauteur, std::size_t 
     dessiner();
 }
 
+void selecteur::changerTaille(std::size_t largeur, std::size_t hauteur) {
+    colonnes = std::max<std::size_t>(largeur, 8);
+    lignes = hauteur;
+    aller(rang);
+}
+
 void selecteur::redessiner(const std::string& avant) {
     sortie += "\r\x1b[J" + avant;
     placerReponse(disposition::colonneApres(avant, colonnes));

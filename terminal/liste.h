@@ -36,6 +36,8 @@ public:
 
     // The screen was left behind, the cursor at the start of a row: draws
     // `avant` (the message's last row), then the list.
+    // The window's new size, before the list is drawn again.
+    void changerTaille(std::size_t largeur, std::size_t hauteur);
     void redessiner(const std::string& avant);
 
     // The bytes that show what changed since they were last taken.

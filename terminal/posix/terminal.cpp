@@ -31,7 +31,7 @@ volatile sig_atomic_t vu = 0;  // a terminalBrut::evenement
 char secours[256];
 volatile sig_atomic_t tailleSecours = 0;
 
-constexpr int surveilles[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT};
+constexpr int surveilles[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH};
 constexpr std::size_t nombre = sizeof surveilles / sizeof surveilles[0];
 struct sigaction anciens[nombre];
 bool installes[nombre];
@@ -61,7 +61,7 @@ void transmettre(int sig, siginfo_t* info, void* contexte) {
     const struct sigaction& avant = anciens[rangDe(sig)];
     if (avant.sa_handler == SIG_IGN) return;
     if (avant.sa_handler == SIG_DFL) {
-        if (sig == SIGCONT) return;
+        if (sig == SIGCONT || sig == SIGWINCH) return;
         struct sigaction defaut {};
         defaut.sa_handler = SIG_DFL;
         sigemptyset(&defaut.sa_mask);
@@ -85,6 +85,14 @@ void transmettre(int sig, siginfo_t* info, void* contexte) {
 // comes back, and the reading loop redraws the line.
 void surSignal(int sig, siginfo_t* info, void* contexte) {
     int erreur = errno;
+    // A new size changes nothing of the terminal's mode: the reading loop
+    // draws the line or the list again for it.
+    if (sig == SIGWINCH) {
+        if (enBrut && vu == 0) vu = static_cast<sig_atomic_t>(terminalBrut::evenement::redimensionne);
+        transmettre(sig, info, contexte);
+        errno = erreur;
+        return;
+    }
     if (sig == SIGCONT) {
         if (enBrut) {
             ::tcsetattr(0, TCSANOW, &brut);

@@ -18,6 +18,7 @@
 //   sans-edition  editing turned off, then one line prompt
 //   liste         a word chosen in a list, then one line prompt
 //   liste-defaut  the same, with a default
+//   liste-large   a list of words wider than 40 columns
 //   liste-longue  a list of 40 words
 //   plusieurs     several words ticked in a list, then one line prompt
 //   plusieurs-defaut  the same, "vert" ticked by default
@@ -145,6 +146,11 @@ int main(int argc, char** argv) {
         auto reponse = choix.essayer();
         montrer(reponse ? *reponse : "(fin)");
         lignes(1);
+    } else if (scenario == "liste-large") {
+        pupitre::saisie<std::string> choix(
+            "Votre choix : ", {"Ajouter un \u00e9l\u00e8ve \u00e0 la classe de troisi\u00e8me A",
+                               "Supprimer un \u00e9l\u00e8ve de la classe de troisi\u00e8me A", "Quitter"});
+        montrer(choix.liste().demander());
     } else if (scenario == "liste-longue") {
         std::vector<std::string> mots;
         for (int i = 1; i <= 40; ++i) mots.push_back("mot " + std::to_string(i));

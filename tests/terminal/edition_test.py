@@ -74,6 +74,19 @@ class Terminal:
     def rows(self):
         return [row.rstrip() for row in self.screen.display]
 
+    def resize(self, columns, lines=24):
+        """The window made `columns` wide, as a person drags its edge: the
+        screen keeps its rows, cut at the new width."""
+        self.screen.resize(lines, columns)
+        self.child.setwinsize(lines, columns)
+
+    def expect_rows(self, wanted, top=0):
+        """Waits until the rows from `top` are `wanted`."""
+        deadline = time.monotonic() + TIMEOUT
+        while self.rows()[top:top + len(wanted)] != wanted:
+            if time.monotonic() > deadline or not self.pump(0.1):
+                raise AssertionError(f"never shown: {wanted!r}\n" + "\n".join(self.rows()).rstrip())
+
     def expect(self, text, count=1):
         """Waits until `text` shows `count` times on screen."""
         deadline = time.monotonic() + TIMEOUT
@@ -284,6 +297,22 @@ def ctrl_z(program, mode):
     check(term.rows().count("Ligne 1 : Marie") == 1, "the line after fg is not as typed\n" + term.text())
     status, _ = term.finish()
     check(status == 0, f"ended with {status}\n{term.text()}")
+
+
+def resize_a_line(program, mode):
+    """From 80 columns to 40 with a line on screen: the line is drawn again
+    for the new width, and editing it writes over nothing."""
+    term = Terminal(program, [mode, "lignes", "1"])
+    term.expect("Ligne 1 : ")
+    typed = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ"
+    term.type(typed)
+    term.expect("Ligne 1 : " + typed)
+    term.resize(40)
+    term.expect_rows(["Ligne 1 : abcdefghijklmnopqrstuvwxyz0123", "456789ABCDEFGHIJ", ""])
+    term.type("\x01X")
+    term.expect_rows(["Ligne 1 : Xabcdefghijklmnopqrstuvwxyz012", "3456789ABCDEFGHIJ", ""])
+    term.type("\r")
+    term.expect_answer("X" + typed)
 
 
 def pause_at_a_key(program, mode):
@@ -570,6 +599,7 @@ CASES = {
     "secret_ctrl_z": secret_ctrl_z,
     "after_an_extraction": after_an_extraction,
     "pause_at_a_key": pause_at_a_key,
+    "resize_a_line": resize_a_line,
     "pause_at_a_key_through_a_pipe": pause_at_a_key_through_a_pipe,
     "after_an_extraction_through_a_pipe": after_an_extraction_through_a_pipe,
     "secret_ctrl_l": secret_ctrl_l,

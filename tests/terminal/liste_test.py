@@ -224,6 +224,23 @@ def several_none_allowed(program, mode):
     then_a_line(term, "ok")
 
 
+def list_resized(program, mode):
+    """From 80 columns to 40 with the list on screen: it is drawn again for
+    the new width, each word cut to fit, the same word current, and chosen
+    as usual."""
+    words = ["Ajouter un \u00e9l\u00e8ve \u00e0 la classe de troisi\u00e8me A",
+             "Supprimer un \u00e9l\u00e8ve de la classe de troisi\u00e8me A", "Quitter"]
+    term = Terminal(program, [mode, "liste-large"])
+    expect_list(term, words[0], words)
+    term.type(DOWN)
+    expect_list(term, words[1], words)
+    term.resize(40)
+    cut = [w[:37] for w in words]
+    term.expect_rows([MESSAGE.rstrip(), "  " + cut[0], "> " + cut[1], "  Quitter", ""])
+    term.type(DOWN + "\r")
+    term.expect_answer("Quitter")
+
+
 def tab(program, mode):
     term = Terminal(program, [mode, "completer"])
     prompt = "\u00c9l\u00e8ve : "
@@ -299,6 +316,7 @@ CASES = {
     "list_ctrl_c": list_ctrl_c,
     "list_ctrl_z": list_ctrl_z,
     "several": several,
+    "list_resized": list_resized,
     "several_unticked": several_unticked,
     "several_none_allowed": several_none_allowed,
     "tab": tab,
