@@ -299,6 +299,22 @@ def progress_at_the_console(emulator, progression, folder):
     check(status == 0, f"exit status {status}")
 
 
+def list_home_end(emulator, program, folder):
+    """Home and End go to the first and the last word of the list at the
+    console, as at a terminal."""
+    console = Console(emulator, program, [], folder)
+    console.expect("> Ajouter")
+    console.type("\x1b[F")
+    console.expect("> Quitter")
+    console.type("\x1b[H")
+    console.expect("> Ajouter")
+    console.type("\x1b[F\r")
+    console.expect("modes ")
+    status = console.finish()
+    check("choisi Quitter, modes rendus" in console.text(), f"screen:\n{console.text()}")
+    check(status == 0, f"exit status {status}")
+
+
 def pause_at_a_key(emulator, program, folder):
     """One key ends the pause at the console; it shows nowhere and the list
     after it starts on its first word."""
@@ -349,6 +365,8 @@ def main():
                 list_at_the_console(emulator, liste, folder)
             elif case == "list_ctrl_c":
                 list_at_the_console(emulator, liste, folder, ctrl_c=True)
+            elif case == "list_home_end":
+                list_home_end(emulator, liste, folder)
             elif case == "pause_at_a_key":
                 pause_at_a_key(emulator, liste, folder)
             elif case == "colours":
