@@ -271,6 +271,7 @@ enum class action {
     effacerAvant,
     supprimer,
     supprimerOuFinir,
+    finirSiVide,
     couperFin,
     couperDebut,
     couperMot,
@@ -288,19 +289,34 @@ struct liaison {
     action fait;
 };
 constexpr liaison liaisons[] = {
-    {touche::caractere, 0, action::inserer},     {touche::tabulation, 0, action::tabulation},
-    {touche::entree, 0, action::valider},        {touche::gauche, 0, action::avant},
-    {touche::controle, 'B', action::avant},      {touche::droite, 0, action::apres},
-    {touche::controle, 'F', action::apres},      {touche::motGauche, 0, action::motAvant},
-    {touche::motDroite, 0, action::motApres},    {touche::debut, 0, action::debut},
-    {touche::controle, 'A', action::debut},      {touche::fin, 0, action::fin},
-    {touche::controle, 'E', action::fin},        {touche::effacement, 0, action::effacerAvant},
-    {touche::suppression, 0, action::supprimer}, {touche::controle, 'D', action::supprimerOuFinir},
-    {touche::controle, 'K', action::couperFin},  {touche::controle, 'U', action::couperDebut},
-    {touche::controle, 'W', action::couperMot},  {touche::controle, 'Y', action::coller},
-    {touche::haut, 0, action::precedente},       {touche::controle, 'P', action::precedente},
-    {touche::bas, 0, action::suivante},          {touche::controle, 'N', action::suivante},
+    {touche::caractere, 0, action::inserer},
+    {touche::tabulation, 0, action::tabulation},
+    {touche::entree, 0, action::valider},
+    {touche::gauche, 0, action::avant},
+    {touche::controle, 'B', action::avant},
+    {touche::droite, 0, action::apres},
+    {touche::controle, 'F', action::apres},
+    {touche::motGauche, 0, action::motAvant},
+    {touche::motDroite, 0, action::motApres},
+    {touche::debut, 0, action::debut},
+    {touche::controle, 'A', action::debut},
+    {touche::fin, 0, action::fin},
+    {touche::controle, 'E', action::fin},
+    {touche::effacement, 0, action::effacerAvant},
+    {touche::suppression, 0, action::supprimer},
+    {touche::controle, 'D', action::supprimerOuFinir},
+    {touche::controle, 'K', action::couperFin},
+    {touche::controle, 'U', action::couperDebut},
+    {touche::controle, 'W', action::couperMot},
+    {touche::controle, 'Y', action::coller},
+    {touche::haut, 0, action::precedente},
+    {touche::controle, 'P', action::precedente},
+    {touche::bas, 0, action::suivante},
+    {touche::controle, 'N', action::suivante},
     {touche::controle, 'L', action::redessiner},
+    // The Windows console's key for the end of input; a POSIX terminal
+    // makes it a signal.
+    {touche::controle, 'Z', action::finirSiVide},
 };
 
 action actionDe(const frappe& f) {
@@ -360,6 +376,10 @@ editeur::resultat editeur::appliquer(const frappe& f) {
             }
             effacer(position, suivant(position));
             break;
+        case action::finirSiVide:
+            if (!texte.empty()) break;
+            finirLigne();
+            return resultat::finDEntree;
         case action::supprimer:
             effacer(position, suivant(position));
             break;

@@ -23,8 +23,8 @@ struct consoles {
     // The program ends: the library's own buffer is put back for whatever
     // it reads after this.
     ~consoles() {
-        if (clavier && std::cin.rdbuf() == &*clavier) std::cin.rdbuf(entreeRemplacee);
-        if (ligne && std::cin.rdbuf() == &*ligne) std::cin.rdbuf(entreeRemplacee);
+        auto* entree = std::cin.rdbuf();
+        if ((clavier && entree == &*clavier) || (ligne && entree == &*ligne)) std::cin.rdbuf(entreeRemplacee);
     }
     consoles(const consoles&) = delete;
     consoles& operator=(const consoles&) = delete;
@@ -56,13 +56,15 @@ bool entreeStandard(std::streambuf* tampon) {
 }
 
 // What the editor still holds of a line is read first; when it holds
-// nothing, std::cin gets its own buffer back at once.
+// nothing, std::cin gets at once the buffer it would have without the
+// editor: the Windows console's own line input, or the library's.
 void sansEdition() {
     auto& c = lesConsoles();
     c.edition = false;
     if (!c.ligne) return;
     c.ligne->couper();
-    if (std::cin.rdbuf() == &*c.ligne && !c.ligne->tientEncore()) std::cin.rdbuf(c.entreeRemplacee);
+    if (std::cin.rdbuf() == &*c.ligne && !c.ligne->tientEncore())
+        std::cin.rdbuf(c.clavier ? &*c.clavier : c.entreeRemplacee);
 }
 
 // The editor takes the whole request, and hides its line itself; a Windows
@@ -172,8 +174,11 @@ void brancher() {
     auto& c = lesConsoles();
     auto* entree = std::cin.rdbuf();
     bool deLaBibliotheque = entree == c.entreeInitiale || systeme::tamponDeLEntree(entree);
-    if (c.clavier && entree != &*c.clavier && deLaBibliotheque) c.entreeRemplacee = std::cin.rdbuf(&*c.clavier);
-    if (c.ligne && c.edition && entree != &*c.ligne && deLaBibliotheque) c.entreeRemplacee = std::cin.rdbuf(&*c.ligne);
+    if (!deLaBibliotheque) return;
+    if (c.ligne && c.edition)
+        c.entreeRemplacee = std::cin.rdbuf(&*c.ligne);
+    else if (c.clavier)
+        c.entreeRemplacee = std::cin.rdbuf(&*c.clavier);
 }
 
 }  // namespace terminal

@@ -25,14 +25,13 @@ bool entreeEstFichier();
 terminal::entreeConsole* clavierDeLEntree();
 
 // The terminal to edit lines on: standard input and output are both
-// terminals of a POSIX system and TERM names one that takes escape codes.
-// nullptr otherwise, and on Windows, whose console edits its lines itself.
+// terminals of a POSIX system and TERM names one that takes escape codes,
+// or both are the Windows console (consoleDesTouches()). nullptr otherwise.
 terminal::terminalBrut* terminalDeLEntree();
 
 // The Windows console behind standard input and output, read a key at a
-// time and drawn with escape codes, for the list of words; nullptr when
-// they are not both one, and on every other system, whose terminal the
-// line editor's serves.
+// time and drawn with escape codes, for the line editor and the list of
+// words; nullptr when they are not both one, and on every other system.
 terminal::terminalBrut* consoleDesTouches();
 
 // Cuts the echo of a POSIX terminal behind standard input for one line

@@ -124,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"delete_on_an_empty_line_deletes_nothing_and_goes_on", 40, "> ", "\x1b[3~a", "a", 1},
         KeyCase{"ctrl_d_deletes_under_the_cursor", 40, "> ", "abc\x01\x04", "bc", 0},
         KeyCase{"ctrl_d_at_the_end_of_a_line_does_nothing", 40, "> ", "abc\x04", "abc", 3},
+        KeyCase{"ctrl_z_on_a_line_with_text_does_nothing", 40, "> ", "abc\x01\x1a", "abc", 0},
         KeyCase{"ctrl_left_and_right_move_by_words", 40, "> ", "un deux trois\x1b[1;5D\x1b[1;5DX\x1b[1;5CY",
                 "un XdeuxY trois", 9},
         KeyCase{"alt_b_and_alt_f_move_by_words", 40, "> ",
@@ -205,6 +206,10 @@ TEST(Editeur, EnterEndsTheLineAndCtrlDOnAnEmptyLineIsTheEnd) {
     t = type(e, 20, "Nom : ", "ab\n");
     EXPECT_EQ(t.last, resultat::ligneFinie);
     EXPECT_EQ(t.line, "ab");
+    // The Windows console's key for the end of input.
+    t = type(e, 20, "Nom : ", "\x1a");
+    EXPECT_EQ(t.last, resultat::finDEntree);
+    EXPECT_EQ(t.failures, "");
 }
 
 TEST(Editeur, ALineThatFillsItsRowEndsOnTheRowAfter) {

@@ -7,6 +7,7 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -121,10 +122,12 @@ private:
     HANDLE poignee;
 };
 
-// The console as the list of words needs it: the keys one by one from the
-// input events, given as the bytes a terminal sends for them, and the list
-// drawn with escape codes. Both modes are put back on the way out, Ctrl-C
-// included, which stays the console's own.
+// The console as the line editor and the list of words need it: the keys
+// one by one from the input events, given as the bytes a terminal sends
+// for them, and the line or the list drawn with escape codes. The console
+// never edits a line itself, so its own history never holds an answer.
+// Both modes are put back on the way out, Ctrl-C included, which stays the
+// console's own.
 HANDLE entreeTouches = nullptr, sortieTouches = nullptr;
 DWORD modeEntreeAvant = 0, modeSortieAvant = 0;
 bool touchesActives = false;
@@ -164,7 +167,7 @@ public:
         static const bool installe =
             (SetConsoleCtrlHandler(surControleTouches, TRUE), std::atexit(remettreTouches), true);
         (void)installe;
-        DWORD entree = (modeEntreeAvant | ENABLE_PROCESSED_INPUT) &
+        DWORD entree = (modeEntreeAvant | ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT) &
                        ~static_cast<DWORD>(ENABLE_ECHO_INPUT | ENABLE_LINE_INPUT | ENABLE_MOUSE_INPUT);
         if (!SetConsoleMode(sortieTouches,
                             modeSortieAvant | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING))
@@ -183,7 +186,8 @@ public:
 
     // The wait is cut in slices, so that a Ctrl-C the program handled,
     // which put the modes back, is seen soon: the modes are set again, and
-    // the reading loop draws the list again.
+    // the reading loop draws the line or the list again. A new size of the
+    // console's buffer is told as a terminal's new size.
     lu lire(char& octet, int attente) override {
         DWORD reste = attente < 0 ? INFINITE : static_cast<DWORD>(attente);
         while (enAttente.empty()) {
@@ -204,6 +208,10 @@ public:
             INPUT_RECORD recu;
             DWORD lus = 0;
             if (!ReadConsoleInputW(entreeTouches, &recu, 1, &lus)) return lu::fin;
+            if (lus == 1 && recu.EventType == WINDOW_BUFFER_SIZE_EVENT && dedans) {
+                redimensionne = true;
+                return lu::signal;
+            }
             if (lus == 1 && recu.EventType == KEY_EVENT) traduire(recu.Event.KeyEvent);
         }
         octet = enAttente.front();
@@ -212,8 +220,8 @@ public:
     }
 
     evenement evenementVu() override {
-        evenement vu = interrompu ? evenement::interrompu : evenement::aucun;
-        interrompu = false;
+        evenement vu = interrompu ? evenement::interrompu : redimensionne ? evenement::redimensionne : evenement::aucun;
+        interrompu = redimensionne = false;
         return vu;
     }
 
@@ -243,13 +251,37 @@ public:
 
     void preparerSortie(const std::string& octets) override { avantSignal = large(octets); }
 
-    std::size_t lireTel(char*, std::size_t) override { return 0; }
+    // With editing off, the console's own line input: each line typed, in
+    // UTF-8, its "\r\n" as "\n"; Ctrl-Z at a read's start ends the input.
+    std::size_t lireTel(char* place, std::size_t taille) override {
+        HANDLE entree = console(STD_INPUT_HANDLE);
+        if (!entree) return 0;
+        // Three bytes at most for each unit read.
+        wchar_t morceau[1024];
+        const std::size_t voulu = taille / 3 < 1024 ? taille / 3 : 1024;
+        DWORD lus = 0;
+        if (voulu == 0 || !ReadConsoleW(entree, morceau, static_cast<DWORD>(voulu), &lus, nullptr) || lus == 0)
+            return 0;
+        if (morceau[0] == L'\x1A') return 0;
+        std::u16string texte;
+        for (DWORD i = 0; i < lus; ++i)
+            if (!(morceau[i] == L'\r' && i + 1 < lus && morceau[i + 1] == L'\n'))
+                texte += static_cast<char16_t>(morceau[i]);
+        std::string octets;
+        conversion.ajouter(texte.data(), texte.size(), octets);
+        std::copy(octets.begin(), octets.end(), place);
+        return octets.size();
+    }
 
 private:
     // A key pressed, as a terminal sends it: the arrows, Home and End as
-    // escape sequences, the rest as its character in UTF-8.
+    // escape sequences (Ctrl with an arrow as xterm sends it), the rest as
+    // its character in UTF-8. A character typed as Alt and its code on the
+    // keypad comes when Alt is released.
     void traduire(const KEY_EVENT_RECORD& touche) {
-        if (!touche.bKeyDown) return;
+        const bool altRelache = touche.wVirtualKeyCode == VK_MENU && touche.uChar.UnicodeChar != 0;
+        if (!touche.bKeyDown && !altRelache) return;
+        const bool controle = (touche.dwControlKeyState & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED)) != 0;
         const char* sequence = nullptr;
         switch (touche.wVirtualKeyCode) {
             case VK_UP:
@@ -259,10 +291,10 @@ private:
                 sequence = "\x1b[B";
                 break;
             case VK_RIGHT:
-                sequence = "\x1b[C";
+                sequence = controle ? "\x1b[1;5C" : "\x1b[C";
                 break;
             case VK_LEFT:
-                sequence = "\x1b[D";
+                sequence = controle ? "\x1b[1;5D" : "\x1b[D";
                 break;
             case VK_HOME:
                 sequence = "\x1b[H";
@@ -276,7 +308,7 @@ private:
             default:
                 break;
         }
-        const std::size_t fois = touche.wRepeatCount > 0 ? touche.wRepeatCount : 1;
+        const std::size_t fois = touche.wRepeatCount > 0 && !altRelache ? touche.wRepeatCount : 1;
         for (std::size_t i = 0; i < fois; ++i) {
             if (sequence) {
                 enAttente += sequence;
@@ -302,9 +334,11 @@ private:
 
     std::string enAttente;
     wchar_t moitie = 0;
+    texte::versUtf8 conversion;  // for lireTel, a pair cut between two reads
     DWORD modeEntree = 0, modeSortie = 0;
-    bool dedans = false;      // between entrer() and sortir()
-    bool interrompu = false;  // the modes were set again after a Ctrl-C
+    bool dedans = false;         // between entrer() and sortir()
+    bool interrompu = false;     // the modes were set again after a Ctrl-C
+    bool redimensionne = false;  // the console's buffer changed its size
 };
 
 }  // namespace
@@ -320,7 +354,7 @@ terminal::entreeConsole* clavierDeLEntree() {
     return poignee ? &clavier : nullptr;
 }
 
-terminal::terminalBrut* terminalDeLEntree() { return nullptr; }
+terminal::terminalBrut* terminalDeLEntree() { return consoleDesTouches(); }
 bool sortieEstTerminal() { return false; }
 bool entreeEstTerminal() { return console(STD_INPUT_HANDLE) != nullptr; }
 bool couperEcho() { return false; }

@@ -7,7 +7,8 @@ read through a terminal emulator, and each answer is typed only once its
 message is on screen. Needs the distribution's python3-pexpect and
 python3-pyte.
 
-    console_test.py CASE EMULATOR ACCENTS QUESTIONNAIRE LECTURE EFFACEMENT SECRET INTERRUPTION LISTE COULEURS TABLEAU PROGRESSION
+    console_test.py CASE EMULATOR ACCENTS QUESTIONNAIRE LECTURE EFFACEMENT SECRET INTERRUPTION LISTE COULEURS TABLEAU
+                    PROGRESSION LIGNES
 """
 
 import os
@@ -332,9 +333,64 @@ def pause_at_a_key(emulator, program, folder):
     check(status == 0, f"exit status {status}")
 
 
+def edited_lines(emulator, program, folder):
+    """The console's keys reach the same editor as a terminal's: Tab
+    completes, Ctrl-U empties the line, Up brings back the last answer but
+    never the hidden one; the console's modes are the program's after."""
+    console = Console(emulator, program, [], folder)
+    console.expect("\u00c9l\u00e8ve : ")
+    console.type("hu\t")
+    console.expect("\u00c9l\u00e8ve : Hugo")
+    console.type("\r")
+    console.expect("Appr\u00e9ciation : ")
+    console.type("12.5")
+    console.expect("Appr\u00e9ciation : 12.5")
+    console.type("\x15Tr\u00e8s bien\r")
+    console.expect("Mot de passe : ")
+    console.type("Zorglub42\r")
+    console.expect("Encore : ")
+    console.type(UP)
+    console.expect("Encore : Tr\u00e8s bien")
+    console.type(UP)
+    console.expect("Encore : Hugo")
+    console.type(UP + "\r")
+    console.expect("modes ")
+    status = console.finish()
+    lines = console.lines()
+    expected = ["\u00c9l\u00e8ve : Hugo", "lu : [Hugo]", "Appr\u00e9ciation : Tr\u00e8s bien", "lu : [Tr\u00e8s bien]",
+                "Mot de passe :", "secret de 9 octets", "Encore : Hugo", "lu : [Hugo]", "modes rendus"]
+    check(lines == expected, f"screen {lines!r}\nexpected {expected!r}")
+    check(status == 0, f"exit status {status}")
+
+
+def edited_end_of_input(emulator, program, folder):
+    """Ctrl-D on an empty line ends that answer at once, hidden or not; on a
+    line with text it deletes. The next prompt asks again. (Ctrl-Z, the
+    console's own key for it, is a signal of the emulator's terminal here:
+    the editor's tests hold it.)"""
+    console = Console(emulator, program, [], folder)
+    console.expect("\u00c9l\u00e8ve : ")
+    console.type("\x04")
+    console.expect("lu : (fin)")
+    console.expect("Appr\u00e9ciation : ")
+    console.type("biens\x1b[D\x04\r")
+    console.expect("lu : [bien]")
+    console.expect("Mot de passe : ")
+    console.type("\x04")
+    console.expect("secret de 0 octets")
+    console.type("\x04")
+    console.expect("modes ")
+    status = console.finish()
+    lines = console.lines()
+    expected = ["\u00c9l\u00e8ve :", "lu : (fin)", "Appr\u00e9ciation : bien", "lu : [bien]", "Mot de passe :",
+                "secret de 0 octets", "Encore :", "lu : (fin)", "modes rendus"]
+    check(lines == expected, f"screen {lines!r}\nexpected {expected!r}")
+    check(status == 0, f"exit status {status}")
+
+
 def main():
     (case, emulator, accents, questionnaire, lecture, effacement, secret, interruption, liste, couleurs, tableau,
-     progression) = sys.argv[1:13]
+     progression, lignes) = sys.argv[1:14]
     with tempfile.TemporaryDirectory(prefix="pupitre-console-") as folder:
         with open(os.path.join(folder, "\u00e9l\u00e8ve.txt"), "wb") as eleve:
             eleve.write(b"bonjour\r\n")
@@ -369,6 +425,10 @@ def main():
                 list_home_end(emulator, liste, folder)
             elif case == "pause_at_a_key":
                 pause_at_a_key(emulator, liste, folder)
+            elif case == "edited_lines":
+                edited_lines(emulator, lignes, folder)
+            elif case == "edited_end_of_input":
+                edited_end_of_input(emulator, lignes, folder)
             elif case == "colours":
                 colours_at_the_console(emulator, couleurs, folder)
             elif case == "table":

@@ -1,0 +1,41 @@
+// Windows only: lines edited at the console, then the console's modes
+// compared with the ones the program started with. A name completed from
+// the program's words, a remark, a hidden answer, then one more line; each
+// answer is printed back, "(fin)" at the end of input.
+
+#include <console/saisie.h>
+#include <windows.h>
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+void montrer(const std::optional<std::string>& reponse) {
+    if (reponse)
+        std::cout << "lu : [" << *reponse << "]" << std::endl;
+    else
+        std::cout << "lu : (fin)" << std::endl;
+}
+
+}  // namespace
+
+int main() {
+    HANDLE entree = GetStdHandle(STD_INPUT_HANDLE), sortie = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD entreeAvant = 0, sortieAvant = 0, entreeApres = 0, sortieApres = 0;
+    GetConsoleMode(entree, &entreeAvant);
+    GetConsoleMode(sortie, &sortieAvant);
+    pupitre::saisie<std::string> eleve("\u00c9l\u00e8ve : ");
+    eleve.completer({"L\u00e9a", "L\u00e9on", "Hugo"});
+    montrer(eleve.essayer());
+    montrer(pupitre::saisie<std::string>("Appr\u00e9ciation : ").essayer());
+    auto secret = pupitre::saisie<pupitre::secret>("Mot de passe : ").essayer();
+    std::cout << "secret de " << (secret ? secret->size() : 0) << " octets" << std::endl;
+    montrer(pupitre::saisie<std::string>("Encore : ").essayer());
+    GetConsoleMode(entree, &entreeApres);
+    GetConsoleMode(sortie, &sortieApres);
+    bool rendus = entreeAvant == entreeApres && sortieAvant == sortieApres;
+    std::cout << "modes " << (rendus ? "rendus" : "changes") << std::endl;
+    return 0;
+}
