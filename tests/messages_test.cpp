@@ -193,4 +193,17 @@ TEST(DetailedLines, ACommaIsNoPointWithoutTheDecimalComma) {
               dir.path("n.txt") + ":1:1: nombre réel attendu au lieu de « ,5 »\n");
 }
 
+// The token is quoted as the file has it, its comma kept.
+TEST(DetailedLines, WithTheDecimalCommaTheTokenKeepsItsComma) {
+    test::TempDir dir;
+    const std::string path = dir.write("n.txt", "1,5e999\n");
+    test::StdoutCapture out;
+    fichier f(path);
+    f.messagesDetailles();
+    f.imbue(pupitre::virguleDecimale());
+    double d = 0;
+    f >> d;
+    EXPECT_EQ(out.str(), path + ":1:1: nombre réel hors des limites de son type : « 1,5e999 »\n");
+}
+
 }  // namespace

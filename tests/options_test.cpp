@@ -103,6 +103,24 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"a_word_not_listed_is_no_default", with(couleur().parDefaut("jaune")), "\nbleu\n", "bleu", M + M}),
     test::CaseName());
 
+// A default that could never be an answer is ignored: the empty line it
+// would have stood for is refused as without it.
+INSTANTIATE_TEST_SUITE_P(
+    IgnoredDefaults, Options,
+    testing::Values(
+        OptionCase{"an_empty_default_on_a_line_prompt", with(Ligne(M).parDefaut("").siRefus(R)), "\nParis\n", "Paris",
+                   M + R + M},
+        OptionCase{"a_day_the_month_has_not", with(saisie<pupitre::date>(M).parDefaut({31, 2, 2024}).siRefus(R)),
+                   "\n01/03/2024\n", "01/03/2024", M + R + M},
+        OptionCase{
+            "several_words_naming_one_not_listed",
+            with(saisie<std::vector<std::string>>(M, {"rouge", "vert"}).parDefaut({"rouge", "jaune"}).siRefus(R)),
+            "\nvert\n", "vert", M + R + M},
+        OptionCase{"several_words_all_listed_are_the_default_in_the_list_s_order",
+                   with(saisie<std::vector<std::string>>(M, {"rouge", "vert"}).parDefaut({"VERT", "rouge"})), "\n",
+                   "rouge|vert", M}),
+    test::CaseName());
+
 INSTANTIATE_TEST_SUITE_P(
     Words, Options,
     testing::Values(OptionCase{"a_word_as_listed", with(couleur()), "rouge\n", "rouge", M},
