@@ -118,7 +118,7 @@ bool lireNombre(const std::string& l, double& n) { return lireUnReel(l, n); }
 // A line with a comma is cut at its commas, and one without at its blanks,
 // so that words with spaces in them can be given; the empty parts are
 // passed over.
-bool choisirPlusieurs(const std::vector<std::string>& mots, const std::string& ligne,
+bool choisirPlusieurs(const std::vector<std::string>& mots, const formesDesMots& formes, const std::string& ligne,
                       std::vector<std::string>& choisis) {
     const bool virgules = ligne.find(',') != std::string::npos;
     std::vector<bool> pris(mots.size(), false);
@@ -129,7 +129,7 @@ bool choisirPlusieurs(const std::vector<std::string>& mots, const std::string& l
         while (fin < ligne.size() && (virgules ? ligne[fin] != ',' : !blancClassique(ligne[fin]))) ++fin;
         const std::string part = ligne.substr(debut, fin - debut);
         if (!blanche(part)) {
-            std::size_t r = choisir(mots, part);
+            std::size_t r = choisir(formes, part);
             if (r == mots.size()) return false;
             pris[r] = un = true;
         }
@@ -155,23 +155,33 @@ bool dansLeJeu(const std::string& jeu, char c) {
     return false;
 }
 
-std::size_t choisir(const std::vector<std::string>& mots, const std::string& reponse) {
+formesDesMots former(const std::vector<std::string>& mots) {
+    formesDesMots formes;
+    for (const auto& mot : mots) {
+        formes.minuscules.push_back(texte::minuscules(mot));
+        formes.plies.push_back(texte::plier(mot));
+    }
+    return formes;
+}
+
+std::size_t choisir(const formesDesMots& formes, const std::string& reponse) {
+    const std::size_t aucun = formes.minuscules.size();
     std::size_t debut = 0, fin = reponse.size();
     while (debut < fin && blancClassique(reponse[debut])) ++debut;
     while (fin > debut && blancClassique(reponse[fin - 1])) --fin;
     std::string mot = texte::minuscules(reponse.substr(debut, fin - debut));
-    if (mot.empty()) return mots.size();
-    for (std::size_t i = 0; i < mots.size(); ++i)
-        if (texte::minuscules(mots[i]) == mot) return i;
+    if (mot.empty()) return aucun;
+    for (std::size_t i = 0; i < aucun; ++i)
+        if (formes.minuscules[i] == mot) return i;
     const std::string plie = texte::plier(mot);
-    for (std::size_t i = 0; i < mots.size(); ++i)
-        if (texte::plier(mots[i]) == plie) return i;
+    for (std::size_t i = 0; i < aucun; ++i)
+        if (formes.plies[i] == plie) return i;
     std::size_t rang = 0;
     for (char c : mot) {
-        if (!nombres::chiffre(c) || rang > mots.size()) return mots.size();
+        if (!nombres::chiffre(c) || rang > aucun) return aucun;
         rang = rang * 10 + static_cast<std::size_t>(c - '0');
     }
-    return rang >= 1 && rang <= mots.size() ? rang - 1 : mots.size();
+    return rang >= 1 && rang <= aucun ? rang - 1 : aucun;
 }
 
 bool lireDate(const std::string& ligne, int& jour, int& mois, int& annee) {

@@ -20,9 +20,17 @@ char32_t minuscule(char32_t point) {
     return point;
 }
 
+// ASCII, the most of any answer, is done a byte at a time.
 std::string minuscules(const std::string& texte) {
     std::string sortie;
+    sortie.reserve(texte.size());
     for (std::size_t i = 0; i < texte.size();) {
+        const char c = texte[i];
+        if (static_cast<unsigned char>(c) < 0x80) {
+            sortie += c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c;
+            ++i;
+            continue;
+        }
         char32_t point = 0;
         std::size_t n = utf8::decoder(texte.data() + i, texte.size() - i, point);
         if (n == 0 || point > 0x17F) {
@@ -75,6 +83,7 @@ void base(char32_t point, std::string& sortie) {
 
 std::string plier(const std::string& texte) {
     std::string sortie;
+    sortie.reserve(texte.size());
     for (std::size_t i = 0; i < texte.size();) {
         char32_t point = 0;
         std::size_t n = utf8::decoder(texte.data() + i, texte.size() - i, point);

@@ -301,7 +301,7 @@ public:
 
 protected:
     parmiDesMots() = default;
-    explicit parmiDesMots(std::vector<std::string> lesMots) : mots(std::move(lesMots)) {}
+    explicit parmiDesMots(std::vector<std::string> lesMots) : mots(std::move(lesMots)), formes(former(mots)) {}
 
     // The list starts on the word of rank `premier`, with `coches` ticked
     // when several words are chosen (none when one is); `choisi(reponse,
@@ -325,6 +325,7 @@ protected:
     }
 
     std::vector<std::string> mots;
+    formesDesMots formes;  // made once, as every answer is compared with them
 
 private:
     // The numbered menu, shown before the message.
@@ -367,7 +368,7 @@ public:
             if (!valeur.empty()) defaut = std::move(valeur);
             return *this;
         }
-        auto rang = detail::choisir(mots, valeur);
+        auto rang = detail::choisir(formes, valeur);
         if (rang < mots.size()) defaut = mots[rang];
         return *this;
     }
@@ -384,29 +385,32 @@ public:
     std::size_t rang() const { return dernierRang; }
 
     std::optional<std::string> essayer() {
+        rangDonne = 0;
         auto reponse = essayerUneFois();
-        dernierRang = reponse && parMots ? detail::choisir(mots, *reponse) + 1 : 0;
-        if (dernierRang > mots.size()) dernierRang = 0;
+        dernierRang = reponse ? rangDonne : 0;
         return reponse;
     }
 
 private:
     std::optional<std::string> essayerUneFois() {
-        const std::size_t premier = defaut && parMots ? detail::choisir(mots, *defaut) : 0;
+        const std::size_t premier = defaut && parMots ? detail::choisir(formes, *defaut) : 0;
         auto choisi = [this](std::string& mot, std::size_t rang, const std::vector<bool>&) {
             mot = mots[rang];
+            rangDonne = rang + 1;
             return detail::verdict::accepte;
         };
-        return demanderParmi(message, premier, {}, choisi, [this](std::string& ligne) {
+        return demanderParmi(message, premier, {}, choisi, [this, premier](std::string& ligne) {
             if (!detail::lireLigne(ligne, parMots ? mots : propositions, false)) return detail::verdict::fin;
             if (ligne.empty() && defaut) {
                 ligne = *defaut;
+                rangDonne = parMots ? premier + 1 : 0;
                 return detail::verdict::accepte;
             }
             if (!parMots && !ligne.empty()) return detail::verdict::accepte;
-            auto rang = parMots && !ligne.empty() ? detail::choisir(mots, ligne) : mots.size();
+            auto rang = parMots && !ligne.empty() ? detail::choisir(formes, ligne) : mots.size();
             if (rang < mots.size()) {
                 ligne = mots[rang];
+                rangDonne = rang + 1;
                 return detail::verdict::accepte;
             }
             return detail::finie() ? detail::verdict::fin : detail::verdict::refuse;
@@ -416,6 +420,7 @@ private:
     std::vector<std::string> propositions;
     bool parMots = false;
     std::size_t dernierRang = 0;
+    std::size_t rangDonne = 0;  // the rank the ask under way gave, from 1
 };
 
 // Several words of a list, given in the list's order, each once; the
@@ -440,11 +445,11 @@ public:
     saisie& parDefaut(std::vector<std::string> valeurs) {
         std::string ligne;
         for (const auto& v : valeurs) {
-            if (detail::choisir(mots, v) == mots.size()) return *this;
+            if (detail::choisir(formes, v) == mots.size()) return *this;
             ligne += v + ",";
         }
         std::vector<std::string> choisis;
-        if (valeurs.empty() || detail::choisirPlusieurs(mots, ligne, choisis)) defaut = std::move(choisis);
+        if (valeurs.empty() || detail::choisirPlusieurs(mots, formes, ligne, choisis)) defaut = std::move(choisis);
         return *this;
     }
 
@@ -453,7 +458,7 @@ public:
     std::optional<std::vector<std::string>> essayer() {
         std::vector<bool> coches(mots.size(), false);
         if (defaut)
-            for (const auto& mot : *defaut) coches[detail::choisir(mots, mot)] = true;
+            for (const auto& mot : *defaut) coches[detail::choisir(formes, mot)] = true;
         auto choisi = [this](std::vector<std::string>& choisis, std::size_t, const std::vector<bool>& tiques) {
             choisis.clear();
             for (std::size_t i = 0; i < mots.size(); ++i)
@@ -471,7 +476,7 @@ public:
                 choisis = *defaut;
                 return detail::verdict::accepte;
             }
-            if (detail::choisirPlusieurs(mots, ligne, choisis)) return detail::verdict::accepte;
+            if (detail::choisirPlusieurs(mots, formes, ligne, choisis)) return detail::verdict::accepte;
             return detail::finie() ? detail::verdict::fin : detail::verdict::refuse;
         });
     }

@@ -85,11 +85,18 @@ bool lireDate(const std::string& ligne, int& jour, int& mois, int& annee);
 // True when the day exists, from 1/1/0001 to 31/12/9999.
 bool dateValide(int jour, int mois, int annee);
 
+// The words of a choice as answers are compared with them, made once when
+// the prompt is built: each in lower case, and folded.
+struct formesDesMots {
+    std::vector<std::string> minuscules, plies;
+};
+formesDesMots former(const std::vector<std::string>& mots);
+
 // Several of `mots` in `ligne`: each a word or its number as choisir()
 // takes them, separated by commas, or by blanks when the line has no comma.
 // `choisis` gets them in the list's order, once each. False when one is no
-// word of the list, or there is none.
-bool choisirPlusieurs(const std::vector<std::string>& mots, const std::string& ligne,
+// word of the list, or there is none. `formes` are the words' own.
+bool choisirPlusieurs(const std::vector<std::string>& mots, const formesDesMots& formes, const std::string& ligne,
                       std::vector<std::string>& choisis);
 
 // True when `c` is, on its own, a character of `jeu` (UTF-8), without
@@ -99,7 +106,7 @@ bool dansLeJeu(const std::string& jeu, char c);
 // The rank of `reponse` among `mots`: one of the words in any case, with
 // or without its accents (a word written as typed first), with white space
 // around it, or its number from 1. mots.size() when it is none.
-std::size_t choisir(const std::vector<std::string>& mots, const std::string& reponse);
+std::size_t choisir(const formesDesMots& formes, const std::string& reponse);
 
 }  // namespace detail
 }  // namespace pupitre
