@@ -5,6 +5,7 @@
 
 #include "texte/casse.h"
 #include "texte/largeur.h"
+#include "texte/nombres.h"
 
 namespace pupitre {
 namespace terminal {
@@ -91,6 +92,8 @@ void editeur::commencer(std::size_t largeur, std::size_t colonne, bool memoriser
     rangHistorique = historique.size();
     enCours.clear();
     touches.oublier();
+    question = false;
+    aLister.clear();
 }
 
 std::vector<editeur::morceau> editeur::decouper(const std::string& ligne) const {
@@ -115,17 +118,26 @@ std::string editeur::prendreSortie() {
     return s;
 }
 
-std::string editeur::versLaFin() const { return deplacement(curseurEcran, {fin(decouper(texte)).rang + 1, 0}); }
+// While the second Tab's question waits, the cursor is after it, below the
+// line: the row after the question.
+std::string editeur::versLaFin() const {
+    if (question) return "\r\n";
+    return deplacement(curseurEcran, {fin(decouper(texte)).rang + 1, 0});
+}
 
 void editeur::changerLargeur(std::size_t largeur) {
     largeur = std::max<std::size_t>(largeur, 4);
     if (largeur == colonnes) return;
     colonnes = largeur;
     depart = std::min(depart, colonnes);
-    curseurEcran = placeDe(decouper(texte), position);
+    if (!question) curseurEcran = placeDe(decouper(texte), position);
 }
 
 void editeur::redimensionner(std::size_t largeur) {
+    if (question) {
+        changerLargeur(largeur);
+        return;
+    }
     if (curseurEcran.rang > 0) sortie += "\x1b[" + std::to_string(curseurEcran.rang) + "A";
     colonnes = std::max<std::size_t>(largeur, 4);
     redessiner(invite, false);
@@ -134,6 +146,9 @@ void editeur::redimensionner(std::size_t largeur) {
 // A cleared screen shows the whole message again, its rows above the last
 // one too.
 void editeur::redessiner(const std::string& avant, bool effacer) {
+    // A question the second Tab asked is gone with the screen it was on.
+    question = false;
+    aLister.clear();
     sortie += effacer ? "\x1b[H\x1b[2J" : "\r\x1b[J";
     if (effacer)
         for (char c : avantInvite) sortie += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -328,6 +343,10 @@ action actionDe(const frappe& f) {
 }  // namespace
 
 editeur::resultat editeur::appliquer(const frappe& f) {
+    if (question) {
+        repondre(f);
+        return resultat::enCours;
+    }
     const bool tabulationAvant = apresTabulation;
     apresTabulation = false;
     switch (actionDe(f)) {
@@ -425,7 +444,26 @@ void editeur::completer(bool lister) {
     changer(texte.substr(0, debut) + mot + texte.substr(position), debut + mot.size());
     if (rangs.size() < 2 || !lister) return;
     sortie += versLaFin();
+    if (rangs.size() > listeSansQuestion) {
+        sortie += "Afficher les " + nombres::enGroupes(rangs.size()) + " possibilit\u00e9s ? (o/n)";
+        aLister = rangs;
+        question = true;
+        return;
+    }
     sortie += enColonnes(rangs);
+    redessiner(invite, false);
+}
+
+// The key after the question: o (or y, or Space) lists the matches, any
+// other key lists nothing; either way the message and the line come back
+// below, and the key goes no further.
+void editeur::repondre(const frappe& f) {
+    question = false;
+    const bool oui = f.quoi == touche::caractere &&
+                     (f.texte == "o" || f.texte == "O" || f.texte == "y" || f.texte == "Y" || f.texte == " ");
+    sortie += "\r\n";
+    if (oui) sortie += enColonnes(aLister);
+    aLister.clear();
     redessiner(invite, false);
 }
 

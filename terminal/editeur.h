@@ -88,6 +88,8 @@ public:
 
     // The lines Up brings back at the most, as a shell keeps its last ones.
     static constexpr std::size_t historiqueMax = 500;
+    // The matches a second Tab lists without asking first, as a shell does.
+    static constexpr std::size_t listeSansQuestion = 100;
 
 private:
     using place = disposition::place;
@@ -109,6 +111,7 @@ private:
     void couper(std::size_t debut, std::size_t fin);
     void finirLigne();
     void completer(bool lister);
+    void repondre(const frappe& f);
     std::string enColonnes(const std::vector<std::size_t>& rangs) const;
 
     std::size_t precedent(std::size_t octet) const;
@@ -141,6 +144,9 @@ private:
     decodeurDeTouches touches;
     bool apresRetour = false;      // the last line ended with a carriage return
     bool apresTabulation = false;  // the last key was a Tab that completed
+    // The matches a second Tab asked about listing, until the next key.
+    std::vector<std::size_t> aLister;
+    bool question = false;
 };
 
 }  // namespace terminal
