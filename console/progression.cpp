@@ -7,6 +7,7 @@
 #include "terminal/disposition.h"
 #include "terminal/sortie.h"
 #include "texte/largeur.h"
+#include "texte/nombres.h"
 
 namespace pupitre {
 
@@ -20,15 +21,7 @@ long long maintenant() {
 constexpr long long milliseconde = 1000000;
 constexpr long long seconde = 1000 * milliseconde;
 
-// 4500 as "4 500": groups of three digits apart by a space.
-std::string enGroupes(std::size_t n) {
-    std::string chiffres = std::to_string(n), texte;
-    for (std::size_t i = 0; i < chiffres.size(); ++i) {
-        if (i > 0 && (chiffres.size() - i) % 3 == 0) texte += ' ';
-        texte += chiffres[i];
-    }
-    return texte;
-}
+using nombres::enGroupes;
 
 std::string duree(long long nanos) {
     const long long s = (nanos + seconde - 1) / seconde;

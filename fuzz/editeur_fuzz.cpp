@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pupitre::terminal::editeur e;
     e.annoncer(message);
     // Tab completes with one word at times: a second Tab never lists.
-    e.proposer(data[1] >= 128 ? std::vector<std::string>{"L\u00e9onie"} : std::vector<std::string>{},
-               (data[1] & 1) != 0);
+    static const std::vector<std::string> un = {"L\u00e9onie"}, aucun;
+    e.proposer(data[1] >= 128 ? un : aucun, (data[1] & 1) != 0);
 
     auto start = [&](test::Screen& screen) {
         screen = test::Screen(width, height);

@@ -38,8 +38,12 @@ public:
     // What to write if a signal stops the process or hands it to the
     // program while a line is being edited: the way to the row after it.
     virtual void preparerSortie(const std::string& octets) = 0;
-    // A read of the terminal in its own mode, for when editing is off.
+    // A read of the terminal in its own mode, for when editing is off: the
+    // bytes still held from a raw read first.
     virtual std::size_t lireTel(char* place, std::size_t taille) = 0;
+    // True while bytes the terminal sent are held, read at once with the
+    // ones before them: lire() gives the next without waiting.
+    virtual bool tientDesOctets() const { return false; }
 };
 
 }  // namespace terminal

@@ -18,8 +18,9 @@ struct demande {
     bool cachee = false;
     // The words Tab completes the line with, none for a Tab typed as a
     // character; with `parMorceaux` each word of a list separated by commas
-    // or blanks is completed, not the whole line.
-    std::vector<std::string> propositions;
+    // or blanks is completed, not the whole line. The prompt's own words,
+    // which outlive the read: they are not copied.
+    const std::vector<std::string>* propositions = nullptr;
     bool parMorceaux = false;
 };
 

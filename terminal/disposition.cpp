@@ -23,8 +23,15 @@ std::string csi(std::size_t n, char finale) { return "\x1b[" + std::to_string(n)
 // character is several narrow cells, which the terminal wraps one by one.
 std::vector<morceau> decouper(const std::string& ligne, std::size_t depart, std::size_t colonnes, bool masque) {
     std::vector<morceau> morceaux;
-    place ici{0, depart};
-    for (std::size_t i = 0; i < ligne.size();) {
+    decouperDepuis(ligne, morceaux, 0, depart, colonnes, masque);
+    return morceaux;
+}
+
+void decouperDepuis(const std::string& ligne, std::vector<morceau>& morceaux, std::size_t gardes, std::size_t depart,
+                    std::size_t colonnes, bool masque) {
+    if (gardes < morceaux.size()) morceaux.resize(gardes);
+    place ici = morceaux.empty() ? place{0, depart} : morceaux.back().apres;
+    for (std::size_t i = morceaux.empty() ? 0 : morceaux.back().fin; i < ligne.size();) {
         char32_t point = 0;
         std::size_t n = texte::utf8::decoder(ligne.data() + i, ligne.size() - i, point);
         std::size_t large = 0;
@@ -57,7 +64,6 @@ std::vector<morceau> decouper(const std::string& ligne, std::size_t depart, std:
         morceaux.push_back(m);
         i += n;
     }
-    return morceaux;
 }
 
 // Where the terminal's cursor is once the whole line is written: past the

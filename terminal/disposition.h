@@ -29,6 +29,13 @@ struct morceau {
 // of a screen `colonnes` wide. With `masque` they take no column.
 std::vector<morceau> decouper(const std::string& ligne, std::size_t depart, std::size_t colonnes, bool masque);
 
+// The same, the first `gardes` of `morceaux` kept as they are: laid out
+// again from the end of the last one kept. A character's bytes are decoded
+// at most three bytes past its start, so that the characters that end four
+// bytes or more before a change are laid out the same after it.
+void decouperDepuis(const std::string& ligne, std::vector<morceau>& morceaux, std::size_t gardes, std::size_t depart,
+                    std::size_t colonnes, bool masque);
+
 // Where the cursor is once all of them are written, and where it stands on
 // the character holding byte `octet` (the end past the last one).
 place fin(const std::vector<morceau>& morceaux, std::size_t depart);

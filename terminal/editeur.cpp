@@ -5,6 +5,7 @@
 
 #include "texte/casse.h"
 #include "texte/largeur.h"
+#include "texte/nombres.h"
 
 namespace pupitre {
 namespace terminal {
@@ -30,12 +31,12 @@ void editeur::aller(place vers) {
 // Writes the line from its character `premier` on, over what the screen had
 // there, from where the character before it ended: a character that does
 // not fit the rest of a row is wrapped by the terminal itself.
-void editeur::ecrireDepuis(const std::vector<morceau>& morceaux, std::size_t premier) {
+void editeur::ecrireDepuis(std::size_t premier) {
     place depuis = premier > 0 ? morceaux[premier - 1].apres : place{0, depart};
     if (depuis.rang != curseurEcran.rang || depuis.colonne != curseurEcran.colonne) aller(depuis);
     if (curseurEcran.colonne < colonnes) sortie += "\x1b[J";
     for (std::size_t i = premier; i < morceaux.size(); ++i) sortie += montrer(morceaux[i], texte);
-    if (premier < morceaux.size()) curseurEcran = fin(morceaux);
+    if (premier < morceaux.size()) curseurEcran = finDeLigne();
 }
 
 namespace {
@@ -49,36 +50,75 @@ std::size_t debutDe(const Morceaux& morceaux, std::size_t octet) {
     return octet;
 }
 
+// The first character that ends after byte `octet`: the one that holds it.
+template <typename Morceaux>
+std::size_t rangApres(const Morceaux& morceaux, std::size_t octet) {
+    auto i = std::upper_bound(morceaux.begin(), morceaux.end(), octet,
+                              [](std::size_t o, const disposition::morceau& m) { return o < m.fin; });
+    return static_cast<std::size_t>(i - morceaux.begin());
+}
+
 }  // namespace
 
-// The line becomes `nouveau` with the cursor at `curseur`, moved to the end
-// of a character it would cut: bytes inserted before a stray continuation
-// byte may make one character with it. Only what changed is written again,
-// from a byte where a character starts in both the old line and the new one:
-// what stands before it is laid out the same in both.
-void editeur::changer(std::string nouveau, std::size_t curseur) {
-    auto anciens = decouper(texte);
+// The cursor at `curseur`, moved to the end of a character it would cut.
+void editeur::deplacer(std::size_t curseur) {
+    const std::size_t i = rangApres(morceaux, curseur);
+    if (i < morceaux.size() && curseur > morceaux[i].debut) curseur = morceaux[i].fin;
+    position = curseur;
+    aller(placeDe(position));
+}
+
+// Bytes `debut` to `fin` become `ajout`, in place, and the cursor goes to
+// `curseur`, moved to the end of a character it would cut: bytes inserted
+// before a stray continuation byte may make one character with it. The
+// layout is kept between keys and made again only from a few bytes before
+// the change; only what changed is written again, from a byte where a
+// character starts in both the old line and the new one: what stands before
+// it is laid out the same in both.
+void editeur::remplacer(std::size_t debut, std::size_t fin, const std::string& ajout, std::size_t curseur) {
+    // The first byte that differs: the change may start as the text it
+    // replaces does.
+    const std::size_t ancienne = texte.size(), nouvelle = ancienne - (fin - debut) + ajout.size();
+    auto nouvelOctet = [&](std::size_t i) {
+        return i < debut + ajout.size() ? ajout[i - debut] : texte[i - ajout.size() + (fin - debut)];
+    };
+    std::size_t commun = debut;
+    while (commun < ancienne && commun < nouvelle && nouvelOctet(commun) == texte[commun]) ++commun;
+    if (commun == ancienne && commun == nouvelle) {
+        deplacer(curseur);
+        return;
+    }
+    // The characters that may change, as they were.
+    const std::size_t gardes = rangApres(morceaux, commun >= 4 ? commun - 4 : 0);
+    std::vector<morceau> anciens;
+    for (std::size_t i = gardes; i < morceaux.size() && morceaux[i].debut <= commun; ++i)
+        anciens.push_back(morceaux[i]);
+    texte.replace(debut, fin - debut, ajout);
+    disposition::decouperDepuis(texte, morceaux, gardes, depart, colonnes, masque);
+    std::size_t dernier = gardes;
+    while (dernier < morceaux.size() && morceaux[dernier].debut <= commun) ++dernier;
+    const std::vector<morceau> nouveaux(morceaux.begin() + static_cast<long>(gardes),
+                                        morceaux.begin() + static_cast<long>(dernier));
+    std::size_t depuis = commun;
+    for (;;) {
+        std::size_t x = debutDe(anciens, depuis), y = debutDe(nouveaux, depuis);
+        if (x == depuis && y == depuis) break;
+        depuis = std::min(x, y);
+    }
+    std::size_t premier = gardes;
+    while (premier < morceaux.size() && morceaux[premier].debut < depuis) ++premier;
+    ecrireDepuis(premier);
+    deplacer(curseur);
+}
+
+// The line becomes `nouveau`, from the first byte where the two differ.
+void editeur::changer(const std::string& nouveau, std::size_t curseur) {
     std::size_t commun = 0;
     while (commun < nouveau.size() && commun < texte.size() && nouveau[commun] == texte[commun]) ++commun;
-    bool pareil = nouveau == texte;
-    texte = std::move(nouveau);
-    auto morceaux = decouper(texte);
-    for (const morceau& m : morceaux)
-        if (curseur > m.debut && curseur < m.fin) curseur = m.fin;
-    position = curseur;
-    if (!pareil) {
-        std::size_t depuis = commun;
-        for (;;) {
-            std::size_t a = debutDe(anciens, depuis), b = debutDe(morceaux, depuis);
-            if (a == depuis && b == depuis) break;
-            depuis = std::min(a, b);
-        }
-        std::size_t premier = 0;
-        while (premier < morceaux.size() && morceaux[premier].debut < depuis) ++premier;
-        ecrireDepuis(morceaux, premier);
-    }
-    aller(placeDe(morceaux, position));
+    remplacer(commun, texte.size(), nouveau.substr(commun), curseur);
 }
+
+void editeur::disposer() { morceaux = disposition::decouper(texte, depart, colonnes, masque); }
 
 void editeur::commencer(std::size_t largeur, std::size_t colonne, bool memoriser, bool cache) {
     masque = cache;
@@ -91,16 +131,18 @@ void editeur::commencer(std::size_t largeur, std::size_t colonne, bool memoriser
     rangHistorique = historique.size();
     enCours.clear();
     touches.oublier();
+    question = false;
+    aLister.clear();
+    morceaux.clear();
 }
 
-std::vector<editeur::morceau> editeur::decouper(const std::string& ligne) const {
-    return disposition::decouper(ligne, depart, colonnes, masque);
-}
+editeur::place editeur::finDeLigne() const { return morceaux.empty() ? place{0, depart} : morceaux.back().apres; }
 
-editeur::place editeur::fin(const std::vector<morceau>& morceaux) const { return disposition::fin(morceaux, depart); }
-
-editeur::place editeur::placeDe(const std::vector<morceau>& morceaux, std::size_t octet) const {
-    return disposition::placeDe(morceaux, octet, depart);
+// The cursor on a character stands where the one before it ended.
+editeur::place editeur::placeDe(std::size_t octet) const {
+    const std::size_t i = rangApres(morceaux, octet);
+    if (i == morceaux.size()) return finDeLigne();
+    return i == 0 ? place{0, depart} : morceaux[i - 1].apres;
 }
 
 std::string editeur::montrer(const morceau& m, const std::string& ligne) const {
@@ -115,17 +157,27 @@ std::string editeur::prendreSortie() {
     return s;
 }
 
-std::string editeur::versLaFin() const { return deplacement(curseurEcran, {fin(decouper(texte)).rang + 1, 0}); }
+// While the second Tab's question waits, the cursor is after it, below the
+// line: the row after the question.
+std::string editeur::versLaFin() const {
+    if (question) return "\r\n";
+    return deplacement(curseurEcran, {finDeLigne().rang + 1, 0});
+}
 
 void editeur::changerLargeur(std::size_t largeur) {
     largeur = std::max<std::size_t>(largeur, 4);
     if (largeur == colonnes) return;
     colonnes = largeur;
     depart = std::min(depart, colonnes);
-    curseurEcran = placeDe(decouper(texte), position);
+    disposer();
+    if (!question) curseurEcran = placeDe(position);
 }
 
 void editeur::redimensionner(std::size_t largeur) {
+    if (question) {
+        changerLargeur(largeur);
+        return;
+    }
     if (curseurEcran.rang > 0) sortie += "\x1b[" + std::to_string(curseurEcran.rang) + "A";
     colonnes = std::max<std::size_t>(largeur, 4);
     redessiner(invite, false);
@@ -134,30 +186,26 @@ void editeur::redimensionner(std::size_t largeur) {
 // A cleared screen shows the whole message again, its rows above the last
 // one too.
 void editeur::redessiner(const std::string& avant, bool effacer) {
+    // A question the second Tab asked is gone with the screen it was on.
+    question = false;
+    aLister.clear();
     sortie += effacer ? "\x1b[H\x1b[2J" : "\r\x1b[J";
     if (effacer)
         for (char c : avantInvite) sortie += c == '\n' ? std::string("\r\n") : std::string(1, c);
     // The message's last row is laid out as a line of its own from column 0,
     // shown even when the line is hidden.
-    std::string ligne;
-    ligne.swap(texte);
-    texte = avant;
-    depart = 0;
-    const bool cache = masque;
-    masque = false;
-    auto morceauxAvant = decouper(texte);
-    for (const morceau& m : morceauxAvant) sortie += montrer(m, texte);
-    depart = fin(morceauxAvant).colonne;
-    masque = cache;
-    texte.swap(ligne);
+    const auto morceauxAvant = disposition::decouper(avant, 0, colonnes, false);
+    for (const morceau& m : morceauxAvant) sortie += disposition::montrer(m, avant);
+    depart = disposition::fin(morceauxAvant, 0).colonne;
     curseurEcran = {0, depart};
-    auto morceaux = decouper(texte);
-    ecrireDepuis(morceaux, 0);
-    aller(placeDe(morceaux, position));
+    disposer();
+    ecrireDepuis(0);
+    aller(placeDe(position));
 }
 
 void editeur::abandonner() {
     texte.clear();
+    morceaux.clear();
     position = 0;
     rangHistorique = historique.size();
     touches.oublier();
@@ -172,15 +220,13 @@ void editeur::delaiEcoule() {
 
 std::size_t editeur::precedent(std::size_t octet) const {
     if (octet == 0) return 0;
-    for (const morceau& m : decouper(texte))
-        if (octet <= m.fin) return m.debut;
-    return octet;
+    const std::size_t i = rangApres(morceaux, octet - 1);
+    return i < morceaux.size() ? morceaux[i].debut : octet;
 }
 
 std::size_t editeur::suivant(std::size_t octet) const {
-    for (const morceau& m : decouper(texte))
-        if (octet < m.fin) return m.fin;
-    return texte.size();
+    const std::size_t i = rangApres(morceaux, octet);
+    return i < morceaux.size() ? morceaux[i].fin : texte.size();
 }
 
 // Back over white space, then over a word. With `blancsSeuls` a word is
@@ -203,24 +249,17 @@ std::size_t editeur::motApres(std::size_t octet) const {
 void editeur::historiqueVers(std::size_t rang) {
     if (rangHistorique == historique.size()) enCours = texte;
     rangHistorique = rang;
-    std::string ligne = rang == historique.size() ? enCours : historique[rang];
-    std::size_t bout = ligne.size();
-    changer(std::move(ligne), bout);
+    const std::string& ligne = rang == historique.size() ? enCours : historique[rang];
+    changer(ligne, ligne.size());
 }
 
-void editeur::inserer(const std::string& octets) {
-    std::string nouveau = texte;
-    nouveau.insert(position, octets);
-    changer(std::move(nouveau), position + octets.size());
-}
+void editeur::inserer(const std::string& octets) { remplacer(position, position, octets, position + octets.size()); }
 
 // Bytes `debut` to `fin` of the line go, and the cursor stands where they
 // were. An empty range changes nothing, and writes nothing.
 void editeur::effacer(std::size_t debut, std::size_t fin) {
     if (debut >= fin) return;
-    std::string nouveau = texte;
-    nouveau.erase(debut, fin - debut);
-    changer(std::move(nouveau), debut);
+    remplacer(debut, fin, std::string(), debut);
 }
 
 // The same, kept for Ctrl-Y; as in a shell, an empty range keeps what was
@@ -232,7 +271,7 @@ void editeur::couper(std::size_t debut, std::size_t fin) {
 }
 
 void editeur::finirLigne() {
-    aller({fin(decouper(texte)).rang + 1, 0});
+    aller({finDeLigne().rang + 1, 0});
     if (memoire && !texte.empty() && (historique.empty() || historique.back() != texte)) {
         // The oldest line goes once the history is full.
         if (historique.size() >= historiqueMax) historique.erase(historique.begin());
@@ -328,6 +367,10 @@ action actionDe(const frappe& f) {
 }  // namespace
 
 editeur::resultat editeur::appliquer(const frappe& f) {
+    if (question) {
+        repondre(f);
+        return resultat::enCours;
+    }
     const bool tabulationAvant = apresTabulation;
     apresTabulation = false;
     switch (actionDe(f)) {
@@ -337,7 +380,7 @@ editeur::resultat editeur::appliquer(const frappe& f) {
             inserer(f.texte);
             break;
         case action::tabulation:
-            if (propositions.empty()) {
+            if (!propositions) {
                 inserer("\t");
                 break;
             }
@@ -349,22 +392,22 @@ editeur::resultat editeur::appliquer(const frappe& f) {
             apresRetour = f.lettre == '\r';
             return resultat::ligneFinie;
         case action::avant:
-            changer(texte, precedent(position));
+            deplacer(precedent(position));
             break;
         case action::apres:
-            changer(texte, suivant(position));
+            deplacer(suivant(position));
             break;
         case action::motAvant:
-            changer(texte, motAvant(position, false));
+            deplacer(motAvant(position, false));
             break;
         case action::motApres:
-            changer(texte, motApres(position));
+            deplacer(motApres(position));
             break;
         case action::debut:
-            changer(texte, 0);
+            deplacer(0);
             break;
         case action::fin:
-            changer(texte, texte.size());
+            deplacer(texte.size());
             break;
         case action::effacerAvant:
             effacer(precedent(position), position);
@@ -419,13 +462,32 @@ void editeur::completer(bool lister) {
         std::size_t coupure = texte.find_last_of(", \t", position == 0 ? 0 : position - 1);
         debut = coupure == std::string::npos || position == 0 ? 0 : coupure + 1;
     }
-    const std::vector<std::size_t> rangs = texte::commencantPar(propositions, texte.substr(debut, position - debut));
+    const std::vector<std::size_t> rangs = texte::commencantPar(*propositions, texte.substr(debut, position - debut));
     if (rangs.empty()) return;
-    const std::string mot = rangs.size() == 1 ? propositions[rangs[0]] : texte::partCommune(propositions, rangs);
+    const std::string mot = rangs.size() == 1 ? (*propositions)[rangs[0]] : texte::partCommune(*propositions, rangs);
     changer(texte.substr(0, debut) + mot + texte.substr(position), debut + mot.size());
     if (rangs.size() < 2 || !lister) return;
     sortie += versLaFin();
+    if (rangs.size() > listeSansQuestion) {
+        sortie += "Afficher les " + nombres::enGroupes(rangs.size()) + " possibilit\u00e9s ? (o/n)";
+        aLister = rangs;
+        question = true;
+        return;
+    }
     sortie += enColonnes(rangs);
+    redessiner(invite, false);
+}
+
+// The key after the question: o (or y, or Space) lists the matches, any
+// other key lists nothing; either way the message and the line come back
+// below, and the key goes no further.
+void editeur::repondre(const frappe& f) {
+    question = false;
+    const bool oui = f.quoi == touche::caractere &&
+                     (f.texte == "o" || f.texte == "O" || f.texte == "y" || f.texte == "Y" || f.texte == " ");
+    sortie += "\r\n";
+    if (oui) sortie += enColonnes(aLister);
+    aLister.clear();
     redessiner(invite, false);
 }
 
@@ -440,7 +502,7 @@ std::string editeur::enColonnes(const std::vector<std::size_t>& rangs) const {
     std::vector<std::size_t> largeurs;
     std::size_t plusLarge = 1;
     for (std::size_t r : rangs) {
-        std::string mot = propositions[r];
+        std::string mot = (*propositions)[r];
         if (texte::largeur(mot) > largeurMax)
             mot = disposition::couperA(mot, largeurMax > 1 ? largeurMax - 1 : 0) + "\u2026";
         largeurs.push_back(texte::largeur(mot));

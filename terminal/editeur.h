@@ -75,32 +75,39 @@ public:
     }
     const std::string& message() const { return invite; }
 
-    // The words Tab completes the line with, none for a Tab typed as a
-    // character; with `parMorceaux`, each word of a list separated by
-    // commas or blanks is completed, not the whole line.
-    void proposer(std::vector<std::string> mots, bool parMorceaux) {
-        propositions = std::move(mots);
+    // The words Tab completes the line with, none (nullptr) for a Tab typed
+    // as a character; with `parMorceaux`, each word of a list separated by
+    // commas or blanks is completed, not the whole line. They are referred
+    // to, not copied: they must last as long as the line is edited.
+    void proposer(const std::vector<std::string>* mots, bool parMorceaux) {
+        propositions = mots && !mots->empty() ? mots : nullptr;
         completerParMorceaux = parMorceaux;
     }
+    void proposer(const std::vector<std::string>& mots, bool parMorceaux) { proposer(&mots, parMorceaux); }
+    void proposer(std::vector<std::string>&&, bool) = delete;
 
     // The lines entered, the oldest first.
     const std::vector<std::string>& lignesEntrees() const { return historique; }
 
     // The lines Up brings back at the most, as a shell keeps its last ones.
     static constexpr std::size_t historiqueMax = 500;
+    // The matches a second Tab lists without asking first, as a shell does.
+    static constexpr std::size_t listeSansQuestion = 100;
 
 private:
     using place = disposition::place;
     using morceau = disposition::morceau;
 
-    std::vector<morceau> decouper(const std::string& ligne) const;
-    place fin(const std::vector<morceau>& morceaux) const;
-    place placeDe(const std::vector<morceau>& morceaux, std::size_t octet) const;
+    void disposer();
+    place finDeLigne() const;
+    place placeDe(std::size_t octet) const;
     std::string montrer(const morceau& m, const std::string& ligne) const;
     std::string deplacement(place de, place vers) const;
     void aller(place vers);
-    void ecrireDepuis(const std::vector<morceau>& morceaux, std::size_t premier);
-    void changer(std::string nouveau, std::size_t curseur);
+    void ecrireDepuis(std::size_t premier);
+    void deplacer(std::size_t curseur);
+    void remplacer(std::size_t debut, std::size_t fin, const std::string& ajout, std::size_t curseur);
+    void changer(const std::string& nouveau, std::size_t curseur);
     void normaliser();
 
     resultat appliquer(const frappe& f);
@@ -109,6 +116,7 @@ private:
     void couper(std::size_t debut, std::size_t fin);
     void finirLigne();
     void completer(bool lister);
+    void repondre(const frappe& f);
     std::string enColonnes(const std::vector<std::size_t>& rangs) const;
 
     std::size_t precedent(std::size_t octet) const;
@@ -122,10 +130,12 @@ private:
     // again when the screen is cleared.
     std::string avantInvite;
     std::vector<std::string> historique;
-    std::vector<std::string> propositions;
+    const std::vector<std::string>* propositions = nullptr;
     bool completerParMorceaux = false;
 
     std::string texte;
+    // The layout of `texte`, kept between keys.
+    std::vector<morceau> morceaux;
     std::size_t position = 0;
     std::size_t colonnes = 80;
     std::size_t depart = 0;  // the column the line starts at
@@ -141,6 +151,9 @@ private:
     decodeurDeTouches touches;
     bool apresRetour = false;      // the last line ended with a carriage return
     bool apresTabulation = false;  // the last key was a Tab that completed
+    // The matches a second Tab asked about listing, until the next key.
+    std::vector<std::size_t> aLister;
+    bool question = false;
 };
 
 }  // namespace terminal

@@ -63,7 +63,7 @@ void sansEdition() {
     c.edition = false;
     if (!c.ligne) return;
     c.ligne->couper();
-    if (std::cin.rdbuf() == &*c.ligne && !c.ligne->tientEncore())
+    if (std::cin.rdbuf() == &*c.ligne && !c.ligne->resteALire())
         std::cin.rdbuf(c.clavier ? &*c.clavier : c.entreeRemplacee);
 }
 

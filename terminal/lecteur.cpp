@@ -109,8 +109,12 @@ std::optional<std::string> lecteurDeLignes::lire(const demande& d) {
     edition.annoncer(message, d.message.substr(0, d.message.size() - message.size()));
     edition.proposer(d.propositions, d.parMorceaux);
     edition.commencer(terminal.largeur(), depart, !d.cachee, d.cachee);
-    terminal.preparerSortie(edition.versLaFin());
+    std::string secours = edition.versLaFin();
+    terminal.preparerSortie(secours);
     std::optional<std::string> ligne;
+    // The keys the terminal sent at once (a paste) are shown at once, and
+    // the way out for a signal made ready only when it changed.
+    std::string aEcrire;
     for (;;) {
         char octet = 0;
         auto r = suivant(octet, edition.enSuspens() ? attenteSuite : -1);
@@ -120,27 +124,40 @@ std::optional<std::string> lecteurDeLignes::lire(const demande& d) {
         } else if (r == terminalBrut::lu::signal) {
             // The program handled an interrupt, and the typed line went with
             // it as it does at a terminal; or the process was stopped and
-            // goes on. Either way the screen moved on: the line is drawn
-            // again on the row the cursor is on.
+            // goes on. Either way the screen moved on, from what was written
+            // last: the line is drawn again, whole, on the row the cursor is
+            // on. A new size redraws from what the screen shows.
             auto vu = terminal.evenementVu();
-            if (vu == terminalBrut::evenement::interrompu) edition.abandonner();
-            if (vu == terminalBrut::evenement::redimensionne)
+            if (vu == terminalBrut::evenement::redimensionne) {
+                if (!aEcrire.empty()) terminal.ecrire(aEcrire);
+                aEcrire.clear();
                 edition.redimensionner(terminal.largeur());
-            else if (vu != terminalBrut::evenement::aucun)
+            } else if (vu != terminalBrut::evenement::aucun) {
+                aEcrire.clear();
+                if (vu == terminalBrut::evenement::interrompu) edition.abandonner();
                 edition.redessiner(message, false);
+            }
         } else if (r == terminalBrut::lu::fin) {
             edition.delaiEcoule();
-            terminal.ecrire(edition.prendreSortie() + edition.versLaFin());
+            terminal.ecrire(aEcrire + edition.prendreSortie() + edition.versLaFin());
             break;
         } else {
             edition.changerLargeur(terminal.largeur());
             fait = edition.recevoir(octet);
         }
-        auto octets = edition.prendreSortie();
-        if (!octets.empty()) terminal.ecrire(octets);
+        aEcrire += edition.prendreSortie();
+        const bool finie = fait != editeur::resultat::enCours;
+        if (finie || !terminal.tientDesOctets()) {
+            if (!aEcrire.empty()) terminal.ecrire(aEcrire);
+            aEcrire.clear();
+        }
         if (fait == editeur::resultat::ligneFinie) ligne = edition.ligne();
-        if (fait != editeur::resultat::enCours) break;
-        terminal.preparerSortie(edition.versLaFin());
+        if (finie) break;
+        if (aEcrire.empty()) {
+            std::string versLaFin = edition.versLaFin();
+            if (versLaFin != secours) terminal.preparerSortie(versLaFin);
+            secours = std::move(versLaFin);
+        }
     }
     terminal.sortir();
     return ligne;

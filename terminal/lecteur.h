@@ -79,6 +79,8 @@ public:
     void couper() { actif = false; }
     bool edite() const { return actif; }
     bool tientEncore() const { return gptr() != egptr(); }
+    // That, or bytes the terminal sent after the last line, read with it.
+    bool resteALire() const { return tientEncore() || terminal.tientDesOctets(); }
 
     lecteurDeLignes lecteur;
 

@@ -88,7 +88,7 @@ bool lireLigne(std::string& ligne, const facon& f) {
     demande d;
     d.message = dernierMessage;
     d.cachee = f.cachee;
-    if (f.propositions) d.propositions = *f.propositions;
+    d.propositions = f.propositions;
     d.parMorceaux = f.parMorceaux;
     demanderLaLigne(d);
     // A read that fails at once leaves its string as it was.

@@ -13,6 +13,7 @@
 #include "cas.h"
 #include "console.h"
 #include "console/saisie.h"
+#include "ecran.h"
 #include "essai.h"
 #include "terminal/editeur.h"
 #include "texte/casse.h"
@@ -223,6 +224,58 @@ TEST(Tab, TheSecondInARowListsTheMatchesThenDrawsTheLineAgain) {
     EXPECT_NE(second.find("L\u00e9", message), std::string::npos) << second;
     EXPECT_EQ(e.ligne(), "L\u00e9");
 }
+
+// Past a hundred matches the second Tab asks before it lists them, as a
+// shell does; the key that answers goes no further, and the message and the
+// line come back below.
+struct QuestionCase {
+    const char* name;
+    std::size_t words;
+    std::string keys;
+    std::vector<std::string> rows;  // the first rows and the last one
+};
+
+class TabQuestion : public testing::TestWithParam<QuestionCase> {};
+
+TEST_P(TabQuestion, AsksPastAHundredMatches) {
+    const auto& c = GetParam();
+    std::vector<std::string> words;
+    for (std::size_t i = 1; i <= c.words; ++i)
+        words.push_back("m" + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i));
+    pupitre::terminal::editeur e;
+    test::Screen screen(40, 60);
+    screen.write(M);
+    screen.write(typed(e, words, 40, c.keys));
+    std::vector<std::string> rows = screen.rows();
+    ASSERT_GE(rows.size(), c.rows.size());
+    std::vector<std::string> seen(rows.begin(), rows.begin() + static_cast<long>(c.rows.size() - 1));
+    seen.push_back(rows.back());
+    EXPECT_EQ(seen, c.rows);
+    EXPECT_EQ(e.ligne(), "m");
+    EXPECT_EQ(screen.row() + 1, rows.size());
+    EXPECT_EQ(screen.col(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tab, TabQuestion,
+    testing::Values(
+        QuestionCase{
+            "a_hundred_are_listed_at_once", 100, "m\t\t", {"? m", "m001  m016  m031  m046  m061  m076  m091", "? m"}},
+        QuestionCase{"n_lists_nothing", 101, "m\t\tn", {"? m", "Afficher les 101 possibilit\u00e9s ? (o/n)", "? m"}},
+        QuestionCase{"another_key_lists_nothing_and_is_not_typed",
+                     101,
+                     "m\t\tx",
+                     {"? m", "Afficher les 101 possibilit\u00e9s ? (o/n)", "? m"}},
+        QuestionCase{
+            "o_lists_them",
+            101,
+            "m\t\to",
+            {"? m", "Afficher les 101 possibilit\u00e9s ? (o/n)", "m001  m016  m031  m046  m061  m076  m091", "? m"}},
+        QuestionCase{"the_count_is_written_in_groups_of_three",
+                     2345,
+                     "m\t\tn",
+                     {"? m", "Afficher les 2 345 possibilit\u00e9s ? (o/n)", "? m"}}),
+    test::CaseName());
 
 // The second Tab lists the matches in columns, down each column first, as
 // a shell does: whole words within the window, a word wider than it cut.

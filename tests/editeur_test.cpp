@@ -191,7 +191,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "e\xcc\x81"
                 "a",
                 3},
-        KeyCase{"ctrl_l_redraws_the_message_and_the_line", 40, "Nom : ", "abc\x1b[D\x0cX", "abXc", 3}),
+        KeyCase{"ctrl_l_redraws_the_message_and_the_line", 40, "Nom : ", "abc\x1b[D\x0cX", "abXc", 3},
+        // The layout kept between keys, laid out again from the change.
+        KeyCase{"an_edit_in_the_middle_of_a_wrapped_line", 10, "> ",
+                "abcdefghijklmnop\x1b[D\x1b[D\x1b[D\x1b[D\x1b[D\x1b[D\x1b[D\x1b[DXY\x7f", "abcdefghXijklmnop", 9},
+        KeyCase{"a_wide_character_across_the_edge", 10, "> ", "abcdefg\u65e5h\x1b[D\x1b[DZ\x7fZZ", "abcdefgZZ\u65e5h",
+                9},
+        KeyCase{"ctrl_a_then_typing_on_a_three_row_line", 10, "> ", longText.substr(0, 25) + "\x01XYZ\x1b[3~",
+                "XYZ" + longText.substr(1, 24), 3},
+        KeyCase{"backspace_over_a_combining_mark_at_a_row_s_start", 10, "> ", "abcdefgh\xcc\x81i\x7f\x7fj", "abcdefgj",
+                8},
+        KeyCase{"a_mark_typed_after_a_character_cut_short", 10, "> ", "abcdefg\xe2\x82\xac\x1b[D\x1b[C\xcc\x81",
+                "abcdefg\xe2\x82\xac\xcc\x81", 12}),
     test::CaseName());
 
 TEST(Editeur, EnterEndsTheLineAndCtrlDOnAnEmptyLineIsTheEnd) {
@@ -300,6 +311,29 @@ TEST(Editeur, AWiderScreenLaysTheLineOutAgain) {
     // From the end of a 40-column layout, Home stays on the row.
     EXPECT_EQ(e.curseur(), 0u);
     EXPECT_NE(e.prendreSortie().find("\x1b[36D"), std::string::npos);
+}
+
+// A resize between two keys: what is typed after it is laid out for the
+// new width.
+// The line wraps at 20 columns, then the window is 12 wide: the redraw
+// starts on a fresh screen's first row, as at the line's first row.
+TEST(Editeur, AResizeBetweenTwoKeysLaysOutWhatFollowsForTheNewWidth) {
+    editeur e;
+    e.annoncer("Nom : ");
+    e.commencer(20, 6);
+    for (char c : std::string("abcdefghijklmnop")) e.recevoir(c);
+    e.prendreSortie();
+    e.redimensionner(12);
+    test::Screen screen(12);
+    screen.write(e.prendreSortie());
+    for (char c : std::string("qr\x1b[D\x1b[DX")) e.recevoir(c);
+    screen.write(e.prendreSortie());
+    EXPECT_EQ(e.ligne(), "abcdefghijklmnopXqr");
+    auto whole = test::drawn(12, "Nom : ", e.ligne());
+    auto before = test::drawn(12, "Nom : ", e.ligne().substr(0, e.curseur()));
+    EXPECT_EQ(screen.rows(), whole.rows());
+    EXPECT_EQ(screen.row(), before.row());
+    EXPECT_EQ(screen.col(), before.col());
 }
 
 TEST(Editeur, ARedrawAfterAStopShowsTheMessageAndTheLine) {

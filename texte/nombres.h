@@ -1,7 +1,9 @@
 #ifndef PUPITRE_TEXTE_NOMBRES_H
 #define PUPITRE_TEXTE_NOMBRES_H
 
+#include <cstddef>
 #include <limits>
+#include <string>
 #include <type_traits>
 
 // The rules of numbers that the prompts and the reader share: an integer's
@@ -13,6 +15,17 @@ namespace nombres {
 
 // A decimal digit; a negative value (the end) is none.
 inline bool chiffre(int c) { return c >= '0' && c <= '9'; }
+
+// 2345 as "2 345": groups of three digits apart by a space.
+inline std::string enGroupes(std::size_t n) {
+    const std::string chiffres = std::to_string(n);
+    std::string texte;
+    for (std::size_t i = 0; i < chiffres.size(); ++i) {
+        if (i > 0 && (chiffres.size() - i) % 3 == 0) texte += ' ';
+        texte += chiffres[i];
+    }
+    return texte;
+}
 
 // Whether the integer of that sign and magnitude fits type T: never with a
 // minus sign before an unsigned type, "-0" included.

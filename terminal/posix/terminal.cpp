@@ -28,6 +28,7 @@ termios propre;  // the terminal's own mode, as found at the line's start
 termios brut;
 volatile sig_atomic_t enBrut = 0;
 volatile sig_atomic_t vu = 0;  // a terminalBrut::evenement
+volatile sig_atomic_t tailleChangee = 1;
 char secours[256];
 volatile sig_atomic_t tailleSecours = 0;
 
@@ -88,6 +89,7 @@ void surSignal(int sig, siginfo_t* info, void* contexte) {
     // A new size changes nothing of the terminal's mode: the reading loop
     // draws the line or the list again for it.
     if (sig == SIGWINCH) {
+        tailleChangee = 1;
         if (enBrut && vu == 0) vu = static_cast<sig_atomic_t>(terminalBrut::evenement::redimensionne);
         transmettre(sig, info, contexte);
         errno = erreur;
@@ -152,6 +154,8 @@ public:
         }
         vu = 0;
         tailleSecours = 0;
+        // The window may have changed while no handler of ours watched it.
+        tailleChangee = 1;
         nous = {};
         nous.sa_sigaction = surSignal;
         nous.sa_flags = SA_SIGINFO;
@@ -180,9 +184,15 @@ public:
         std::fill(std::begin(installes), std::end(installes), false);
     }
 
+    // What the terminal has is read at once, and given a byte at a time.
     // The wait is cut in slices, so that a signal that came just before it
     // is seen soon even when no key follows.
     lu lire(char& octet, int attente) override {
+        if (vu != 0) return lu::signal;
+        if (tenus < recus) {
+            octet = lus[tenus++];
+            return lu::octet;
+        }
         using horloge = std::chrono::steady_clock;
         auto limite = horloge::now() + std::chrono::milliseconds(std::max(attente, 0));
         for (;;) {
@@ -197,31 +207,38 @@ public:
             int pret = ::poll(&attendu, 1, tranche);
             if (pret < 0 && errno != EINTR) return lu::fin;
             if (pret <= 0) continue;
-            ssize_t n = ::read(0, &octet, 1);
-            if (n == 1) return lu::octet;
+            ssize_t n = ::read(0, lus, sizeof lus);
+            if (n > 0) {
+                recus = static_cast<std::size_t>(n);
+                tenus = 1;
+                octet = lus[0];
+                return lu::octet;
+            }
             if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
             return lu::fin;
         }
     }
 
+    // After an interrupt, what was typed and not yet read goes, as the
+    // terminal drops what it holds.
     evenement evenementVu() override {
         auto e = static_cast<evenement>(vu);
         vu = 0;
+        if (e == evenement::interrompu) tenus = recus;
         return e;
     }
 
     void ecrire(const std::string& octets) override { ecrireTout(octets.data(), octets.size()); }
 
+    // Asked of the terminal again only after SIGWINCH, or at a line's start.
     std::size_t largeur() override {
-        winsize taille{};
-        if (::ioctl(1, TIOCGWINSZ, &taille) == 0 && taille.ws_col > 0) return taille.ws_col;
-        return 80;
+        taille();
+        return colonnes;
     }
 
     std::size_t hauteur() override {
-        winsize taille{};
-        if (::ioctl(1, TIOCGWINSZ, &taille) == 0 && taille.ws_row > 0) return taille.ws_row;
-        return 24;
+        taille();
+        return rangs;
     }
 
     void preparerSortie(const std::string& octets) override {
@@ -233,13 +250,38 @@ public:
         ::sigprocmask(SIG_SETMASK, &avant, nullptr);
     }
 
+    // The bytes held from a raw read come first, their carriage returns
+    // made line feeds where the terminal's own mode does so.
     std::size_t lireTel(char* place, std::size_t taille) override {
+        if (tenus < recus) {
+            const std::size_t n = std::min(taille, recus - tenus);
+            std::memcpy(place, lus + tenus, n);
+            tenus += n;
+            if (propre.c_iflag & ICRNL) std::replace(place, place + n, '\r', '\n');
+            return n;
+        }
         for (;;) {
             ssize_t n = ::read(0, place, taille);
             if (n >= 0) return static_cast<std::size_t>(n);
             if (errno != EINTR) return 0;
         }
     }
+
+    bool tientDesOctets() const override { return tenus < recus; }
+
+private:
+    void taille() {
+        if (!tailleChangee) return;
+        tailleChangee = 0;
+        winsize lue{};
+        const bool dite = ::ioctl(1, TIOCGWINSZ, &lue) == 0;
+        colonnes = dite && lue.ws_col > 0 ? lue.ws_col : 80;
+        rangs = dite && lue.ws_row > 0 ? lue.ws_row : 24;
+    }
+
+    char lus[4096];
+    std::size_t tenus = 0, recus = 0;  // lus[tenus, recus) not given yet
+    std::size_t colonnes = 80, rangs = 24;
 };
 
 // Reached from the console layer's start-up too: made on first use.

@@ -16,6 +16,7 @@
 //   arret         Ctrl-Z is handled by the program, which does not stop
 //   lent          the program works a second before it asks
 //   sans-edition  editing turned off, then one line prompt
+//   coupee        one line prompt, then editing turned off, then another
 //   liste         a word chosen in a list, then one line prompt
 //   liste-defaut  the same, with a default
 //   liste-large   a list of words wider than 40 columns
@@ -139,6 +140,11 @@ int main(int argc, char** argv) {
     } else if (scenario == "sans-edition") {
         pupitre::sansEdition();
         lignes(1);
+    } else if (scenario == "coupee") {
+        lignes(1);
+        pupitre::sansEdition();
+        pupitre::saisie<std::string> apres("Ensuite : ");
+        montrer(apres.demander());
     } else if (scenario == "liste" || scenario == "liste-defaut") {
         pupitre::saisie<std::string> choix("Votre choix : ", {"Ajouter", "Supprimer", "\u00c9diter", "Quitter"});
         choix.liste();

@@ -493,6 +493,17 @@ def editing_off(program, mode):
     check(term.finish()[0] == 0, "the program failed")
 
 
+def editing_cut_after_a_paste(program, mode):
+    """Two lines pasted at once, editing turned off after the first: the
+    second, read from the terminal with the first, still answers."""
+    term = Terminal(program, [mode, "coupee"])
+    term.expect("Ligne 1 : ")
+    term.type("un\rdeux\r")
+    term.expect_answer("un")
+    term.expect_answer("deux")
+    check(term.finish()[0] == 0, "the program failed")
+
+
 def output_not_a_terminal(program, mode):
     """A terminal on the input side only: the line is read as typed."""
     term = Terminal("/bin/sh", ["-c", f"'{program}' {mode} lignes 1 | cat"])
@@ -590,6 +601,7 @@ CASES = {
     "clear": clear,
     "clear_through_a_pipe": clear_through_a_pipe,
     "editing_off": editing_off,
+    "editing_cut_after_a_paste": editing_cut_after_a_paste,
     "output_not_a_terminal": output_not_a_terminal,
     "escape_through_a_pipe": escape_through_a_pipe,
     "secret": secret,

@@ -1,0 +1,61 @@
+// The line editor's engine as a person types, for instruction counts
+// (callgrind): a line of LENGTH characters typed, then 100 keys counted on
+// their own, and the bytes they write.
+//
+//   valgrind --tool=callgrind --instr-atstart=no pupitre-bench-editeur KEYS LENGTH
+// KEYS: fin (typed at the end), gauche (Left), effacer (Backspace at the
+// end), debut (typed after Ctrl-A, the whole tail moved each time), coller
+// (the line is a paste, counted whole: LENGTH keys).
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#if defined(__has_include)
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
+#endif
+#ifndef CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
+#include "terminal/editeur.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: " << argv[0] << " fin|gauche|effacer|debut|coller LENGTH\n";
+        return 2;
+    }
+    const std::string touches = argv[1];
+    const std::size_t longueur = std::strtoul(argv[2], nullptr, 10);
+    pupitre::terminal::editeur e;
+    e.annoncer("Nom : ");
+    e.commencer(80, 6);
+    auto taper = [&e](const std::string& octets) {
+        std::size_t ecrits = 0;
+        for (char o : octets) {
+            e.recevoir(o);
+            ecrits += e.prendreSortie().size();
+        }
+        return ecrits;
+    };
+    std::string ligne;
+    for (std::size_t i = 0; i < longueur; ++i) ligne += static_cast<char>('a' + i % 26);
+    std::string compte;
+    if (touches == "coller") {
+        compte = ligne;
+    } else {
+        taper(ligne);
+        if (touches == "debut") taper("\x01");
+        const std::string une = touches == "gauche" ? "\x1b[D" : touches == "effacer" ? "\x7f" : "x";
+        for (int i = 0; i < 100; ++i) compte += une;
+    }
+    CALLGRIND_START_INSTRUMENTATION;
+    const std::size_t ecrits = taper(compte);
+    CALLGRIND_STOP_INSTRUMENTATION;
+    std::cout << ecrits << " octets pour " << (touches == "coller" ? longueur : 100) << " touches, ligne de "
+              << e.ligne().size() << " octets\n";
+    return 0;
+}
