@@ -1,5 +1,6 @@
 #include "terminal/flux.h"
 
+#include <atomic>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -42,8 +43,13 @@ struct consoles {
 // before the first prompt.
 std::streambuf* const entreeDuDemarrage = std::cin.rdbuf();
 
+// Reached several times an answer: once made, through a plain pointer.
+std::atomic<consoles*> faites{nullptr};
+
 consoles& lesConsoles() {
+    if (consoles* c = faites.load(std::memory_order_acquire)) return *c;
     static consoles c(entreeDuDemarrage);
+    faites.store(&c, std::memory_order_release);
     return c;
 }
 
