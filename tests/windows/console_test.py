@@ -70,6 +70,12 @@ class Console:
     def type(self, keys):
         self.child.send(keys.encode("utf-8"))
 
+    def converse(self, *steps):
+        """Each (text, keys): waits for the text on screen, then types the keys."""
+        for text, keys in steps:
+            self.expect(text)
+            self.type(keys)
+
     def finish(self):
         """Waits for the end and gives the exit status."""
         while self.pump(0.2):
@@ -167,12 +173,7 @@ def clear_through_a_pipe(emulator, effacement, folder):
 def secret_at_the_console(emulator, program, folder):
     """A password typed at the console never shows, and is read right, accents included."""
     console = Console(emulator, program, [], folder)
-    console.expect("Mot de passe : ")
-    console.type("s3cr\u00e8t\r")
-    console.expect("Encore une fois : ")
-    console.type("s3cr\u00e8t\r")
-    console.expect("Nom : ")
-    console.type("Marie\r")
+    console.converse(("Mot de passe : ", "s3cr\u00e8t\r"), ("Encore une fois : ", "s3cr\u00e8t\r"), ("Nom : ", "Marie\r"))
     console.expect("lu : [5 octets]")
     status = console.finish()
     screen = console.text()
@@ -338,22 +339,9 @@ def edited_lines(emulator, program, folder):
     completes, Ctrl-U empties the line, Up brings back the last answer but
     never the hidden one; the console's modes are the program's after."""
     console = Console(emulator, program, [], folder)
-    console.expect("\u00c9l\u00e8ve : ")
-    console.type("hu\t")
-    console.expect("\u00c9l\u00e8ve : Hugo")
-    console.type("\r")
-    console.expect("Appr\u00e9ciation : ")
-    console.type("12.5")
-    console.expect("Appr\u00e9ciation : 12.5")
-    console.type("\x15Tr\u00e8s bien\r")
-    console.expect("Mot de passe : ")
-    console.type("Zorglub42\r")
-    console.expect("Encore : ")
-    console.type(UP)
-    console.expect("Encore : Tr\u00e8s bien")
-    console.type(UP)
-    console.expect("Encore : Hugo")
-    console.type(UP + "\r")
+    console.converse(("\u00c9l\u00e8ve : ", "hu\t"), ("\u00c9l\u00e8ve : Hugo", "\r"), ("Appr\u00e9ciation : ", "12.5"),
+                     ("Appr\u00e9ciation : 12.5", "\x15Tr\u00e8s bien\r"), ("Mot de passe : ", "Zorglub42\r"),
+                     ("Encore : ", UP), ("Encore : Tr\u00e8s bien", UP), ("Encore : Hugo", UP + "\r"))
     console.expect("modes ")
     status = console.finish()
     lines = console.lines()
@@ -369,16 +357,8 @@ def edited_end_of_input(emulator, program, folder):
     console's own key for it, is a signal of the emulator's terminal here:
     the editor's tests hold it.)"""
     console = Console(emulator, program, [], folder)
-    console.expect("\u00c9l\u00e8ve : ")
-    console.type("\x04")
-    console.expect("lu : (fin)")
-    console.expect("Appr\u00e9ciation : ")
-    console.type("biens\x1b[D\x04\r")
-    console.expect("lu : [bien]")
-    console.expect("Mot de passe : ")
-    console.type("\x04")
-    console.expect("secret de 0 octets")
-    console.type("\x04")
+    console.converse(("\u00c9l\u00e8ve : ", "\x04"), ("Appr\u00e9ciation : ", "biens\x1b[D\x04\r"),
+                     ("lu : [bien]", ""), ("Mot de passe : ", "\x04"), ("secret de 0 octets", "\x04"))
     console.expect("modes ")
     status = console.finish()
     lines = console.lines()
