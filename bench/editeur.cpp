@@ -5,11 +5,15 @@
 //   valgrind --tool=callgrind --instr-atstart=no pupitre-bench-editeur KEYS LENGTH
 // KEYS: fin (typed at the end), gauche (Left), effacer (Backspace at the
 // end), debut (typed after Ctrl-A, the whole tail moved each time), coller
-// (the line is a paste, counted whole: LENGTH keys).
+// (the line is a paste, counted whole: LENGTH keys), tab (100 Tabs among
+// LENGTH words folded once, as a prompt gives them, each after "eleve 1"
+// typed again), prefixes (the plain loop that counts the words starting
+// with "Élève 1", 100 times).
 
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #if defined(__has_include)
 #if __has_include(<valgrind/callgrind.h>)
@@ -22,6 +26,7 @@
 #endif
 
 #include "terminal/editeur.h"
+#include "texte/casse.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -41,6 +46,28 @@ int main(int argc, char** argv) {
         }
         return ecrits;
     };
+    if (touches == "tab" || touches == "prefixes") {
+        std::vector<std::string> mots, plies;
+        for (std::size_t i = 0; i < longueur; ++i) mots.push_back("\u00c9l\u00e8ve " + std::to_string(i));
+        for (const auto& mot : mots) plies.push_back(pupitre::texte::plier(mot));
+        e.proposer(&mots, false, &plies);
+        const std::string debut = "\u00c9l\u00e8ve 1";
+        std::size_t trouves = 0;
+        CALLGRIND_START_INSTRUMENTATION;
+        for (int fois = 0; fois < 100; ++fois) {
+            if (touches == "tab") {
+                taper(
+                    "\x15"
+                    "eleve 1\t");
+                trouves += e.ligne().size();
+            } else {
+                for (const auto& mot : mots) trouves += mot.compare(0, debut.size(), debut) == 0;
+            }
+        }
+        CALLGRIND_STOP_INSTRUMENTATION;
+        std::cout << trouves << "\n";
+        return 0;
+    }
     std::string ligne;
     for (std::size_t i = 0; i < longueur; ++i) ligne += static_cast<char>('a' + i % 26);
     std::string compte;

@@ -34,9 +34,12 @@ void montrerRaison(const std::string& raison) {
     const std::size_t fin = raison.find_last_not_of('\n') + 1;
     terminal::montrer("\x1b[31m" + raison.substr(0, fin) + "\x1b[0m" + raison.substr(fin));
 }
-bool lireLigne(std::string& ligne, bool cachee) { return terminal::lireLigne(ligne, {cachee, nullptr, false}); }
-bool lireLigne(std::string& ligne, const std::vector<std::string>& propositions, bool parMorceaux) {
-    return terminal::lireLigne(ligne, {false, &propositions, parMorceaux});
+bool lireLigne(std::string& ligne, bool cachee) {
+    return terminal::lireLigne(ligne, {cachee, nullptr, false, nullptr});
+}
+bool lireLigne(std::string& ligne, const std::vector<std::string>& propositions, const std::vector<std::string>& plies,
+               bool parMorceaux) {
+    return terminal::lireLigne(ligne, {false, &propositions, parMorceaux, &plies});
 }
 int lireCaractere() { return terminal::lireCaractere(); }
 std::string lireCaractereEntier() { return terminal::lireCaractereEntier(); }

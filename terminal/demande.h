@@ -22,6 +22,8 @@ struct demande {
     // which outlive the read: they are not copied.
     const std::vector<std::string>* propositions = nullptr;
     bool parMorceaux = false;
+    // The same words through texte::plier(), when the prompt made them.
+    const std::vector<std::string>* plies = nullptr;
 };
 
 }  // namespace terminal

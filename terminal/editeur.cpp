@@ -462,9 +462,11 @@ void editeur::completer(bool lister) {
         std::size_t coupure = texte.find_last_of(", \t", position == 0 ? 0 : position - 1);
         debut = coupure == std::string::npos || position == 0 ? 0 : coupure + 1;
     }
-    const std::vector<std::size_t> rangs = texte::commencantPar(*propositions, texte.substr(debut, position - debut));
+    const std::vector<std::string>& formes = plies();
+    const std::vector<std::size_t> rangs = texte::commencantPar(formes, texte.substr(debut, position - debut));
     if (rangs.empty()) return;
-    const std::string mot = rangs.size() == 1 ? (*propositions)[rangs[0]] : texte::partCommune(*propositions, rangs);
+    const std::string mot =
+        rangs.size() == 1 ? (*propositions)[rangs[0]] : texte::partCommune(*propositions, formes, rangs);
     changer(texte.substr(0, debut) + mot + texte.substr(position), debut + mot.size());
     if (rangs.size() < 2 || !lister) return;
     sortie += versLaFin();
@@ -489,6 +491,15 @@ void editeur::repondre(const frappe& f) {
     if (oui) sortie += enColonnes(aLister);
     aLister.clear();
     redessiner(invite, false);
+}
+
+const std::vector<std::string>& editeur::plies() {
+    if (pliees) return *pliees;
+    if (pliesPropres.size() != propositions->size()) {
+        pliesPropres.clear();
+        for (const auto& mot : *propositions) pliesPropres.push_back(texte::plier(mot));
+    }
+    return pliesPropres;
 }
 
 // The words of `rangs` in columns, as a shell lists them: down each column,

@@ -79,9 +79,14 @@ public:
     // as a character; with `parMorceaux`, each word of a list separated by
     // commas or blanks is completed, not the whole line. They are referred
     // to, not copied: they must last as long as the line is edited.
-    void proposer(const std::vector<std::string>* mots, bool parMorceaux) {
+    // `plies` are the same words through texte::plier(); without them the
+    // editor folds them itself, once, at the first Tab.
+    void proposer(const std::vector<std::string>* mots, bool parMorceaux,
+                  const std::vector<std::string>* plies = nullptr) {
         propositions = mots && !mots->empty() ? mots : nullptr;
         completerParMorceaux = parMorceaux;
+        pliees = plies && mots && plies->size() == mots->size() ? plies : nullptr;
+        pliesPropres.clear();
     }
     void proposer(const std::vector<std::string>& mots, bool parMorceaux) { proposer(&mots, parMorceaux); }
     void proposer(std::vector<std::string>&&, bool) = delete;
@@ -131,6 +136,9 @@ private:
     std::string avantInvite;
     std::vector<std::string> historique;
     const std::vector<std::string>* propositions = nullptr;
+    const std::vector<std::string>* pliees = nullptr;
+    std::vector<std::string> pliesPropres;  // made at the first Tab without them
+    const std::vector<std::string>& plies();
     bool completerParMorceaux = false;
 
     std::string texte;

@@ -107,7 +107,7 @@ std::optional<std::string> lecteurDeLignes::lire(const demande& d) {
     const std::string message = dernierRangDe(d.message);
     std::size_t depart = colonne(message);
     edition.annoncer(message, d.message.substr(0, d.message.size() - message.size()));
-    edition.proposer(d.propositions, d.parMorceaux);
+    edition.proposer(d.propositions, d.parMorceaux, d.plies);
     edition.commencer(terminal.largeur(), depart, !d.cachee, d.cachee);
     std::string secours = edition.versLaFin();
     terminal.preparerSortie(secours);

@@ -89,6 +89,7 @@ bool lireLigne(std::string& ligne, const facon& f) {
     d.message = dernierMessage;
     d.cachee = f.cachee;
     d.propositions = f.propositions;
+    d.plies = f.plies;
     d.parMorceaux = f.parMorceaux;
     demanderLaLigne(d);
     // A read that fails at once leaves its string as it was.

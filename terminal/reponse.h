@@ -28,6 +28,9 @@ struct facon {
     bool cachee = false;
     const std::vector<std::string>* propositions = nullptr;
     bool parMorceaux = false;
+    // The same words through texte::plier(), made once; nullptr to let the
+    // editor fold them.
+    const std::vector<std::string>* plies = nullptr;
 };
 
 // The one read of an answer's line: the request goes to whatever reads it,

@@ -100,32 +100,40 @@ std::string plier(const std::string& texte) {
     return sortie;
 }
 
-std::vector<std::size_t> commencantPar(const std::vector<std::string>& mots, const std::string& debut) {
+std::vector<std::size_t> commencantPar(const std::vector<std::string>& plies, const std::string& debut) {
     const std::string cle = plier(debut);
     std::vector<std::size_t> rangs;
-    for (std::size_t i = 0; i < mots.size(); ++i)
-        if (plier(mots[i]).compare(0, cle.size(), cle) == 0) rangs.push_back(i);
+    for (std::size_t i = 0; i < plies.size(); ++i)
+        if (plies[i].compare(0, cle.size(), cle) == 0) rangs.push_back(i);
     return rangs;
 }
 
-// The first word's characters are taken one at a time while every word's
-// start, folded, is still the same.
-std::string partCommune(const std::vector<std::string>& mots, const std::vector<std::size_t>& rangs) {
+// plier() goes a character at a time, so that the first word's first k
+// characters fold to the first bytes of its folded form: they are taken
+// while those bytes stay within the start every folded word shares.
+std::string partCommune(const std::vector<std::string>& mots, const std::vector<std::string>& plies,
+                        const std::vector<std::size_t>& rangs) {
     if (rangs.empty()) return {};
-    const std::string& premier = mots[rangs[0]];
-    std::string commune;
-    for (std::size_t i = 0; i < premier.size();) {
-        char32_t point = 0;
-        std::size_t n = utf8::decoder(premier.data() + i, premier.size() - i, point);
-        n = n == 0 ? 1 : n;
-        std::string essai = commune + premier.substr(i, n);
-        const std::string cle = plier(essai);
-        for (std::size_t r : rangs)
-            if (plier(mots[r]).compare(0, cle.size(), cle) != 0) return commune;
-        commune = essai;
-        i += n;
+    const std::string& premierPlie = plies[rangs[0]];
+    std::size_t communs = premierPlie.size();
+    for (std::size_t r : rangs) {
+        const std::string& autre = plies[r];
+        std::size_t k = 0;
+        while (k < communs && k < autre.size() && autre[k] == premierPlie[k]) ++k;
+        communs = k;
     }
-    return commune;
+    const std::string& premier = mots[rangs[0]];
+    std::size_t pris = 0, plie = 0;
+    while (pris < premier.size()) {
+        char32_t point = 0;
+        std::size_t n = utf8::decoder(premier.data() + pris, premier.size() - pris, point);
+        n = n == 0 ? 1 : n;
+        const std::size_t apres = plie + plier(premier.substr(pris, n)).size();
+        if (apres > communs) break;
+        plie = apres;
+        pris += n;
+    }
+    return premier.substr(0, pris);
 }
 
 }  // namespace texte

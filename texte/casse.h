@@ -23,11 +23,13 @@ char32_t minuscule(char32_t point);
 // "ß" as "ss". Other characters stay as they are.
 std::string plier(const std::string& texte);
 
-// The words of `mots` that `debut` starts, as plier() compares them, in
-// their order; and the longest start they share, as the first one writes
-// it (plier() the same for all of them).
-std::vector<std::size_t> commencantPar(const std::vector<std::string>& mots, const std::string& debut);
-std::string partCommune(const std::vector<std::string>& mots, const std::vector<std::size_t>& rangs);
+// The words that `debut` starts, as plier() compares them, in their order,
+// given `plies`, each word already through plier(); and the longest start
+// they share, as the first one writes it (plier() the same for all of
+// them), found in one pass.
+std::vector<std::size_t> commencantPar(const std::vector<std::string>& plies, const std::string& debut);
+std::string partCommune(const std::vector<std::string>& mots, const std::vector<std::string>& plies,
+                        const std::vector<std::size_t>& rangs);
 
 }  // namespace texte
 }  // namespace pupitre

@@ -374,7 +374,9 @@ public:
     }
 
     saisie& completer(std::vector<std::string> lesMots) {
-        if (!parMots) propositions = std::move(lesMots);
+        if (parMots) return *this;
+        propositions = std::move(lesMots);
+        formesProposees = detail::former(propositions);
         return *this;
     }
 
@@ -400,7 +402,9 @@ private:
             return detail::verdict::accepte;
         };
         return demanderParmi(message, premier, {}, choisi, [this, premier](std::string& ligne) {
-            if (!detail::lireLigne(ligne, parMots ? mots : propositions, false)) return detail::verdict::fin;
+            if (!detail::lireLigne(ligne, parMots ? mots : propositions, parMots ? formes.plies : formesProposees.plies,
+                                   false))
+                return detail::verdict::fin;
             if (ligne.empty() && defaut) {
                 ligne = *defaut;
                 rangDonne = parMots ? premier + 1 : 0;
@@ -418,6 +422,7 @@ private:
     }
 
     std::vector<std::string> propositions;
+    detail::formesDesMots formesProposees;
     bool parMots = false;
     std::size_t dernierRang = 0;
     std::size_t rangDonne = 0;  // the rank the ask under way gave, from 1
@@ -471,7 +476,7 @@ public:
         };
         return demanderParmi(message, 0, coches, choisi, [this](std::vector<std::string>& choisis) {
             std::string ligne;
-            if (!detail::lireLigne(ligne, mots, true)) return detail::verdict::fin;
+            if (!detail::lireLigne(ligne, mots, formes.plies, true)) return detail::verdict::fin;
             if (ligne.empty() && defaut) {
                 choisis = *defaut;
                 return detail::verdict::accepte;

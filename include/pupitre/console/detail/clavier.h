@@ -29,7 +29,9 @@ void montrerRaison(const std::string& raison);
 // line (with `parMorceaux`, its last word after a comma or a blank) at a
 // terminal where lines are edited.
 bool lireLigne(std::string& ligne, bool cachee = false);
-bool lireLigne(std::string& ligne, const std::vector<std::string>& propositions, bool parMorceaux);
+// `plies`: the words of `propositions` through texte::plier(), made once.
+bool lireLigne(std::string& ligne, const std::vector<std::string>& propositions, const std::vector<std::string>& plies,
+               bool parMorceaux);
 
 // The next character, "\r\n" read as '\n'; the end-of-file value once the
 // input has ended or failed.
