@@ -8,7 +8,9 @@
 // (the line is a paste, counted whole: LENGTH keys), tab (100 Tabs among
 // LENGTH words folded once, as a prompt gives them, each after "eleve 1"
 // typed again), prefixes (the plain loop that counts the words starting
-// with "Élève 1", 100 times).
+// with "Élève 1", 100 times), liste (100 keys, Down and Up in turn, in a
+// list of LENGTH words), main-liste (the same by hand: the two rows that
+// change written again).
 
 #include <cstdlib>
 #include <iostream>
@@ -26,6 +28,7 @@
 #endif
 
 #include "terminal/editeur.h"
+#include "terminal/liste.h"
 #include "texte/casse.h"
 
 int main(int argc, char** argv) {
@@ -46,6 +49,35 @@ int main(int argc, char** argv) {
         }
         return ecrits;
     };
+    if (touches == "liste" || touches == "main-liste") {
+        std::vector<std::string> mots;
+        for (std::size_t i = 0; i < longueur; ++i) mots.push_back("\u00c9l\u00e8ve " + std::to_string(i));
+        pupitre::terminal::selecteur liste(mots, 0, {});
+        liste.commencer(80, 24, 14);
+        liste.prendreSortie();
+        std::size_t ecrits = 0, courant = 0;
+        CALLGRIND_START_INSTRUMENTATION;
+        for (int fois = 0; fois < 100; ++fois) {
+            const bool bas = fois % 2 == 0;
+            if (touches == "liste") {
+                for (char o : std::string(bas ? "\x1b[B" : "\x1b[A")) liste.recevoir(o);
+                ecrits += liste.prendreSortie().size();
+                continue;
+            }
+            const std::size_t avant = courant;
+            courant = bas ? courant + 1 : courant - 1;
+            std::string octets;
+            for (std::size_t i : {avant, courant}) {
+                const std::string n = std::to_string(i + 1);
+                octets += "\x1b[" + n + "B\r\x1b[K" + (i == courant ? "> " : "  ") + mots[i] + "\x1b[" + n + "A";
+            }
+            octets += "\x1b[15G";
+            ecrits += octets.size();
+        }
+        CALLGRIND_STOP_INSTRUMENTATION;
+        std::cout << ecrits << " octets pour 100 touches\n";
+        return 0;
+    }
     if (touches == "tab" || touches == "prefixes") {
         std::vector<std::string> mots, plies;
         for (std::size_t i = 0; i < longueur; ++i) mots.push_back("\u00c9l\u00e8ve " + std::to_string(i));

@@ -15,9 +15,9 @@ std::string deplacer(std::size_t n, char sens) { return n == 0 ? "" : "\x1b[" + 
 
 }  // namespace
 
-selecteur::selecteur(std::vector<std::string> lesMots, std::size_t courant, std::vector<bool> coches)
-    : mots(std::move(lesMots)), rang(courant < mots.size() ? courant : 0), tiques(std::move(coches)) {
-    if (!tiques.empty()) tiques.resize(mots.size(), false);
+selecteur::selecteur(const std::vector<std::string>& lesMots, std::size_t courant, std::vector<bool> coches)
+    : mots(&lesMots), rang(courant < lesMots.size() ? courant : 0), tiques(std::move(coches)) {
+    if (!tiques.empty()) tiques.resize(lesMots.size(), false);
 }
 
 std::size_t selecteur::visibles(std::size_t nombre, std::size_t hauteur) {
@@ -58,8 +58,9 @@ void selecteur::placerReponse(std::size_t apresMessage) {
 std::string selecteur::rangee(std::size_t i) const {
     std::string texte = i == rang ? "> " : "  ";
     if (!tiques.empty()) texte += tiques[i] ? "[x] " : "[ ] ";
-    texte += mots[i];
-    texte = disposition::couperA(texte, colonnes - 1);
+    texte += (*mots)[i];
+    // No character is wider than its bytes are many: a short row is whole.
+    if (texte.size() >= colonnes) texte = disposition::couperA(texte, colonnes - 1);
     // The current word in reverse video; its marker says it without colour.
     return i == rang ? "\x1b[7m" + texte + "\x1b[0m" : texte;
 }
@@ -67,25 +68,49 @@ std::string selecteur::rangee(std::size_t i) const {
 // Each row is written whole from its start, the rest of it erased; the
 // cursor then goes back up to the message's row and column.
 void selecteur::dessiner() {
-    const std::size_t n = visibles(mots.size(), lignes);
+    const std::size_t n = visibles(mots->size(), lignes);
     for (std::size_t i = haut; i < haut + n; ++i) sortie += "\r\n\x1b[K" + rangee(i);
     sortie += deplacer(n, 'A') + "\x1b[" + std::to_string(colonne + 1) + "G";
 }
 
+// One row written again, its word's, from the message's row and back to
+// it; the rows are there already, so that going down scrolls nothing.
+void selecteur::redessinerRangee(std::size_t i) {
+    const std::size_t bas = i - haut + 1;
+    sortie +=
+        deplacer(bas, 'B') + "\r\x1b[K" + rangee(i) + deplacer(bas, 'A') + "\x1b[" + std::to_string(colonne + 1) + "G";
+}
+
+// The next word after the current one that starts with `debut`, as
+// texte::plier() compares them, coming round to the first; the current one
+// when none does. The words are folded once, at the first letter.
+std::size_t selecteur::suivantAvec(const std::string& debut) {
+    if (plies.size() != mots->size()) {
+        plies.clear();
+        for (const auto& mot : *mots) plies.push_back(texte::plier(mot));
+    }
+    const std::string cle = texte::plier(debut);
+    for (std::size_t k = 1; k <= plies.size(); ++k) {
+        const std::size_t i = (rang + k) % plies.size();
+        if (plies[i].compare(0, cle.size(), cle) == 0) return i;
+    }
+    return rang;
+}
+
 // The window of words shown follows the current one.
 void selecteur::aller(std::size_t vers) {
-    if (mots.empty()) return;
-    rang = std::min(vers, mots.size() - 1);
-    const std::size_t n = visibles(mots.size(), lignes);
+    if (mots->empty()) return;
+    rang = std::min(vers, mots->size() - 1);
+    const std::size_t n = visibles(mots->size(), lignes);
     if (rang < haut) haut = rang;
     if (rang >= haut + n) haut = rang + 1 - n;
 }
 
 std::string selecteur::reponse() const {
-    if (tiques.empty()) return mots.empty() ? std::string() : mots[rang];
+    if (tiques.empty()) return mots->empty() ? std::string() : (*mots)[rang];
     std::string texte;
-    for (std::size_t i = 0; i < mots.size(); ++i)
-        if (tiques[i]) texte += (texte.empty() ? "" : ", ") + mots[i];
+    for (std::size_t i = 0; i < mots->size(); ++i)
+        if (tiques[i]) texte += (texte.empty() ? "" : ", ") + (*mots)[i];
     return texte;
 }
 
@@ -106,9 +131,9 @@ void selecteur::delaiEcoule() {
 // A letter goes to the next word after the current one that starts with
 // it, as texte::plier() compares them, coming round to the first.
 selecteur::resultat selecteur::appliquer(const frappe& f) {
-    if (mots.empty()) return resultat::finDEntree;
-    const std::size_t avant = rang;
-    const std::vector<bool> tiquesAvant = tiques;
+    if (mots->empty()) return resultat::finDEntree;
+    const std::size_t avant = rang, hautAvant = haut;
+    bool coche = false;
     switch (f.quoi) {
         case touche::entree:
             sortie += "\x1b[J" + reponse() + "\r\n";
@@ -123,7 +148,7 @@ selecteur::resultat selecteur::appliquer(const frappe& f) {
             aller(0);
             break;
         case touche::fin:
-            aller(mots.size() - 1);
+            aller(mots->size() - 1);
             break;
         case touche::controle:
             if (f.lettre == 'P') aller(rang == 0 ? 0 : rang - 1);
@@ -136,28 +161,30 @@ selecteur::resultat selecteur::appliquer(const frappe& f) {
         case touche::caractere: {
             if (f.texte == " " && !tiques.empty()) {
                 tiques[rang] = !tiques[rang];
+                coche = true;
                 break;
             }
             if (f.texte.size() == 1 && f.texte[0] >= '1' && f.texte[0] <= '9') {
                 auto d = static_cast<std::size_t>(f.texte[0] - '1');
-                if (d < mots.size()) aller(d);
+                if (d < mots->size()) aller(d);
                 break;
             }
-            const std::string cle = texte::plier(f.texte);
-            if (cle.empty() || f.texte == " ") break;
-            for (std::size_t k = 1; k <= mots.size(); ++k) {
-                std::size_t i = (rang + k) % mots.size();
-                if (texte::plier(mots[i]).compare(0, cle.size(), cle) == 0) {
-                    aller(i);
-                    break;
-                }
-            }
+            if (texte::plier(f.texte).empty() || f.texte == " ") break;
+            aller(suivantAvec(f.texte));
             break;
         }
         default:
             break;
     }
-    if (rang != avant || tiques != tiquesAvant) dessiner();
+    // The rows that change, only: the whole window when it moved.
+    if (haut != hautAvant) {
+        dessiner();
+    } else if (rang != avant) {
+        redessinerRangee(avant);
+        redessinerRangee(rang);
+    } else if (coche) {
+        redessinerRangee(rang);
+    }
     return resultat::enCours;
 }
 

@@ -19,8 +19,10 @@ public:
     enum class resultat { enCours, choisi, finDEntree };
 
     // `coches` has a flag a word when several words are chosen, and is
-    // empty when one is.
-    selecteur(std::vector<std::string> mots, std::size_t courant, std::vector<bool> coches);
+    // empty when one is. The words are the prompt's, referred to and not
+    // copied: they must last as long as the list.
+    selecteur(const std::vector<std::string>& mots, std::size_t courant, std::vector<bool> coches);
+    selecteur(std::vector<std::string>&&, std::size_t, std::vector<bool>) = delete;
 
     // Draws the list on the rows below the cursor's, then puts the cursor
     // back where it stood: at `colonne` of a screen `largeur` by `hauteur`.
@@ -63,9 +65,12 @@ private:
     void aller(std::size_t vers);
     void placerReponse(std::size_t apresMessage);
     void dessiner();
+    void redessinerRangee(std::size_t i);
     std::string rangee(std::size_t i) const;
+    std::size_t suivantAvec(const std::string& debut);
 
-    std::vector<std::string> mots;
+    const std::vector<std::string>* mots;
+    std::vector<std::string> plies;  // the words through texte::plier(), at the first letter
     std::size_t rang = 0;
     std::vector<bool> tiques;
     std::size_t colonnes = 80, lignes = 24;

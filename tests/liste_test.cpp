@@ -232,3 +232,44 @@ TEST(Liste, NoKeyWritesOverTheMessageThatFillsItsRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// 1,000 keys among 100,000 words, several chosen: only the rows that change
+// are written, and the screen is what a fresh draw of the same window shows.
+TEST(Liste, AThousandKeysAmongAHundredThousandWordsLeaveTheWindowAFreshDrawShows) {
+    std::vector<std::string> words;
+    for (int i = 0; i < 100000; ++i) words.push_back("mot " + std::to_string(100000 + i).substr(1));
+    ListCase c{"", 40, 12, "Mots : ", words, true, "", {}, "", going};
+    Drawn d = start(c);
+    const std::string keys[] = {down, down, "\x1b[A", " ", "5", "m", "\x1b[F", "\x1b[H", " ", down};
+    // The row of word `i` as a fresh draw writes it.
+    auto row = [&](std::size_t i) {
+        return std::string(i == d.list.courant() ? "> " : "  ") + (d.list.coches()[i] ? "[x] " : "[ ] ") + words[i];
+    };
+    std::size_t bytes = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string& key = keys[(i * 7 + i / 10) % 10];
+        for (char k : key) d.list.recevoir(k);
+        const std::string out = d.list.prendreSortie();
+        bytes += out.size();
+        d.screen.write(out);
+        // The window's first word, read off the screen: the current row is
+        // right after every key.
+        const std::vector<std::string> rows = d.screen.rows();
+        ASSERT_EQ(rows.size(), 11u);
+        const std::size_t first = std::stoul(rows[1].substr(rows[1].size() - 5));
+        ASSERT_GE(d.list.courant(), first);
+        ASSERT_LT(d.list.courant(), first + 10);
+        ASSERT_EQ(rows[d.list.courant() - first + 1], row(d.list.courant())) << "after key " << i;
+    }
+    const std::vector<std::string> rows = d.screen.rows();
+    EXPECT_EQ(rows[0], "Mots :");
+    const std::size_t first = std::stoul(rows[1].substr(rows[1].size() - 5));
+    for (std::size_t r = 1; r < rows.size(); ++r) EXPECT_EQ(rows[r], row(first + r - 1)) << "row " << r;
+    // Two rows a key at the most, but for the moves that scroll the window.
+    EXPECT_LT(bytes, 1000u * 120u);
+    EXPECT_FALSE(d.screen.unknown_sequence());
+}
+
+}  // namespace
