@@ -10,7 +10,10 @@
 // typed again), prefixes (the plain loop that counts the words starting
 // with "Élève 1", 100 times), liste (100 keys, Down and Up in turn, in a
 // list of LENGTH words), main-liste (the same by hand: the two rows that
-// change written again).
+// change written again), historique (LENGTH lines of 40 characters entered,
+// then the peak memory told).
+
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -49,6 +52,16 @@ int main(int argc, char** argv) {
         }
         return ecrits;
     };
+    if (touches == "historique") {
+        for (std::size_t i = 0; i < longueur; ++i) {
+            e.commencer(80, 6);
+            taper("R\u00e9ponse num\u00e9ro " + std::to_string(1000000 + i) + " de la classe de 3A\r");
+        }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::cout << e.lignesEntrees().size() << " lignes gardees, memoire max " << usage.ru_maxrss << " Kio\n";
+        return 0;
+    }
     if (touches == "liste" || touches == "main-liste") {
         std::vector<std::string> mots;
         for (std::size_t i = 0; i < longueur; ++i) mots.push_back("\u00c9l\u00e8ve " + std::to_string(i));
