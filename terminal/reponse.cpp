@@ -79,7 +79,7 @@ void montrer(const std::string& message) {
     brancher();
     std::cout << message;
     if (std::cin.tie() != &std::cout) std::cout.flush();
-    dernierMessage = message;
+    if (dernierMessage != message) dernierMessage = message;
 }
 
 // The request goes to whatever reads the line, which hides it where it can.

@@ -83,7 +83,11 @@ ecranDuFlux& lErreur() {
 
 }  // namespace
 
+// Called at every ask: where neither stream is a console, nothing is ever
+// to be put anywhere, and that is known once.
 void brancherSortie() {
+    static const bool aucune = !laSortie().ecran && !lErreur().ecran;
+    if (aucune) return;
     laSortie().brancher(systeme::tamponDeLaSortie);
     lErreur().brancher(systeme::tamponDeLErreur);
 }
