@@ -74,11 +74,13 @@ void selecteur::dessiner() {
 }
 
 // One row written again, its word's, from the message's row and back to
-// it; the rows are there already, so that going down scrolls nothing.
+// it. The rows are there already, so that going down with line feeds, as
+// the whole list is drawn, scrolls nothing; a Windows console does not take
+// every cursor move down.
 void selecteur::redessinerRangee(std::size_t i) {
     const std::size_t bas = i - haut + 1;
-    sortie +=
-        deplacer(bas, 'B') + "\r\x1b[K" + rangee(i) + deplacer(bas, 'A') + "\x1b[" + std::to_string(colonne + 1) + "G";
+    sortie += std::string(bas, '\n') + "\r\x1b[K" + rangee(i) + deplacer(bas, 'A') + "\x1b[" +
+              std::to_string(colonne + 1) + "G";
 }
 
 // The next word after the current one that starts with `debut`, as
