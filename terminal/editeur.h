@@ -113,7 +113,6 @@ private:
     void deplacer(std::size_t curseur);
     void remplacer(std::size_t debut, std::size_t fin, const std::string& ajout, std::size_t curseur);
     void changer(const std::string& nouveau, std::size_t curseur);
-    void normaliser();
 
     resultat appliquer(const frappe& f);
     void inserer(const std::string& octets);
