@@ -1,5 +1,6 @@
 #include "terminal/disposition.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "texte/largeur.h"
@@ -76,9 +77,15 @@ place fin(const std::vector<morceau>& morceaux, std::size_t depart) {
 // The cursor on a character stands where the one before it ended: on a row
 // whose last column a wide character did not fit, that is the blank column.
 place placeDe(const std::vector<morceau>& morceaux, std::size_t octet, std::size_t depart) {
-    for (std::size_t i = 0; i < morceaux.size(); ++i)
-        if (octet < morceaux[i].fin) return i == 0 ? place{0, depart} : morceaux[i - 1].apres;
-    return fin(morceaux, depart);
+    const std::size_t i = rangDe(morceaux, octet);
+    if (i == morceaux.size()) return fin(morceaux, depart);
+    return i == 0 ? place{0, depart} : morceaux[i - 1].apres;
+}
+
+std::size_t rangDe(const std::vector<morceau>& morceaux, std::size_t octet) {
+    auto i = std::upper_bound(morceaux.begin(), morceaux.end(), octet,
+                              [](std::size_t o, const morceau& m) { return o < m.fin; });
+    return static_cast<std::size_t>(i - morceaux.begin());
 }
 
 std::string montrer(const morceau& m, const std::string& ligne) {

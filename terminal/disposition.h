@@ -36,6 +36,10 @@ std::vector<morceau> decouper(const std::string& ligne, std::size_t depart, std:
 void decouperDepuis(const std::string& ligne, std::vector<morceau>& morceaux, std::size_t gardes, std::size_t depart,
                     std::size_t colonnes, bool masque);
 
+// The rank of the character that holds byte `octet`: the first that ends
+// after it, found by halves; the count of them past the end.
+std::size_t rangDe(const std::vector<morceau>& morceaux, std::size_t octet);
+
 // Where the cursor is once all of them are written, and where it stands on
 // the character holding byte `octet` (the end past the last one).
 place fin(const std::vector<morceau>& morceaux, std::size_t depart);

@@ -50,19 +50,11 @@ std::size_t debutDe(const Morceaux& morceaux, std::size_t octet) {
     return octet;
 }
 
-// The first character that ends after byte `octet`: the one that holds it.
-template <typename Morceaux>
-std::size_t rangApres(const Morceaux& morceaux, std::size_t octet) {
-    auto i = std::upper_bound(morceaux.begin(), morceaux.end(), octet,
-                              [](std::size_t o, const disposition::morceau& m) { return o < m.fin; });
-    return static_cast<std::size_t>(i - morceaux.begin());
-}
-
 }  // namespace
 
 // The cursor at `curseur`, moved to the end of a character it would cut.
 void editeur::deplacer(std::size_t curseur) {
-    const std::size_t i = rangApres(morceaux, curseur);
+    const std::size_t i = disposition::rangDe(morceaux, curseur);
     if (i < morceaux.size() && curseur > morceaux[i].debut) curseur = morceaux[i].fin;
     position = curseur;
     aller(placeDe(position));
@@ -89,7 +81,7 @@ void editeur::remplacer(std::size_t debut, std::size_t fin, const std::string& a
         return;
     }
     // The characters that may change, as they were.
-    const std::size_t gardes = rangApres(morceaux, commun >= 4 ? commun - 4 : 0);
+    const std::size_t gardes = disposition::rangDe(morceaux, commun >= 4 ? commun - 4 : 0);
     std::vector<morceau> anciens;
     for (std::size_t i = gardes; i < morceaux.size() && morceaux[i].debut <= commun; ++i)
         anciens.push_back(morceaux[i]);
@@ -136,14 +128,9 @@ void editeur::commencer(std::size_t largeur, std::size_t colonne, bool memoriser
     morceaux.clear();
 }
 
-editeur::place editeur::finDeLigne() const { return morceaux.empty() ? place{0, depart} : morceaux.back().apres; }
+editeur::place editeur::finDeLigne() const { return disposition::fin(morceaux, depart); }
 
-// The cursor on a character stands where the one before it ended.
-editeur::place editeur::placeDe(std::size_t octet) const {
-    const std::size_t i = rangApres(morceaux, octet);
-    if (i == morceaux.size()) return finDeLigne();
-    return i == 0 ? place{0, depart} : morceaux[i - 1].apres;
-}
+editeur::place editeur::placeDe(std::size_t octet) const { return disposition::placeDe(morceaux, octet, depart); }
 
 std::string editeur::montrer(const morceau& m, const std::string& ligne) const {
     return masque ? std::string() : disposition::montrer(m, ligne);
@@ -220,12 +207,12 @@ void editeur::delaiEcoule() {
 
 std::size_t editeur::precedent(std::size_t octet) const {
     if (octet == 0) return 0;
-    const std::size_t i = rangApres(morceaux, octet - 1);
+    const std::size_t i = disposition::rangDe(morceaux, octet - 1);
     return i < morceaux.size() ? morceaux[i].debut : octet;
 }
 
 std::size_t editeur::suivant(std::size_t octet) const {
-    const std::size_t i = rangApres(morceaux, octet);
+    const std::size_t i = disposition::rangDe(morceaux, octet);
     return i < morceaux.size() ? morceaux[i].fin : texte.size();
 }
 
