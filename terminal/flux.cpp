@@ -5,6 +5,10 @@
 #include <iostream>
 #include <optional>
 
+#if defined(__GLIBCXX__)
+#include <ext/stdio_sync_filebuf.h>
+#endif
+
 #include "terminal/console.h"
 #include "terminal/lecteur.h"
 #include "terminal/systeme.h"
@@ -154,6 +158,41 @@ void passerUnResteDeLigne() {
     while (p != bout && (*p == ' ' || *p == '\t' || *p == '\r')) ++p;
     if (p == bout || *p != '\n') return;
     zoneDe::avancer(*tampon, static_cast<int>(p + 1 - ici));
+}
+
+// libstdc++'s buffer over a C stream takes a character through four calls,
+// and takes it again to look at it: the line is read from the C stream
+// itself, as the buffer reads it, and its newline through the buffer, which
+// keeps the character it gave last for an unget.
+void lireUneLigne(std::string& ligne) {
+#if defined(__GLIBCXX__)
+    auto* tampon = dynamic_cast<__gnu_cxx::stdio_sync_filebuf<char>*>(std::cin.rdbuf());
+    if (tampon && tampon->file()) {
+        std::istream::sentry pret(std::cin, true);
+        if (!pret) return;
+        std::FILE* fichier = tampon->file();
+        char morceau[256];
+        std::size_t n = 0;
+        bool pris = false;
+        int c;
+        while ((c = std::getc(fichier)) != EOF && c != '\n') {
+            pris = true;
+            morceau[n++] = static_cast<char>(c);
+            if (n == sizeof morceau) {
+                ligne.append(morceau, n);
+                n = 0;
+            }
+        }
+        ligne.append(morceau, n);
+        if (c == '\n') {
+            if (std::ungetc(c, fichier) != EOF) tampon->sbumpc();
+            return;
+        }
+        std::cin.setstate(pris ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
+        return;
+    }
+#endif
+    std::getline(std::cin, ligne);
 }
 
 bool touchesLisibles() {

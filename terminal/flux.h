@@ -2,6 +2,7 @@
 #define PUPITRE_TERMINAL_FLUX_H
 
 #include <streambuf>
+#include <string>
 
 #include "terminal/demande.h"
 
@@ -44,6 +45,11 @@ void finirLaLigne();
 // keeps what it has read (the line editor, the Windows console, a stream
 // not synchronised with stdio).
 void passerUnResteDeLigne();
+
+// std::getline(std::cin, ligne), the same characters taken and the same
+// state left, with fewer calls a character where std::cin's buffer has no
+// area of its own (synchronised with stdio).
+void lireUneLigne(std::string& ligne);
 
 // True where the keys can be read one by one and the screen drawn: at a
 // terminal where lines are edited, with nothing typed ahead, and at a

@@ -94,7 +94,7 @@ bool lireLigne(std::string& ligne, const facon& f) {
     demanderLaLigne(d);
     // A read that fails at once leaves its string as it was.
     ligne.clear();
-    std::getline(std::cin, ligne);
+    lireUneLigne(ligne);
     finirLaLigne();
     if (std::cin.good() && !ligne.empty() && ligne.back() == '\r') ligne.pop_back();
     bool lue = !ligne.empty() || std::cin.good();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cas.h"
 #include "console.h"
@@ -57,6 +58,48 @@ INSTANTIATE_TEST_SUITE_P(Entree, OwnStdin,
                                          StdinCase{"a_pipe_is_kept", Source::pipe, "Marie\n", "Marie"},
                                          StdinCase{"the_null_device_ends_at_once", Source::null, "", ""}),
                          test::CaseName());
+
+// Lines through the process's own pipe, one a prompt, as std::getline reads
+// them; a line longer than what is taken at once, or exactly as long.
+struct PipedCase {
+    const char* name;
+    std::string content;
+    std::vector<std::string> answers;
+};
+
+class PipedLines : public testing::TestWithParam<PipedCase> {};
+
+TEST_P(PipedLines, AnswerOnePromptEachAndThenTheInputEnds) {
+    ProcessStdin in(ProcessStdin::pipe(GetParam().content));
+    test::StdoutCapture out;
+    pupitre::saisie<std::string> ligne("> ");
+    ligne.parDefaut("(vide)");
+    std::vector<std::string> lues;
+    while (auto lue = ligne.essayer()) lues.push_back(*lue);
+    EXPECT_EQ(lues, GetParam().answers);
+    EXPECT_TRUE(std::cin.eof());
+    EXPECT_EQ(ligne.demander(), "");
+}
+
+std::string accents(std::size_t n) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s += "\u00e9";
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entree, PipedLines,
+    testing::Values(PipedCase{"two_lines", "un\ndeux\n", {"un", "deux"}},
+                    PipedCase{"a_last_line_without_its_newline", "un\ndeux", {"un", "deux"}},
+                    PipedCase{"an_empty_line_gives_the_default", "\nun\n\n", {"(vide)", "un", "(vide)"}},
+                    PipedCase{"carriage_returns_before_the_newlines", "un\r\n\r\ndeux\r\n", {"un", "(vide)", "deux"}},
+                    PipedCase{"a_nul_byte_kept", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
+                    PipedCase{"a_line_of_255_bytes", std::string(255, 'x') + "\nfin\n", {std::string(255, 'x'), "fin"}},
+                    PipedCase{"a_line_of_256_bytes", std::string(256, 'x') + "\nfin\n", {std::string(256, 'x'), "fin"}},
+                    PipedCase{"a_line_of_257_bytes", std::string(257, 'x') + "\nfin", {std::string(257, 'x'), "fin"}},
+                    PipedCase{"a_line_of_3000_accents", accents(3000) + "\nfin\n", {accents(3000), "fin"}},
+                    PipedCase{"nothing", "", {}}),
+    test::CaseName());
 
 #if defined(__GLIBCXX__)
 // libstdc++'s file buffer on a descriptor, put behind std::cin by a caller:

@@ -6,7 +6,7 @@
 // SCENARIO:
 //   lignes N      N line prompts in a row
 //   touche        two pauses at the first key, then a line prompt
-//   extraction    std::cin >> n, then a line prompt
+//   extraction    std::cin >> n, then a line prompt, then one with a default
 //   cache         a hidden answer, then one line prompt
 //   deux-rangs    a line prompt whose message ends with a newline
 //   long          a message longer than the screen's width
@@ -88,6 +88,9 @@ int main(int argc, char** argv) {
         std::cout << "n = " << n << std::endl;
         pupitre::saisie<std::string> nom("Nom du premier : ");
         montrer(nom.demander());
+        // An empty line after it is an answer of its own.
+        pupitre::saisie<std::string> classe("Classe : ");
+        montrer(classe.parDefaut("3A").demander());
     } else if (scenario == "cache") {
         std::cout << "Classe de 3A\n\n";
         pupitre::saisie<pupitre::secret> mdp("Mot de passe : ");

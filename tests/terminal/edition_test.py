@@ -351,12 +351,20 @@ def after_an_extraction(program, mode):
     check(term.text().count("Nom du premier : ") == 1, "asked twice\n" + term.text())
     term.type("L\u00e9a\r")
     term.expect_answer("L\u00e9a")
+    term.expect("Classe : ")
+    term.type("\r")
+    term.expect_answer("3A")
 
 
 def after_an_extraction_through_a_pipe(program, mode):
-    out = subprocess.run([program, mode, "extraction"], input="3\nL\u00e9a\n".encode(), stdout=subprocess.PIPE,
-                         env=ENV, timeout=TIMEOUT).stdout.decode()
-    check(out.count("Nom du premier : ") == 1 and answer_line("L\u00e9a") in out, f"wrote {out!r}")
+    """A bare line end left by std::cin >> n is passed over; what else is
+    left answers the first prompt, and the empty line after it gives the
+    second one's default."""
+    for given, first in (("3\nL\u00e9a", "L\u00e9a"), ("3 L\u00e9a", " L\u00e9a")):
+        out = subprocess.run([program, mode, "extraction"], input=(given + "\n\nautre\n").encode(),
+                             stdout=subprocess.PIPE, env=ENV, timeout=TIMEOUT).stdout.decode()
+        check(out.count("Nom du premier : ") == 1 and answer_line(first) + "\nClasse : " + answer_line("3A") in out,
+              f"wrote {out!r}")
 
 
 def secret_ctrl_z(program, mode):
