@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <utility>
 
 #if defined(__GLIBCXX__)
 #include <ext/stdio_sync_filebuf.h>
@@ -80,12 +81,15 @@ void sansEdition() {
 // The editor takes the whole request, and hides its line itself; a Windows
 // console hides its next reads; a terminal read through its own line
 // discipline has its echo cut for the line, its newline still shown.
-void demanderLaLigne(const demande& d) {
+void demanderLaLigne(demande d, const std::string& message) {
     brancher();
     auto& c = lesConsoles();
     auto* entree = std::cin.rdbuf();
     if (c.ligne && entree == &*c.ligne) {
-        if (c.edition) c.ligne->demander(d);
+        if (c.edition) {
+            d.message = message;
+            c.ligne->demander(std::move(d));
+        }
         if (d.cachee && !c.edition) c.echoCoupe = systeme::couperEcho();
     } else if (d.cachee && c.clavier && entree == &*c.clavier) {
         c.clavier->cacher(true);
@@ -217,6 +221,7 @@ lecteurDeLignes* lecteurDesTouches() {
 void brancher() {
     brancherSortie();
     auto& c = lesConsoles();
+    if (!c.ligne && !c.clavier) return;
     auto* entree = std::cin.rdbuf();
     bool deLaBibliotheque = entree == c.entreeInitiale || systeme::tamponDeLEntree(entree);
     if (!deLaBibliotheque) return;

@@ -33,10 +33,11 @@ bool entreeStandard(std::streambuf* tampon);
 void sansEdition();
 
 // The next line std::cin reads is read as `d` asks: at a terminal where
-// lines are edited, after its message and with its words for Tab; hidden
-// where standard input is a terminal or a Windows console, its newline
-// still shown. finirLaLigne() once it is read.
-void demanderLaLigne(const demande& d);
+// lines are edited, after `message`, the one shown last, which the editor
+// draws again, and with its words for Tab; hidden where standard input is a
+// terminal or a Windows console, its newline still shown. finirLaLigne()
+// once it is read.
+void demanderLaLigne(demande d, const std::string& message);
 void finirLaLigne();
 
 // What is left of a line that a read of the program's own began, as

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 #include <limits>
+#include <utility>
 
 #include "terminal/demande.h"
 #include "terminal/flux.h"
@@ -86,12 +87,11 @@ void montrer(const std::string& message) {
 bool lireLigne(std::string& ligne, const facon& f) {
     passerUnResteDeLigne();
     demande d;
-    d.message = dernierMessage;
     d.cachee = f.cachee;
     d.propositions = f.propositions;
     d.plies = f.plies;
     d.parMorceaux = f.parMorceaux;
-    demanderLaLigne(d);
+    demanderLaLigne(std::move(d), dernierMessage);
     // A read that fails at once leaves its string as it was.
     ligne.clear();
     lireUneLigne(ligne);

@@ -26,8 +26,7 @@ void activer(bool oui) { voulue = oui; }
 // A buffer a caller put behind std::cin is no terminal, whatever the
 // process's standard input is.
 void commencer() {
-    bool terminal = terminal::entreeStandard(std::cin.rdbuf()) && systeme::entreeEstTerminal();
-    pourCetteQuestion = voulue && !terminal;
+    pourCetteQuestion = voulue && !(terminal::entreeStandard(std::cin.rdbuf()) && systeme::entreeEstTerminal());
     enCours.clear();
 }
 
