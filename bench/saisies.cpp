@@ -64,7 +64,11 @@ int main(int argc, char** argv) {
     } else if (sorte == "main-reel") {
         while ((std::cout << "Note : ") && std::getline(std::cin, ligne)) {
             double n = 0;
+#if defined(__cpp_lib_to_chars)
             std::from_chars(ligne.data(), ligne.data() + ligne.size(), n);
+#else
+            n = std::strtod(ligne.c_str(), nullptr);  // libc++ 14 converts no real
+#endif
             somme += n;
         }
     } else if (sorte == "mot") {

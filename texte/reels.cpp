@@ -133,8 +133,24 @@ void ecrireReel(T valeur, int decimales, std::string& sortie) {
 void ecrire(double valeur, int decimales, std::string& sortie) { ecrireReel(valeur, decimales, sortie); }
 void ecrire(float valeur, int decimales, std::string& sortie) { ecrireReel(valeur, decimales, sortie); }
 
-bool convertir(const char* debut, const char* fin, float& valeur) { return convertirReel(debut, fin, valeur); }
-bool convertir(const char* debut, const char* fin, double& valeur) { return convertirReel(debut, fin, valeur); }
+namespace {
+
+// Most tokens are short decimals, converted at once.
+template <typename T>
+bool convertirJeton(const char* debut, const char* fin, T& valeur) {
+    const bool signe = debut != fin && (*debut == '+' || *debut == '-');
+    T court = 0;
+    if (nombres::decimalCourt(debut + signe, fin, signe && *debut == '-', court, false) == fin) {
+        valeur = court;
+        return true;
+    }
+    return convertirReel(debut, fin, valeur);
+}
+
+}  // namespace
+
+bool convertir(const char* debut, const char* fin, float& valeur) { return convertirJeton(debut, fin, valeur); }
+bool convertir(const char* debut, const char* fin, double& valeur) { return convertirJeton(debut, fin, valeur); }
 
 }  // namespace nombres
 }  // namespace pupitre

@@ -14,6 +14,7 @@
 #include "pupitre/textfile/fichier.h"
 #include "texte/blancs.h"
 #include "texte/nombres.h"
+#include "texte/reels.h"
 
 // Reading straight from a stream buffer's own characters, for the reader's
 // fast paths. Each reading function reads as the stream's formatted
@@ -249,42 +250,6 @@ std::ios::iostate lire(std::streambuf& tampon, double& cible, std::size_t& ligne
 std::ios::iostate lireVirgule(std::streambuf& tampon, float& cible, std::size_t& lignes);
 std::ios::iostate lireVirgule(std::streambuf& tampon, double& cible, std::size_t& lignes);
 #if defined(__cpp_lib_to_chars)
-// A short decimal number with no exponent ("-250,92"), the most common kind
-// by far, converted without the library: its digits make an integer w
-// below 2^53 (2^24 for a float) and it has k ≤ 22 (10) digits after its
-// separator, so that w and 10^k are both exact and their quotient, rounded
-// once, is the nearest value, the one std::from_chars gives. Its end is
-// where std::from_chars would stop. nullptr for anything else, and where
-// the arithmetic is not done in the type itself. `q` is after the sign.
-template <typename T>
-inline const char* decimalCourt(const char* p, const char* q, const char* bout, T& cible, bool virgule) {
-#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
-    constexpr bool simple = std::is_same<T, float>::value;
-    constexpr std::uint64_t plusGrand = simple ? (std::uint64_t{1} << 24) : (std::uint64_t{1} << 53);
-    constexpr int apresMax = simple ? 10 : 22;
-    static constexpr double puissances[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    std::uint64_t w = 0;
-    int chiffres = 0;
-    while (q != bout && nombres::chiffre(*q)) {
-        w = w * 10 + static_cast<unsigned>(*q++ - '0');
-        ++chiffres;
-    }
-    int apres = 0;
-    if (q != bout && (*q == '.' || (virgule && *q == ','))) {
-        for (++q; q != bout && nombres::chiffre(*q); ++q, ++apres) w = w * 10 + static_cast<unsigned>(*q - '0');
-        chiffres += apres;
-    }
-    if (q == bout || *q == 'e' || *q == 'E' || chiffres > 19 || w > plusGrand || apres > apresMax) return nullptr;
-    const T valeur = static_cast<T>(w) / static_cast<T>(puissances[apres]);
-    cible = *p == '-' ? -valeur : valeur;
-    return q;
-#else
-    (void)p, (void)q, (void)bout, (void)cible, (void)virgule;
-    return nullptr;
-#endif
-}
-
 // The common case, converted in one pass: std::from_chars reads the
 // number where it stands, and that is the token the stream would take
 // unless what follows could go on with it (an exponent's letter whose
@@ -299,7 +264,13 @@ template <typename T>
 inline const char* reelEnUnCoup(char* p, const char* bout, T& cible, bool virgule) {
     char* q = p + (p != bout && (*p == '+' || *p == '-'));
     if (q == bout || !(nombres::chiffre(*q) || (*q == '.' && q + 1 != bout && nombres::chiffre(q[1])))) return nullptr;
-    if (const char* lu = decimalCourt(p, q, bout, cible, virgule)) return lu;
+    // Where the area ends with the digits, the number may go on in the next.
+    T court = 0;
+    const char* fini = nombres::decimalCourt(q, bout, *p == '-', court, virgule);
+    if (fini && fini != bout) {
+        cible = court;
+        return fini;
+    }
     char* separateur = nullptr;
     if (virgule) {
         while (q != bout && nombres::chiffre(*q)) ++q;

@@ -1,0 +1,67 @@
+// A real's token converted as the C library converts it in the classic
+// locale, bit for bit: the short decimals converted at once and the rest
+// by the library, on either side of every bound between the two.
+
+#include "texte/reels.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "cas.h"
+
+namespace {
+
+struct RealCase {
+    const char* name;
+    std::string token;
+};
+
+template <typename T>
+void expectSameBits(T a, T b, const std::string& token) {
+    EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << token << ": " << a << " against " << b;
+}
+
+class RealTokens : public testing::TestWithParam<RealCase> {};
+
+TEST_P(RealTokens, ConvertAsTheCLibraryDoes) {
+    const std::string& t = GetParam().token;
+    double d = 42;
+    float f = 42;
+    ASSERT_TRUE(pupitre::nombres::convertir(t.data(), t.data() + t.size(), d)) << t;
+    ASSERT_TRUE(pupitre::nombres::convertir(t.data(), t.data() + t.size(), f)) << t;
+    expectSameBits(d, std::strtod(t.c_str(), nullptr), t);
+    expectSameBits(f, std::strtof(t.c_str(), nullptr), t);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reels, RealTokens,
+    testing::Values(RealCase{"a_short_decimal", "14.5"}, RealCase{"a_tenth", "0.1"},
+                    RealCase{"minus_zero_keeps_its_sign", "-0"}, RealCase{"a_plus_sign", "+2.25"},
+                    RealCase{"a_point_and_no_decimals", "5."}, RealCase{"decimals_and_no_integer_part", ".5"},
+                    RealCase{"two_to_the_24_plus_one", "16777217"}, RealCase{"two_to_the_53", "9007199254740992"},
+                    RealCase{"two_to_the_53_plus_one", "9007199254740993"},
+                    RealCase{"past_two_to_the_24_with_a_decimal", "1677721.7"},
+                    RealCase{"past_two_to_the_53_with_decimals", "90071992547409.93"},
+                    RealCase{"twenty_digits_past_64_bits", "18446744073709551621"},
+                    RealCase{"twenty_digits_past_64_bits_with_a_decimal", "1844674407370955162.1"},
+                    RealCase{"ten_decimals", "0.1234567891"}, RealCase{"eleven_decimals", "0.12345678912"},
+                    RealCase{"twenty_two_decimals", "0.0000000000000000000001"},
+                    RealCase{"twenty_three_decimals", "0.00000000000000000000001"},
+                    RealCase{"nineteen_digits", "1234567890.123456789"},
+                    RealCase{"twenty_digits", "1234567890.1234567891"},
+                    RealCase{"the_shortest_form_of_a_sum", "0.30000000000000004"}, RealCase{"an_exponent", "1.5e3"},
+                    RealCase{"a_negative_exponent", "-25e-2"}),
+    test::CaseName());
+
+TEST(Reels, ANonNumberIsNoToken) {
+    for (std::string t : {"", "+", "-", ".", "e5", "1.5x", "5e"}) {
+        double d = 42;
+        EXPECT_FALSE(pupitre::nombres::convertir(t.data(), t.data() + t.size(), d)) << t;
+        EXPECT_EQ(d, 42) << t;
+    }
+}
+
+}  // namespace
