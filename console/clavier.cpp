@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include <iostream>
+#include <string_view>
 
 #include "pupitre/console/affichage.h"
 #include "pupitre/console/entree.h"
@@ -64,7 +65,7 @@ namespace {
 using texte::blancClassique;
 
 // Where the answer starts in `ligne`: after its white space.
-const char* debutDe(const std::string& ligne) {
+const char* debutDe(std::string_view ligne) {
     const char* p = ligne.data();
     const char* fin = p + ligne.size();
     while (p != fin && blancClassique(*p)) ++p;
@@ -105,7 +106,7 @@ bool lireUnReel(const std::string& ligne, Reel& reel) {
 
 }  // namespace
 
-bool blanche(const std::string& ligne) { return debutDe(ligne) == ligne.data() + ligne.size(); }
+bool blanche(std::string_view ligne) { return debutDe(ligne) == ligne.data() + ligne.size(); }
 
 bool lireNombre(const std::string& l, short& n) { return lireUnEntier(l, n); }
 bool lireNombre(const std::string& l, unsigned short& n) { return lireUnEntier(l, n); }
@@ -123,20 +124,22 @@ bool lireNombre(const std::string& l, double& n) { return lireUnReel(l, n); }
 // passed over.
 bool choisirPlusieurs(const std::vector<std::string>& mots, const formesDesMots& formes, const std::string& ligne,
                       std::vector<std::string>& choisis) {
-    const bool virgules = ligne.find(',') != std::string::npos;
+    const std::string_view texte(ligne);
+    const bool virgules = texte.find(',') != std::string_view::npos;
     std::vector<bool> pris(mots.size(), false);
     bool un = false;
-    std::size_t debut = 0;
-    while (debut <= ligne.size()) {
-        std::size_t fin = debut;
-        while (fin < ligne.size() && (virgules ? ligne[fin] != ',' : !blancClassique(ligne[fin]))) ++fin;
-        const std::string part = ligne.substr(debut, fin - debut);
+    const char* const bout = texte.data() + texte.size();
+    for (const char* p = texte.data();; ++p) {
+        const char* fin = p;
+        while (fin != bout && (virgules ? *fin != ',' : !blancClassique(*fin))) ++fin;
+        const std::string_view part(p, static_cast<std::size_t>(fin - p));
         if (!blanche(part)) {
             std::size_t r = choisir(formes, part);
             if (r == mots.size()) return false;
             pris[r] = un = true;
         }
-        debut = fin + 1;
+        if (fin == bout) break;
+        p = fin;
     }
     choisis.clear();
     for (std::size_t i = 0; i < mots.size(); ++i)
@@ -167,12 +170,11 @@ formesDesMots former(const std::vector<std::string>& mots) {
     return formes;
 }
 
-std::size_t choisir(const formesDesMots& formes, const std::string& reponse) {
+std::size_t choisir(const formesDesMots& formes, std::string_view reponse) {
     const std::size_t aucun = formes.minuscules.size();
-    std::size_t debut = 0, fin = reponse.size();
-    while (debut < fin && blancClassique(reponse[debut])) ++debut;
-    while (fin > debut && blancClassique(reponse[fin - 1])) --fin;
-    std::string mot = texte::minuscules(reponse.substr(debut, fin - debut));
+    while (!reponse.empty() && blancClassique(reponse.front())) reponse.remove_prefix(1);
+    while (!reponse.empty() && blancClassique(reponse.back())) reponse.remove_suffix(1);
+    std::string mot = texte::minuscules(reponse);
     if (mot.empty()) return aucun;
     for (std::size_t i = 0; i < aucun; ++i)
         if (formes.minuscules[i] == mot) return i;

@@ -7,6 +7,7 @@
 #include "texte/largeur.h"
 
 #include "texte/casse.h"
+#include "texte/utf8.h"
 
 #include <gtest/gtest.h>
 #include <utf8proc.h>
@@ -55,6 +56,23 @@ TEST(Casse, AgreesWithTheUnicodeLibraryOnAsciiLatin1AndLatinExtendedA) {
     }
     EXPECT_EQ(differences, "");
     EXPECT_EQ(pupitre::texte::minuscules("\u00c9T\u00c9 \u0152uf \u0178"), "\u00e9t\u00e9 \u0153uf \u00ff");
+}
+
+// A string's characters lowered as each one is, ASCII alone (the fast
+// way) and then with every other one after it.
+TEST(Casse, AStringIsLoweredAsItsCharactersAre) {
+    std::string ascii, asciiLowered, all, allLowered;
+    for (char32_t p = 1; p <= 0x17F; ++p) {
+        std::string one, lowered;
+        pupitre::texte::utf8::encoder(p, one);
+        pupitre::texte::utf8::encoder(static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(p))),
+                                      lowered);
+        if (p < 0x80) ascii += one, asciiLowered += lowered;
+        all += one;
+        allLowered += lowered;
+    }
+    EXPECT_EQ(pupitre::texte::minuscules(ascii), asciiLowered);
+    EXPECT_EQ(pupitre::texte::minuscules(all), allLowered);
 }
 
 }  // namespace

@@ -20,11 +20,19 @@ char32_t minuscule(char32_t point) {
     return point;
 }
 
-// ASCII, the most of any answer, is done a byte at a time.
-std::string minuscules(const std::string& texte) {
-    std::string sortie;
-    sortie.reserve(texte.size());
-    for (std::size_t i = 0; i < texte.size();) {
+// ASCII, the most of any answer, is lowered in place in one copy, up to
+// the first byte outside it.
+std::string minuscules(std::string_view texte) {
+    std::string sortie(texte);
+    char* const debut = sortie.data();
+    char* const bout = debut + sortie.size();
+    char* p = debut;
+    for (; p != bout && static_cast<unsigned char>(*p) < 0x80; ++p)
+        if (*p >= 'A' && *p <= 'Z') *p = static_cast<char>(*p + 0x20);
+    if (p == bout) return sortie;
+    std::size_t i = static_cast<std::size_t>(p - debut);
+    sortie.resize(i);
+    while (i < texte.size()) {
         const char c = texte[i];
         if (static_cast<unsigned char>(c) < 0x80) {
             sortie += c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c;
@@ -35,7 +43,7 @@ std::string minuscules(const std::string& texte) {
         std::size_t n = utf8::decoder(texte.data() + i, texte.size() - i, point);
         if (n == 0 || point > 0x17F) {
             n = n == 0 ? 1 : n;
-            sortie.append(texte, i, n);
+            sortie.append(texte.data() + i, n);
         } else {
             utf8::encoder(minuscule(point), sortie);
         }

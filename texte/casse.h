@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pupitre {
@@ -12,7 +13,7 @@ namespace texte {
 // made small, as Unicode's simple lower case has them: "ÉTÉ" is "été",
 // "Œuf" is "œuf". Every other character, and every byte that is no valid
 // UTF-8, stays as it is.
-std::string minuscules(const std::string& texte);
+std::string minuscules(std::string_view texte);
 
 // The lower case of one code point, for those blocks.
 char32_t minuscule(char32_t point);

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the prompts' templates call: it is installed with them, but it is no
@@ -61,7 +62,7 @@ enum class parcours { choisi, fin, impossible };
 parcours choisirEnListe(const std::vector<std::string>& mots, std::size_t& rang, std::vector<bool>* coches);
 
 // True when `ligne` holds only white space, or nothing.
-bool blanche(const std::string& ligne);
+bool blanche(std::string_view ligne);
 
 // The number at the start of `ligne`, after white space. An integer is a
 // sign, then digits: "12abc" is 12, and a minus sign before an unsigned
@@ -108,7 +109,7 @@ bool dansLeJeu(const std::string& jeu, char c);
 // The rank of `reponse` among `mots`: one of the words in any case, with
 // or without its accents (a word written as typed first), with white space
 // around it, or its number from 1. mots.size() when it is none.
-std::size_t choisir(const formesDesMots& formes, const std::string& reponse);
+std::size_t choisir(const formesDesMots& formes, std::string_view reponse);
 
 }  // namespace detail
 }  // namespace pupitre
