@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "textfile/fichier.h"
+#include "pupitre/textfile/fichier.h"
 
 namespace bench {
 

@@ -30,9 +30,9 @@
 #define CALLGRIND_STOP_INSTRUMENTATION
 #endif
 
-#include "terminal/editeur.h"
-#include "terminal/liste.h"
-#include "texte/casse.h"
+#include "src/terminal/editeur.h"
+#include "src/terminal/liste.h"
+#include "src/texte/casse.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -23,7 +23,7 @@
 #include <iostream>
 #include <string>
 
-#include "textfile/feuille.h"
+#include "pupitre/textfile/feuille.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "console/saisie.h"
+#include "pupitre/console/saisie.h"
 #include "donnees.h"
 
 namespace {

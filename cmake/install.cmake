@@ -11,7 +11,7 @@ set(PUPITRE_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
-install(TARGETS pupitre-console pupitre-textfile pupitre-terminal pupitre-sortie pupitre-texte EXPORT pupitre-targets
+install(TARGETS pupitre-console pupitre-textfile pupitre-terminal pupitre-systeme pupitre-texte EXPORT pupitre-targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 if (TARGET pupitre-demo)
   install(TARGETS pupitre-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

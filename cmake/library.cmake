@@ -1,9 +1,9 @@
 # A static library pupitre-NAME with its alias pupitre::NAME, the name it
-# is also exported under. Its public headers are in include/pupitre/NAME,
-# the tree that is installed: a program includes them as
-# <pupitre/NAME/...> or <NAME/...>, from the source tree and from an
-# install alike, the short form never before the program's own headers. The library's own sources and private headers stay in its
-# folder, which only pupitre's targets see.
+# is also exported under. Its sources and private headers are in
+# src/NAME, which only pupitre's targets see; the public headers are in
+# include/pupitre, the tree that is installed: a program includes them as
+# <pupitre/console/...> or <console/...>, from the source tree and from an
+# install alike, the short form never before the program's own headers.
 function(pupitre_add_library name)
   add_library(pupitre-${name} STATIC ${ARGN})
   add_library(pupitre::${name} ALIAS pupitre-${name})
@@ -11,7 +11,7 @@ function(pupitre_add_library name)
   target_compile_features(pupitre-${name} PUBLIC cxx_std_17)
   # The short form's folder is searched after every other one, the
   # system's included (-idirafter), so that a program's own console/ or
-  # terminal/ folder is never hidden by it, wherever the program puts its
+  # texte/ folder is never hidden by it, wherever the program puts its
   # own flags. MSVC has no such option: there it is a plain include folder.
   set(short_form_gcc $<OR:$<CXX_COMPILER_ID:GNU>,$<CXX_COMPILER_ID:Clang>,$<CXX_COMPILER_ID:AppleClang>>)
   target_include_directories(pupitre-${name}
@@ -20,8 +20,10 @@ function(pupitre_add_library name)
       $<INSTALL_INTERFACE:include>
       $<$<NOT:${short_form_gcc}>:$<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include/pupitre>>
       $<$<NOT:${short_form_gcc}>:$<INSTALL_INTERFACE:include/pupitre>>
-    PRIVATE
-      ${PROJECT_SOURCE_DIR})
+  )
+  # The sources include their private headers from the checkout's root
+  # ("src/terminal/flux.h"), before any folder a parent project adds.
+  target_include_directories(pupitre-${name} BEFORE PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(pupitre-${name}
     PUBLIC
       $<${short_form_gcc}:$<BUILD_INTERFACE:-idirafter${PROJECT_SOURCE_DIR}/include/pupitre>>

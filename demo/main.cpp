@@ -2,7 +2,7 @@
 #include <iostream>
 #include <string>
 
-#include "console/saisie.h"
+#include "pupitre/console/saisie.h"
 #include "rangee.h"
 
 int main() {

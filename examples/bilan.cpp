@@ -3,7 +3,7 @@
 //
 //   pupitre-bilan [3A.csv [bilan.csv]]
 
-#include <pupitre/console/arguments.h>
+#include <pupitre/textfile/arguments.h>
 #include <pupitre/texte/virgule.h>
 #include <pupitre/textfile/feuille.h>
 

@@ -24,7 +24,7 @@
 
 #include "console.h"
 #include "memoire.h"
-#include "textfile/fichier.h"
+#include "pupitre/textfile/fichier.h"
 #include "virgule.h"
 
 namespace {

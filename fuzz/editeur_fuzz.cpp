@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ecran.h"
-#include "terminal/editeur.h"
+#include "src/terminal/editeur.h"
 
 namespace {
 

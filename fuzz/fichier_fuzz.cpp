@@ -10,7 +10,7 @@
 
 #include "console.h"
 #include "memoire.h"
-#include "textfile/fichier.h"
+#include "pupitre/textfile/fichier.h"
 
 namespace {
 

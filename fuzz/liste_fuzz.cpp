@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ecran.h"
-#include "terminal/liste.h"
+#include "src/terminal/liste.h"
 
 namespace {
 

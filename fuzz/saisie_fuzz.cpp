@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "console.h"
-#include "console/saisie.h"
+#include "pupitre/console/saisie.h"
 
 namespace {
 

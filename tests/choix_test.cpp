@@ -12,11 +12,11 @@
 
 #include "cas.h"
 #include "console.h"
-#include "console/saisie.h"
+#include "pupitre/console/saisie.h"
 #include "ecran.h"
 #include "essai.h"
-#include "terminal/editeur.h"
-#include "texte/casse.h"
+#include "src/terminal/editeur.h"
+#include "src/texte/casse.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // it reaches the program as UTF-8 lines, with the Ctrl-Z and "\r\n" rules of
 // a Windows console.
 
-#include "terminal/console.h"
-#include "texte/utf16.h"
-#include "texte/utf8.h"
+#include "src/terminal/console.h"
+#include "src/texte/utf16.h"
+#include "src/texte/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,15 @@
 
 #include "cas.h"
 #include "console.h"
-#include "console/saisie.h"
+#include "pupitre/console/saisie.h"
 
 namespace {
 
 using pupitre::terminal::tamponClavier;
-using pupitre::terminal::tamponEcran;
+using pupitre::systeme::tamponEcran;
 
 // A console screen that keeps what it was given.
-struct ScriptedScreen : pupitre::terminal::sortieConsole {
+struct ScriptedScreen : pupitre::systeme::sortieConsole {
     std::u16string shown;
     bool ecrire(const char16_t* texte, std::size_t taille) override {
         shown.append(texte, taille);

@@ -1,4 +1,4 @@
-#include "console/ecran.h"
+#include "pupitre/console/ecran.h"
 
 #include <gtest/gtest.h>
 

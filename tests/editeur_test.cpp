@@ -3,7 +3,7 @@
 // as if the message and the line had been written in one go, with the
 // cursor where the text before it ends.
 
-#include "terminal/editeur.h"
+#include "src/terminal/editeur.h"
 
 #include <gtest/gtest.h>
 

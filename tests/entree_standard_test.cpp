@@ -10,7 +10,7 @@
 
 #include "cas.h"
 #include "console.h"
-#include "console/saisie.h"
+#include "pupitre/console/saisie.h"
 #include "dossier.h"
 #include "entree.h"
 

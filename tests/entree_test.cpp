@@ -1,11 +1,11 @@
-#include "console/entree.h"
+#include "pupitre/console/entree.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "console.h"
-#include "console/saisie.h"
+#include "pupitre/console/saisie.h"
 
 #include "cas.h"
 

@@ -17,7 +17,7 @@
 #include "cas.h"
 #include "console.h"
 #include "dossier.h"
-#include "textfile/fichier.h"
+#include "pupitre/textfile/fichier.h"
 
 namespace {
 

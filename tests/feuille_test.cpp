@@ -2,7 +2,7 @@
 // file, from a stream and through a pipe; cells read as values; what the
 // writer writes, byte for byte and read back.
 
-#include "textfile/feuille.h"
+#include "pupitre/textfile/feuille.h"
 
 #include <gtest/gtest.h>
 

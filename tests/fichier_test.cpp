@@ -1,7 +1,7 @@
 // The text-file reader on small files written into a temporary folder: the
 // exact messages and error lines on standard output, and the neutral values.
 
-#include "textfile/fichier.h"
+#include "pupitre/textfile/fichier.h"
 
 #include <gtest/gtest.h>
 

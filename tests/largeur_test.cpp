@@ -4,10 +4,10 @@
 // and symbols, CJK, kana, Hangul, fullwidth forms and emoji; for the case
 // ASCII, Latin-1 and Latin Extended-A.
 
-#include "texte/largeur.h"
+#include "src/texte/largeur.h"
 
-#include "texte/casse.h"
-#include "texte/utf8.h"
+#include "src/texte/casse.h"
+#include "src/texte/utf8.h"
 
 #include <gtest/gtest.h>
 #include <utf8proc.h>

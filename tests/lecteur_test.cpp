@@ -3,7 +3,7 @@
 // a paste of several lines through std::cin, Ctrl-D, signals, and the
 // terminal's mode given back after each line.
 
-#include "terminal/lecteur.h"
+#include "src/terminal/lecteur.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "console.h"
 #include "dossier.h"
 #include "lectures.h"
-#include "textfile/fichier.h"
+#include "pupitre/textfile/fichier.h"
 #include "virgule.h"
 
 namespace {

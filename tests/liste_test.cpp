@@ -1,7 +1,7 @@
 // The list of words as an engine: keys in, screen bytes out, drawn on the
 // screen model below the message, as a terminal shows them.
 
-#include "terminal/liste.h"
+#include "src/terminal/liste.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // ways: by saisie<T> as an answer's line and by fichier >> T as a file's
 // value. Each row says whether the two agree, and where they differ, why.
 
-#include "texte/nombres.h"
+#include "src/texte/nombres.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 
 #include "cas.h"
 #include "console.h"
-#include "console/saisie.h"
+#include "pupitre/console/saisie.h"
 #include "essai.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // locale, bit for bit: the short decimals converted at once and the rest
 // by the library, on either side of every bound between the two.
 
-#include "texte/reels.h"
+#include "src/texte/reels.h"
 
 #include <gtest/gtest.h>
 

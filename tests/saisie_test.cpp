@@ -2,7 +2,7 @@
 // a pipe: each row gives the input, the answer, how many times the message
 // was shown and what was left unread.
 
-#include "console/saisie.h"
+#include "pupitre/console/saisie.h"
 
 #include <gtest/gtest.h>
 

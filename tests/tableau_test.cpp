@@ -12,8 +12,8 @@
 #include "console.h"
 #include "environnement.h"
 #include "pupitre/console/affichage.h"
-#include "texte/largeur.h"
-#include "texte/utf8.h"
+#include "src/texte/largeur.h"
+#include "src/texte/utf8.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "cas.h"
 #include "console.h"
 #include "dossier.h"
-#include "textfile/feuille.h"
+#include "pupitre/textfile/feuille.h"
 
 namespace {
 

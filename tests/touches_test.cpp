@@ -1,7 +1,7 @@
 // The key decoder on its own: the bytes terminals send, and the keys they
 // stand for, written as names so that a failing row reads plainly.
 
-#include "terminal/touches.h"
+#include "src/terminal/touches.h"
 
 #include <gtest/gtest.h>
 

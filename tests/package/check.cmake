@@ -5,7 +5,7 @@
 # With SHADOW, the consumer has folders of its own, first or last on its
 # command line, with a header named like each of pupitre's (console/saisie.h,
 # saisie.h, detail/clavier.h...) that stops the build if it is ever read,
-# but for console/ecran.h, terminal/virgule.h and textfile/fichier.h, which
+# but for console/ecran.h, texte/virgule.h and textfile/fichier.h, which
 # are the program's own: it includes those with the short form, and
 # pupitre's with the prefix.
 # CXX_FLAGS and LINK_FLAGS are the flags pupitre was built with, such as the
@@ -39,7 +39,7 @@ if (SHADOW)
       file(WRITE ${shadow}/${place} "#error \"the program's own ${place} was taken for pupitre's\"\n")
     endforeach ()
   endforeach ()
-  foreach (own console/ecran.h terminal/virgule.h textfile/fichier.h)
+  foreach (own console/ecran.h texte/virgule.h textfile/fichier.h)
     string(MAKE_C_IDENTIFIER "PROGRAMME_${own}" marker)
     string(TOUPPER ${marker} marker)
     file(WRITE ${shadow}/${own} "#define ${marker} 1\n")

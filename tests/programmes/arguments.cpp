@@ -2,7 +2,7 @@
 // bytes in hex, then the first word of the file it names:
 //   arguments NAME...
 
-#include <pupitre/console/arguments.h>
+#include <pupitre/textfile/arguments.h>
 #include <pupitre/textfile/fichier.h>
 
 #include <cstdio>

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "texte/largeur.h"
-#include "texte/utf8.h"
+#include "src/texte/largeur.h"
+#include "src/texte/utf8.h"
 
 namespace test {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "textfile/fichier.h"
+#include "pupitre/textfile/fichier.h"
 
 namespace test {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "date.h"
+#include "../texte/date.h"
 #include "entree.h"
 
 namespace pupitre {

@@ -6,9 +6,9 @@
 #include <pupitre/console/ecran.h>
 #include <pupitre/console/entree.h>
 #include <pupitre/console/saisie.h>
-#include <pupitre/terminal/virgule.h>
+#include <pupitre/texte/virgule.h>
 #include <pupitre/textfile/fichier.h>
-#include <terminal/virgule.h>
+#include <texte/virgule.h>
 #include <textfile/fichier.h>
 
 #include "programme.h"

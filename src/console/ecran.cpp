@@ -1,0 +1,23 @@
+#include "pupitre/console/ecran.h"
+
+#include <iostream>
+
+#include "src/systeme/sortie.h"
+#include "src/terminal/systeme.h"
+
+namespace pupitre {
+
+void effacerEcran() {
+    systeme::brancherSortie();
+    for (int ligne = 0; ligne < 25; ++ligne) std::cout << '\n';
+}
+
+// What the program wrote before goes out first, so that it is cleared too.
+void effacerTerminal() {
+    systeme::brancherSortie();
+    std::cout.flush();
+    if (terminal::effacerConsole()) return;
+    if (terminal::sortieEstTerminal()) std::cout << "\x1b[H\x1b[2J" << std::flush;
+}
+
+}  // namespace pupitre

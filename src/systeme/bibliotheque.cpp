@@ -1,0 +1,33 @@
+// What differs between standard libraries: the buffers they put behind
+// std::cin and std::cout once the stdio synchronisation is turned off.
+
+#include "src/systeme/systeme.h"
+
+#if defined(__GLIBCXX__)
+#include <ext/stdio_filebuf.h>
+#endif
+
+namespace pupitre {
+namespace systeme {
+
+#if defined(__GLIBCXX__)
+// libstdc++ puts file buffers on descriptors 0 and 1 behind std::cin and
+// std::cout.
+namespace {
+bool surDescripteur(std::streambuf* tampon, int descripteur) {
+    auto* fichier = dynamic_cast<__gnu_cxx::stdio_filebuf<char>*>(tampon);
+    return fichier != nullptr && fichier->fd() == descripteur;
+}
+}  // namespace
+bool tamponDeLEntree(std::streambuf* tampon) { return surDescripteur(tampon, 0); }
+bool tamponDeLaSortie(std::streambuf* tampon) { return surDescripteur(tampon, 1); }
+bool tamponDeLErreur(std::streambuf* tampon) { return surDescripteur(tampon, 2); }
+#else
+// Elsewhere std::cin and std::cout keep the buffers they started with.
+bool tamponDeLEntree(std::streambuf*) { return false; }
+bool tamponDeLaSortie(std::streambuf*) { return false; }
+bool tamponDeLErreur(std::streambuf*) { return false; }
+#endif
+
+}  // namespace systeme
+}  // namespace pupitre

@@ -1,0 +1,33 @@
+// What both libraries ask of the POSIX systems: their terminals take UTF-8
+// as it is, and a file's name and the arguments are their bytes.
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "src/systeme/fichiers.h"
+#include "src/systeme/systeme.h"
+
+namespace pupitre {
+namespace systeme {
+
+sortieConsole* ecranDeLaSortie() { return nullptr; }
+sortieConsole* ecranDeLErreur() { return nullptr; }
+char16_t ansi(unsigned char octet) { return octet; }
+bool couleursALEcran(bool erreur) { return ::isatty(erreur ? 2 : 1) != 0; }
+
+std::size_t colonnesDeLaSortie(bool erreur) {
+    const int descripteur = erreur ? 2 : 1;
+    struct winsize taille {};
+    if (::isatty(descripteur) == 0 || ::ioctl(descripteur, TIOCGWINSZ, &taille) != 0) return 0;
+    return taille.ws_col;
+}
+
+// argv holds the arguments' bytes as they were given.
+bool argumentsEnUtf8(int, std::vector<std::string>&) { return false; }
+
+std::FILE* ouvrirEnLecture(const std::filesystem::path& chemin) { return std::fopen(chemin.c_str(), "rb"); }
+
+}  // namespace systeme
+}  // namespace pupitre

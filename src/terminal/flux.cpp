@@ -1,0 +1,236 @@
+#include "src/terminal/flux.h"
+
+#include <atomic>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <utility>
+
+#if defined(__GLIBCXX__)
+#include <ext/stdio_sync_filebuf.h>
+#endif
+
+#include "src/terminal/console.h"
+#include "src/terminal/lecteur.h"
+#include "src/systeme/systeme.h"
+#include "src/terminal/systeme.h"
+
+namespace pupitre {
+namespace terminal {
+
+namespace {
+
+// The consoles behind standard input, the buffers made for them, and the
+// buffer std::cin started with: all made at the prompts' first ask.
+struct consoles {
+    explicit consoles(std::streambuf* initiale) : entreeInitiale(initiale) {
+        if (auto* c = terminal::clavierDeLEntree()) clavier.emplace(*c);
+        if (auto* t = terminal::terminalDeLEntree()) ligne.emplace(*t);
+    }
+    // The program ends: the library's own buffer is put back for whatever
+    // it reads after this.
+    ~consoles() {
+        auto* entree = std::cin.rdbuf();
+        if ((clavier && entree == &*clavier) || (ligne && entree == &*ligne)) std::cin.rdbuf(entreeRemplacee);
+    }
+    consoles(const consoles&) = delete;
+    consoles& operator=(const consoles&) = delete;
+
+    std::streambuf* const entreeInitiale;
+    std::streambuf* entreeRemplacee = nullptr;
+    std::optional<tamponClavier> clavier;
+    std::optional<tamponLigne> ligne;
+    bool edition = true;
+    bool echoCoupe = false;
+};
+
+// The buffer std::cin started with is noted before main, so that one the
+// program puts there later is never taken for it; nothing is installed
+// before the first prompt.
+std::streambuf* const entreeDuDemarrage = std::cin.rdbuf();
+
+// Reached several times an answer: once made, through a plain pointer.
+std::atomic<consoles*> faites{nullptr};
+
+consoles& lesConsoles() {
+    if (consoles* c = faites.load(std::memory_order_acquire)) return *c;
+    static consoles c(entreeDuDemarrage);
+    faites.store(&c, std::memory_order_release);
+    return c;
+}
+
+}  // namespace
+
+bool entreeStandard(std::streambuf* tampon) {
+    auto& c = lesConsoles();
+    return tampon == c.entreeInitiale || (c.clavier && tampon == &*c.clavier) || (c.ligne && tampon == &*c.ligne) ||
+           systeme::tamponDeLEntree(tampon);
+}
+
+// What the editor still holds of a line is read first; when it holds
+// nothing, std::cin gets at once the buffer it would have without the
+// editor: the Windows console's own line input, or the library's.
+void sansEdition() {
+    auto& c = lesConsoles();
+    c.edition = false;
+    if (!c.ligne) return;
+    c.ligne->couper();
+    if (std::cin.rdbuf() == &*c.ligne && !c.ligne->resteALire())
+        std::cin.rdbuf(c.clavier ? &*c.clavier : c.entreeRemplacee);
+}
+
+// The editor takes the whole request, and hides its line itself; a Windows
+// console hides its next reads; a terminal read through its own line
+// discipline has its echo cut for the line, its newline still shown.
+void demanderLaLigne(demande d, const std::string& message) {
+    brancher();
+    auto& c = lesConsoles();
+    auto* entree = std::cin.rdbuf();
+    if (c.ligne && entree == &*c.ligne) {
+        if (c.edition) {
+            d.message = message;
+            c.ligne->demander(std::move(d));
+        }
+        if (d.cachee && !c.edition) c.echoCoupe = terminal::couperEcho();
+    } else if (d.cachee && c.clavier && entree == &*c.clavier) {
+        c.clavier->cacher(true);
+    } else if (d.cachee && entreeStandard(entree)) {
+        c.echoCoupe = terminal::couperEcho();
+    }
+}
+
+void finirLaLigne() {
+    auto& c = lesConsoles();
+    if (c.ligne) c.ligne->demander({});
+    if (c.clavier && std::cin.rdbuf() == &*c.clavier && c.clavier->cachee()) {
+        c.clavier->cacher(false);
+        std::cout << '\n' << std::flush;
+    }
+    if (c.echoCoupe) terminal::retablirEcho();
+    c.echoCoupe = false;
+}
+
+namespace {
+
+// The get area of any stream buffer, reached through pointers to its
+// protected members.
+struct zoneDe : std::streambuf {
+    static char* base(std::streambuf& t) { return (t.*(&zoneDe::eback))(); }
+    static char* debut(std::streambuf& t) { return (t.*(&zoneDe::gptr))(); }
+    static char* bout(std::streambuf& t) { return (t.*(&zoneDe::egptr))(); }
+    static void avancer(std::streambuf& t, int n) { (t.*(&zoneDe::gbump))(n); }
+};
+
+}  // namespace
+
+// A buffer with no area of its own (std::cin synchronised with stdio) still
+// gives back the character it took last, and takes it again: a line end or
+// nothing means a line's start. There, only a bare line end, "\n" or
+// "\r\n", is passed over: no more than one character is ever put back.
+void passerUneFinDeLigneSeule(std::streambuf& tampon) {
+    using traits = std::char_traits<char>;
+    const int avant = tampon.sungetc();
+    if (avant == traits::eof()) return;
+    tampon.sbumpc();
+    if (avant == '\n') return;
+    int c = tampon.sgetc();
+    if (c == '\r') {
+        tampon.sbumpc();
+        c = tampon.sgetc();
+        if (c != '\n') {
+            tampon.sputbackc('\r');
+            return;
+        }
+    }
+    if (c == '\n') tampon.sbumpc();
+}
+
+void passerUnResteDeLigne() {
+    std::streambuf* tampon = std::cin.rdbuf();
+    if (!tampon || !std::cin.good()) return;
+    char* const avant = zoneDe::base(*tampon);
+    char* const ici = zoneDe::debut(*tampon);
+    char* const bout = zoneDe::bout(*tampon);
+    if (!ici) {
+        try {
+            passerUneFinDeLigneSeule(*tampon);
+        } catch (...) {
+        }
+        return;
+    }
+    if (ici == avant || ici == bout || ici[-1] == '\n') return;
+    char* p = ici;
+    while (p != bout && (*p == ' ' || *p == '\t' || *p == '\r')) ++p;
+    if (p == bout || *p != '\n') return;
+    zoneDe::avancer(*tampon, static_cast<int>(p + 1 - ici));
+}
+
+// libstdc++'s buffer over a C stream takes a character through four calls,
+// and takes it again to look at it: the line is read from the C stream
+// itself, as the buffer reads it, and its newline through the buffer, which
+// keeps the character it gave last for an unget.
+void lireUneLigne(std::string& ligne) {
+#if defined(__GLIBCXX__)
+    auto* tampon = dynamic_cast<__gnu_cxx::stdio_sync_filebuf<char>*>(std::cin.rdbuf());
+    if (tampon && tampon->file()) {
+        std::istream::sentry pret(std::cin, true);
+        if (!pret) return;
+        std::FILE* fichier = tampon->file();
+        char morceau[256];
+        std::size_t n = 0;
+        bool pris = false;
+        int c;
+        while ((c = std::getc(fichier)) != EOF && c != '\n') {
+            pris = true;
+            morceau[n++] = static_cast<char>(c);
+            if (n == sizeof morceau) {
+                ligne.append(morceau, n);
+                n = 0;
+            }
+        }
+        ligne.append(morceau, n);
+        if (c == '\n') {
+            if (std::ungetc(c, fichier) != EOF) tampon->sbumpc();
+            return;
+        }
+        std::cin.setstate(pris ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
+        return;
+    }
+#endif
+    std::getline(std::cin, ligne);
+}
+
+bool touchesLisibles() {
+    brancher();
+    auto& c = lesConsoles();
+    auto* entree = std::cin.rdbuf();
+    if (c.ligne && c.edition && entree == &*c.ligne) return c.ligne->edite() && !c.ligne->tientEncore();
+    return c.clavier && entree == &*c.clavier && terminal::consoleDesTouches();
+}
+
+lecteurDeLignes* lecteurDesTouches() {
+    auto& c = lesConsoles();
+    auto* entree = std::cin.rdbuf();
+    if (c.ligne && c.edition && entree == &*c.ligne) return &c.ligne->lecteur;
+    if (auto* touches = terminal::consoleDesTouches(); touches && c.clavier && entree == &*c.clavier) {
+        static lecteurDeLignes deLaConsole(*touches);
+        return &deLaConsole;
+    }
+    return nullptr;
+}
+
+void brancher() {
+    systeme::brancherSortie();
+    auto& c = lesConsoles();
+    if (!c.ligne && !c.clavier) return;
+    auto* entree = std::cin.rdbuf();
+    bool deLaBibliotheque = entree == c.entreeInitiale || systeme::tamponDeLEntree(entree);
+    if (!deLaBibliotheque) return;
+    if (c.ligne && c.edition)
+        c.entreeRemplacee = std::cin.rdbuf(&*c.ligne);
+    else if (c.clavier)
+        c.entreeRemplacee = std::cin.rdbuf(&*c.clavier);
+}
+
+}  // namespace terminal
+}  // namespace pupitre

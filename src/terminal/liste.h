@@ -1,0 +1,86 @@
+#ifndef PUPITRE_TERMINAL_LISTE_H
+#define PUPITRE_TERMINAL_LISTE_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "src/terminal/touches.h"
+
+// A list of words chosen with the keys, below the prompt's message: the
+// engine, with no terminal of its own, as the line editor's is. Keys come
+// in a byte at a time; it keeps the current word, the words ticked, and the
+// bytes that show each change. Everything here is portable.
+namespace pupitre {
+namespace terminal {
+
+class selecteur {
+public:
+    enum class resultat { enCours, choisi, finDEntree };
+
+    // `coches` has a flag a word when several words are chosen, and is
+    // empty when one is. The words are the prompt's, referred to and not
+    // copied: they must last as long as the list.
+    selecteur(const std::vector<std::string>& mots, std::size_t courant, std::vector<bool> coches);
+    selecteur(std::vector<std::string>&&, std::size_t, std::vector<bool>) = delete;
+
+    // Draws the list on the rows below the cursor's, then puts the cursor
+    // back where it stood: at `colonne` of a screen `largeur` by `hauteur`.
+    void commencer(std::size_t largeur, std::size_t hauteur, std::size_t colonne);
+
+    // One byte typed. Once it gives choisi or finDEntree the list is erased
+    // and the cursor stands on the row after the message's, which shows the
+    // answer (reponse()) after the message, or nothing more.
+    resultat recevoir(char octet);
+
+    bool enSuspens() const { return touches.enSuspens(); }
+    void delaiEcoule();
+
+    // The screen was left behind, the cursor at the start of a row: draws
+    // `avant` (the message's last row), then the list.
+    // The window's new size, before the list is drawn again.
+    void changerTaille(std::size_t largeur, std::size_t hauteur);
+    void redessiner(const std::string& avant);
+
+    // The bytes that show what changed since they were last taken.
+    std::string prendreSortie();
+
+    // The bytes that erase the list and take the cursor to the next row,
+    // for a driver that must leave the screen as it is.
+    static std::string versLaFin() { return "\x1b[J\r\n"; }
+
+    std::size_t courant() const { return rang; }
+    const std::vector<bool>& coches() const { return tiques; }
+
+    // What the message's row shows once the words are chosen: the word, or
+    // the words ticked joined by ", ".
+    std::string reponse() const;
+
+    // The lines the list takes on a screen of `hauteur` rows: the message's
+    // row, and one kept free below the list.
+    static std::size_t visibles(std::size_t nombre, std::size_t hauteur);
+
+private:
+    resultat appliquer(const frappe& f);
+    void aller(std::size_t vers);
+    void placerReponse(std::size_t apresMessage);
+    void dessiner();
+    void redessinerRangee(std::size_t i);
+    std::string rangee(std::size_t i) const;
+    std::size_t suivantAvec(const std::string& debut);
+
+    const std::vector<std::string>* mots;
+    std::vector<std::string> plies;  // the words through texte::plier(), at the first letter
+    std::size_t rang = 0;
+    std::vector<bool> tiques;
+    std::size_t colonnes = 80, lignes = 24;
+    std::size_t colonne = 0;  // where the answer goes, on the cursor's row
+    std::size_t haut = 0;     // the first word shown
+    std::string sortie;
+    decodeurDeTouches touches;
+};
+
+}  // namespace terminal
+}  // namespace pupitre
+
+#endif

@@ -1,0 +1,72 @@
+#ifndef PUPITRE_TEXTE_REELS_H
+#define PUPITRE_TEXTE_REELS_H
+
+#include <cfloat>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "src/texte/nombres.h"
+
+// A real number's token converted, for the prompts and the reader alike,
+// and a real written for a file.
+namespace pupitre {
+namespace nombres {
+
+// A short decimal number with no exponent ("250,92"), the most common kind
+// by far, converted without the library: its digits make an integer w
+// below 2^53 (2^24 for a float) and it has k <= 22 (10) digits after its
+// separator, so that w and 10^k are both exact and their quotient, rounded
+// once, is the nearest value, the one a correct conversion gives. `p` is
+// after the sign; a comma is the separator too `avecVirgule`. Gives where
+// the digits end, nullptr for anything else (no digit, an exponent's
+// letter next, too many digits) and where the arithmetic is not done in the
+// type itself, and sets `cible` only when it gives an end.
+template <typename T>
+inline const char* decimalCourt(const char* p, const char* bout, bool negatif, T& cible, bool avecVirgule) {
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+    constexpr bool simple = std::is_same<T, float>::value;
+    constexpr std::uint64_t plusGrand = simple ? (std::uint64_t{1} << 24) : (std::uint64_t{1} << 53);
+    constexpr int apresMax = simple ? 10 : 22;
+    static constexpr double puissances[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::uint64_t w = 0;
+    int chiffres = 0;
+    while (p != bout && chiffre(*p)) {
+        w = w * 10 + static_cast<unsigned>(*p++ - '0');
+        ++chiffres;
+    }
+    int apres = 0;
+    if (p != bout && (*p == '.' || (avecVirgule && *p == ','))) {
+        for (++p; p != bout && chiffre(*p); ++p, ++apres) w = w * 10 + static_cast<unsigned>(*p - '0');
+        chiffres += apres;
+    }
+    if (chiffres == 0 || chiffres > 19 || w > plusGrand || apres > apresMax) return nullptr;
+    if (p != bout && (*p == 'e' || *p == 'E')) return nullptr;
+    const T valeur = static_cast<T>(w) / static_cast<T>(puissances[apres]);
+    cible = negatif ? -valeur : valeur;
+    return p;
+#else
+    (void)p, (void)bout, (void)negatif, (void)cible, (void)avecVirgule;
+    return nullptr;
+#endif
+}
+
+// The token from `debut` to `fin`, with a point for its decimal separator,
+// converted whole, or not at all: false when it is not all one number, or
+// overflows the type. A value too small for the type gives the nearest
+// one, a subnormal or a zero of the token's sign, as a stream gives it.
+bool convertir(const char* debut, const char* fin, float& valeur);
+bool convertir(const char* debut, const char* fin, double& valeur);
+
+// Appends `valeur` with a point before its decimals: in the shortest form
+// that reads back as the same value (14.5, 0.1, 1e+20) when `decimales` is
+// negative, else rounded to that many decimals (at most 30), in the classic
+// notation whatever the program's locale.
+void ecrire(double valeur, int decimales, std::string& sortie);
+void ecrire(float valeur, int decimales, std::string& sortie);
+
+}  // namespace nombres
+}  // namespace pupitre
+
+#endif

@@ -1,0 +1,226 @@
+// A cell read as a value: numbers as a French spreadsheet shows them, and
+// dates; on failure, the neutral value and one line naming the record's
+// line, the column and what was found.
+
+#include <charconv>
+#include <cstddef>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <system_error>
+#include <type_traits>
+
+#include "pupitre/textfile/feuille.h"
+#include "src/systeme/sortie.h"
+#include "src/texte/date.h"
+#include "src/texte/nombres.h"
+#include "src/texte/reels.h"
+#include "src/textfile/feuille.h"
+#include "src/textfile/messages.h"
+
+namespace pupitre {
+
+namespace {
+
+// The blanks around a cell's value, and between its digit groups: a space,
+// a tab at the ends only, a no-break space, a narrow no-break space.
+std::size_t espace(const char* p, const char* fin) {
+    if (p == fin) return 0;
+    if (*p == ' ') return 1;
+    const std::size_t reste = static_cast<std::size_t>(fin - p);
+    if (reste >= 2 && std::memcmp(p, "\xC2\xA0", 2) == 0) return 2;
+    if (reste >= 3 && std::memcmp(p, "\xE2\x80\xAF", 3) == 0) return 3;
+    return 0;
+}
+
+std::size_t espaceFinal(const char* debut, const char* p) {
+    const std::size_t avant = static_cast<std::size_t>(p - debut);
+    if (avant >= 1 && (p[-1] == ' ' || p[-1] == '\t')) return 1;
+    if (avant >= 2 && std::memcmp(p - 2, "\xC2\xA0", 2) == 0) return 2;
+    if (avant >= 3 && std::memcmp(p - 3, "\xE2\x80\xAF", 3) == 0) return 3;
+    return 0;
+}
+
+// The cell without the blanks at its ends.
+std::string_view sansBlancs(const std::string& cellule) {
+    const char* debut = cellule.data();
+    const char* fin = debut + cellule.size();
+    for (std::size_t n; debut != fin && ((n = espace(debut, fin)) || *debut == '\t');) debut += n ? n : 1;
+    for (std::size_t n; fin != debut && (n = espaceFinal(debut, fin));) fin -= n;
+    return std::string_view(debut, static_cast<std::size_t>(fin - debut));
+}
+
+// The number of a cell as a point-decimal token in `sortie`, which holds
+// `place` characters: the digit groups joined ("1 234,5" is "1234.5"), the
+// comma made a point. Its length, or -1 when the groups are not of three
+// digits after the first, or the token is too long to be a number.
+std::ptrdiff_t jeton(std::string_view valeur, char* sortie, std::size_t place) {
+    if (valeur.size() > place) return -1;
+    const char* p = valeur.data();
+    const char* const fin = p + valeur.size();
+    char* o = sortie;
+    if (p != fin && (*p == '+' || *p == '-')) *o++ = *p++;
+    std::size_t groupe = 0;
+    bool groupes = false;
+    for (; p != fin; ++p) {
+        if (nombres::chiffre(*p)) {
+            *o++ = *p;
+            ++groupe;
+            continue;
+        }
+        const std::size_t n = espace(p, fin);
+        if (n == 0) break;
+        if (groupe == 0 || groupe > 3 || (groupes && groupe != 3)) return -1;
+        if (p + n == fin || !nombres::chiffre(p[n])) return -1;
+        groupes = true;
+        groupe = 0;
+        p += n - 1;
+    }
+    if (groupes && groupe != 3) return -1;
+    for (; p != fin; ++p) *o++ = *p == ',' ? '.' : *p;
+    return o - sortie;
+}
+
+// The common cell read at once: a number written with no blank, no digit
+// group, and its comma or point. False for anything else, which the whole
+// rule then reads or reports.
+template <typename T>
+bool enUnCoup(const std::string& cellule, T& cible) {
+    const char* p = cellule.data();
+    const char* const fin = p + cellule.size();
+    if constexpr (std::is_floating_point_v<T>) {
+        // What each character of such a number is: none of it (0), kept
+        // (1), or the decimal comma, written as a point (2).
+        static const struct Genres {
+            unsigned char de[256] = {};
+            Genres() {
+                for (const char c : std::string_view("0123456789.-+eE")) de[static_cast<unsigned char>(c)] = 1;
+                de[static_cast<unsigned char>(',')] = 2;
+            }
+        } genres;
+        char texte[64];
+        if (cellule.empty() || cellule.size() > sizeof texte) return false;
+        char* o = texte;
+        for (; p != fin; ++p) {
+            const unsigned char genre = genres.de[static_cast<unsigned char>(*p)];
+            if (genre == 0) return false;
+            *o++ = genre == 2 ? '.' : *p;
+        }
+#if defined(__cpp_lib_to_chars)
+        // The conversion itself where it succeeds; the rule's own for the
+        // rest (a plus sign, a value out of range).
+        const auto lu = std::from_chars(texte, o, cible);
+        if (lu.ptr == o && lu.ec == std::errc()) return true;
+#endif
+        return nombres::convertir(texte, o, cible);
+    } else if constexpr (std::is_integral_v<T>) {
+        bool negatif = false, deborde = false;
+        unsigned long long grandeur = 0;
+        return nombres::lireEntier(p, fin, negatif, grandeur, deborde) == fin && !deborde &&
+               nombres::entierDe(negatif, grandeur, cible);
+    } else {
+        return false;
+    }
+}
+
+template <typename T>
+const char* nomDuType() {
+    if constexpr (std::is_floating_point_v<T>)
+        return detail::nomReel;
+    else if constexpr (std::is_unsigned_v<T>)
+        return detail::nomEntierPositif;
+    else
+        return detail::nomEntier;
+}
+
+}  // namespace
+
+template <typename T>
+bool ligne::lireCase(std::size_t rang, T& cible) const {
+    const std::string& cellule = (*this)[rang];
+    if constexpr (std::is_same_v<T, std::string>) {
+        cible = cellule;
+        return true;
+    } else {
+        if (enUnCoup(cellule, cible)) return true;
+        const std::string_view valeur = sansBlancs(cellule);
+        bool horsLimites = false;
+        const char* quoi = nullptr;
+        if constexpr (std::is_same_v<T, date>) {
+            quoi = detail::nomDate;
+            int j = 0, m = 0, a = 0;
+            const char* texte = valeur.data();
+            const char* fin = texte + valeur.size();
+            if (dates::lire(texte, fin, j, m, a) == fin || dates::lireIso(texte, fin, j, m, a) == fin) {
+                cible = date{j, m, a};
+                return true;
+            }
+        } else {
+            quoi = nomDuType<T>();
+            char texte[128];
+            const std::ptrdiff_t longueur = jeton(valeur, texte, sizeof texte);
+            if (longueur >= 0) {
+                const char* tete = texte;
+                const char* fin = tete + longueur;
+                if constexpr (std::is_floating_point_v<T>) {
+                    if (nombres::convertir(tete, fin, cible)) return true;
+                    horsLimites = nombres::horsLimites(tete, fin, true, false);
+                } else {
+                    bool negatif = false, deborde = false;
+                    unsigned long long grandeur = 0;
+                    if (nombres::lireEntier(tete, fin, negatif, grandeur, deborde) == fin && !deborde &&
+                        nombres::entierDe(negatif, grandeur, cible))
+                        return true;
+                    horsLimites =
+                        nombres::horsLimites(tete, fin, false, false) && !(std::is_unsigned_v<T> && texte[0] == '-');
+                }
+            }
+        }
+        cible = T();
+        if (!source) return false;
+        systeme::brancherSortie();
+        std::ostream& sortie = *source->messages;
+        sortie << source->nom << ':' << debut << ": colonne " << source->nomDeColonne(rang) << " : ";
+        const bool feminin = std::is_same_v<T, date>;
+        if (valeur.empty())
+            sortie << quoi << (feminin ? " attendue" : " attendu") << " dans une cellule vide";
+        else
+            detail::direAttendu(sortie, quoi, feminin, std::string(valeur), horsLimites);
+        sortie << std::endl;
+        return false;
+    }
+}
+
+template <typename T>
+bool ligne::lire(std::size_t rang, T& cible) const {
+    return lireCase(rang, cible);
+}
+
+template <typename T>
+bool ligne::lire(std::string_view entete, T& cible) const {
+    const std::size_t rang = source ? source->colonne(entete) : std::string::npos;
+    if (rang == std::string::npos) {
+        cible = T();
+        return false;
+    }
+    return lireCase(rang, cible);
+}
+
+#define PUPITRE_LIRE(T)                                       \
+    template bool ligne::lire<T>(std::string_view, T&) const; \
+    template bool ligne::lire<T>(std::size_t, T&) const;
+PUPITRE_LIRE(short)
+PUPITRE_LIRE(unsigned short)
+PUPITRE_LIRE(int)
+PUPITRE_LIRE(unsigned)
+PUPITRE_LIRE(long)
+PUPITRE_LIRE(unsigned long)
+PUPITRE_LIRE(long long)
+PUPITRE_LIRE(unsigned long long)
+PUPITRE_LIRE(float)
+PUPITRE_LIRE(double)
+PUPITRE_LIRE(std::string)
+PUPITRE_LIRE(date)
+#undef PUPITRE_LIRE
+
+}  // namespace pupitre

@@ -1,0 +1,312 @@
+#include "pupitre/textfile/feuille.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+#include <ostream>
+#include <utility>
+
+#include "src/systeme/fichiers.h"
+#include "src/systeme/sortie.h"
+#include "src/texte/casse.h"
+#include "src/textfile/feuille.h"
+#include "src/textfile/messages.h"
+
+namespace pupitre {
+
+namespace detail {
+
+namespace {
+
+// A sheet is read in pieces of this size, more only for a longer record.
+constexpr std::size_t piece = 1 << 16;
+constexpr std::size_t marge = 1;
+
+bool blanc(char c) { return c == ' ' || c == '\t'; }
+
+// A header as a name is compared with it: surrounding blanks left out, and
+// folded as the word choice folds words.
+std::string commeNom(std::string_view texte) {
+    std::size_t debut = 0, fin = texte.size();
+    while (debut < fin && blanc(texte[debut])) ++debut;
+    while (fin > debut && blanc(texte[fin - 1])) --fin;
+    return texte::plier(std::string(texte.substr(debut, fin - debut)));
+}
+
+}  // namespace
+
+feuilleLue::~feuilleLue() {
+    if (fichierC) std::fclose(fichierC);
+}
+
+// A stream gives what it has: the rest of its buffer's area, or one
+// character it waits for, so that a pipe is read as it comes.
+bool feuilleLue::remplir() {
+    if (toutLu) return false;
+    if (debut > 0) {
+        std::memmove(tampon.data(), tampon.data() + debut, fin - debut);
+        fin -= debut;
+        debut = 0;
+    }
+    // One byte more than the bytes kept, for the line end the cutting
+    // stops at.
+    if (fin + marge >= tampon.size()) tampon.resize(tampon.size() < piece ? piece + marge : tampon.size() * 2);
+    char* place = tampon.data() + fin;
+    const std::size_t libre = tampon.size() - marge - fin;
+    std::size_t lus = 0;
+    if (fichierC) {
+        lus = std::fread(place, 1, libre, fichierC);
+        if (lus == 0 && std::ferror(fichierC)) echec = true;
+    } else if (flux) {
+        try {
+            std::streambuf* source = flux->rdbuf();
+            if (source && source->sgetc() != std::char_traits<char>::eof()) {
+                const std::streamsize la = source->in_avail();
+                if (la > 0) {
+                    lus = static_cast<std::size_t>(source->sgetn(
+                        place,
+                        static_cast<std::streamsize>(std::min<std::size_t>(static_cast<std::size_t>(la), libre))));
+                } else {
+                    *place = static_cast<char>(source->sbumpc());
+                    lus = 1;
+                }
+            }
+        } catch (...) {
+            echec = true;
+        }
+    }
+    fin += lus;
+    tampon[fin] = '\n';
+    if (lus == 0) toutLu = true;
+    return lus > 0;
+}
+
+void feuilleLue::commencer() {
+    if (commencee) return;
+    commencee = true;
+    if (!ouverte) return;
+    // A first line "sep=X" names the separator. Whether there is one is
+    // known at six bytes, at a line end before them, or at the end.
+    auto saitSiSep = [this] {
+        if (fin - debut >= 6 || toutLu) return true;
+        for (std::size_t i = debut; i < fin; ++i)
+            if (tampon[i] == '\n' || tampon[i] == '\r') return true;
+        return false;
+    };
+    while (!saitSiSep() && remplir()) {
+    }
+    std::size_t n = fin - debut;
+    const char* p = tampon.data() + debut;
+    auto finDeLigne = [](char c) { return c == '\n' || c == '\r'; };
+    if (n >= 5 && std::memcmp(p, "sep=", 4) == 0 && !finDeLigne(p[4]) && (n == 5 ? toutLu : finDeLigne(p[5]))) {
+        coupe.separateur = p[4];
+        separateurDonne = true;
+        if (n == 6 && p[5] == '\r' && remplir()) {
+            n = fin - debut;
+            p = tampon.data() + debut;
+        }
+        debut += n == 5 ? 5 : p[5] == '\r' && n > 6 && p[6] == '\n' ? 7 : 6;
+        if (n > 5) ++lignes;
+    }
+    if (!separateurDonne) {
+        for (;;) {
+            bool incomplet = false;
+            const char c = compterSeparateurs(tampon.data() + debut, tampon.data() + fin, toutLu, incomplet);
+            if (incomplet && remplir()) continue;
+            if (c) coupe.separateur = c;
+            break;
+        }
+    }
+    if (!avecEntetes) return;
+    ligne premiere;
+    if (!lire(premiere)) return;
+    entetes.assign(premiere.cases.begin(), premiere.cases.begin() + static_cast<std::ptrdiff_t>(premiere.nombre));
+    for (const std::string& e : entetes) entetesPlies.push_back(commeNom(e));
+}
+
+bool feuilleLue::lire(ligne& l) {
+    l.source = this;
+    l.nombre = 0;
+    if (!ouverte || echec) return false;
+    for (;;) {
+        const char* suite = nullptr;
+        std::size_t sauts = 0;
+        const auto r = coupe.lire(tampon.data() + debut, tampon.data() + fin, toutLu, l.cases, l.nombre, suite, sauts);
+        if (r == decoupe::incomplet) {
+            remplir();
+            continue;
+        }
+        if (r == decoupe::rien) {
+            l.nombre = 0;
+            return false;
+        }
+        if (r == decoupe::guillemetOuvert) {
+            systeme::brancherSortie();
+            *messages << nom << ':' << lignes << ": guillemet ouvert à cette ligne et jamais fermé" << std::endl;
+            echec = true;
+            l.nombre = 0;
+            return false;
+        }
+        l.debut = lignes;
+        lignes += sauts;
+        debut = static_cast<std::size_t>(suite - tampon.data());
+        for (std::size_t i = 0; i < l.nombre; ++i)
+            if (!l.cases[i].empty()) return true;
+    }
+}
+
+std::size_t feuilleLue::colonne(std::string_view cherche) {
+    for (std::size_t i = 0; i < entetes.size(); ++i)
+        if (entetes[i] == cherche) return i;
+    for (const auto& [vu, rang] : noms)
+        if (vu == cherche) return rang;
+    const std::string plie = commeNom(cherche);
+    std::size_t rang = std::string::npos;
+    for (std::size_t i = 0; i < entetesPlies.size() && rang == std::string::npos; ++i)
+        if (entetesPlies[i] == plie) rang = i;
+    noms.emplace_back(std::string(cherche), rang);
+    if (rang == std::string::npos) {
+        systeme::brancherSortie();
+        *messages << "colonne \u00ab " << cherche << " \u00bb absente de " << nom;
+        if (avecEntetes) {
+            *messages << " (colonnes : ";
+            for (std::size_t i = 0; i < entetes.size(); ++i) *messages << (i ? ", " : "") << entetes[i];
+            *messages << ')';
+        } else {
+            *messages << " (lue sans en-t\u00eates)";
+        }
+        *messages << std::endl;
+    }
+    return rang;
+}
+
+std::string feuilleLue::nomDeColonne(std::size_t rang) const {
+    if (rang < entetes.size()) return "\u00ab " + entetes[rang] + " \u00bb";
+    std::string lettres;
+    for (std::size_t n = rang + 1; n > 0; n = (n - 1) / 26) lettres.insert(lettres.begin(), char('A' + (n - 1) % 26));
+    return lettres;
+}
+
+}  // namespace detail
+
+const std::string& ligne::vide() {
+    static const std::string aucune;
+    return aucune;
+}
+
+const std::string& ligne::operator[](std::string_view entete) const {
+    if (!source) return vide();
+    return (*this)[source->colonne(entete)];
+}
+
+std::vector<std::string> ligne::cellules() const {
+    return std::vector<std::string>(cases.begin(), cases.begin() + static_cast<std::ptrdiff_t>(nombre));
+}
+
+// A file saved as "UTF-8 with BOM" starts with the mark; it is passed over
+// before the file is found empty or not.
+feuille::feuille(std::string nom) : etat(new detail::feuilleLue) {
+    systeme::brancherSortie();
+    etat->messages = &std::cout;
+    etat->nom = nom;
+    const std::filesystem::path chemin = detail::cheminDe(nom);
+    if (!detail::dossier(chemin)) etat->fichierC = systeme::ouvrirEnLecture(chemin);
+    if (!etat->fichierC) {
+        detail::direAbsent(*etat->messages, nom);
+        return;
+    }
+    etat->remplir();
+    if (etat->echec) {
+        detail::direAbsent(*etat->messages, nom);
+        return;
+    }
+    while (etat->fin < 3 && etat->remplir()) {
+    }
+    if (etat->fin >= 3 && std::memcmp(etat->tampon.data(), "\xEF\xBB\xBF", 3) == 0) etat->debut = 3;
+    if (etat->debut == etat->fin && !etat->remplir()) {
+        detail::direVide(*etat->messages, nom);
+        return;
+    }
+    etat->ouverte = true;
+}
+
+feuille::feuille(std::istream& entree, std::string nom) : etat(new detail::feuilleLue) {
+    systeme::brancherSortie();
+    etat->messages = &std::cout;
+    etat->nom = std::move(nom);
+    etat->flux = &entree;
+    // What may still be a byte order mark is read whole.
+    while (etat->fin < 3 && etat->remplir())
+        if (std::memcmp(etat->tampon.data(), "\xEF\xBB\xBF", std::min<std::size_t>(etat->fin, 3)) != 0) break;
+    if (etat->fin >= 3 && std::memcmp(etat->tampon.data(), "\xEF\xBB\xBF", 3) == 0) etat->debut = 3;
+    if (etat->debut == etat->fin && !etat->remplir()) {
+        detail::direVide(*etat->messages, etat->nom);
+        return;
+    }
+    etat->ouverte = true;
+}
+
+feuille::~feuille() { delete etat; }
+
+feuille::feuille(feuille&& autre) noexcept : etat(autre.etat) { autre.etat = nullptr; }
+
+feuille& feuille::operator=(feuille&& autre) noexcept {
+    if (this != &autre) {
+        delete etat;
+        etat = autre.etat;
+        autre.etat = nullptr;
+    }
+    return *this;
+}
+
+feuille::operator bool() const { return etat && etat->ouverte && !etat->echec; }
+
+feuille& feuille::separateur(char separateur) {
+    if (etat && !etat->commencee) {
+        etat->coupe.separateur = separateur;
+        etat->separateurDonne = true;
+    }
+    return *this;
+}
+
+feuille& feuille::sansEntetes() {
+    if (etat && !etat->commencee) etat->avecEntetes = false;
+    return *this;
+}
+
+feuille& feuille::messagesVers(std::ostream& sortie) {
+    if (etat) etat->messages = &sortie;
+    return *this;
+}
+
+char feuille::separateur() {
+    if (!etat) return ';';
+    etat->commencer();
+    return etat->coupe.separateur;
+}
+
+const std::vector<std::string>& feuille::entetes() {
+    static const std::vector<std::string> aucun;
+    if (!etat) return aucun;
+    etat->commencer();
+    return etat->entetes;
+}
+
+bool feuille::lire(ligne& l) {
+    if (!etat) return false;
+    etat->commencer();
+    return etat->lire(l);
+}
+
+feuille::iterateur::iterateur(feuille* source) : lue(source) { ++*this; }
+
+const ligne& feuille::iterateur::operator*() const { return lue->etat->courante; }
+
+feuille::iterateur& feuille::iterateur::operator++() {
+    if (lue && !lue->lire(lue->etat->courante)) lue = nullptr;
+    return *this;
+}
+
+feuille::iterateur feuille::begin() { return iterateur(etat ? this : nullptr); }
+
+}  // namespace pupitre

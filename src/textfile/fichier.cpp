@@ -1,0 +1,518 @@
+#include "pupitre/textfile/fichier.h"
+
+#include <iostream>
+#include <locale>
+#include <type_traits>
+#include <utility>
+
+#include "src/systeme/fichiers.h"
+#include "src/systeme/sortie.h"
+#include "src/texte/blancs.h"
+#include "src/texte/date.h"
+#include "src/texte/nombres.h"
+#include "src/texte/utf8.h"
+#include "src/textfile/enplace.h"
+#include "src/textfile/messages.h"
+#include "src/textfile/suivi.h"
+
+// The general extraction is kept out of the common path's code, which then
+// saves fewer registers.
+#if defined(_MSC_VER)
+#define HORS_LIGNE __declspec(noinline)
+#else
+#define HORS_LIGNE __attribute__((noinline))
+#endif
+
+namespace pupitre {
+
+namespace detail {
+
+suiviPossede::~suiviPossede() { delete tampon; }
+
+suiviPossede& suiviPossede::operator=(suiviPossede&& autre) noexcept {
+    if (this == &autre) return *this;
+    reset(autre.tampon);
+    autre.tampon = nullptr;
+    return *this;
+}
+
+void suiviPossede::reset(tamponSuivi* nouveau) {
+    if (nouveau == tampon) return;
+    delete tampon;
+    tampon = nouveau;
+}
+
+}  // namespace detail
+
+namespace {
+
+// The decimal point of the locales the fast paths read in as the stream
+// does: their white space and their integers are the classic ones.
+char pointDe(const std::locale& lieu) {
+    if (lieu == std::locale::classic()) return '.';
+    if (lieu == virguleDecimale()) return ',';
+    return 0;
+}
+
+// Runs a read straight on the stream's buffer (the file's own, or the one in
+// front of it that follows the reads for the detailed lines) and records its
+// outcome in the stream's flags; a read error of the buffer becomes the bad
+// flag, as the stream's own extractions record it.
+template <typename Lire>
+void surLeTampon(std::ifstream& flux, std::streambuf* suivi, Lire lire) {
+    std::ios::iostate etat = std::ios::goodbit;
+    try {
+        etat = lire(suivi ? *suivi : *flux.rdbuf());
+    } catch (...) {
+        etat = std::ios::badbit;
+    }
+    if (etat != std::ios::goodbit) flux.setstate(etat);
+}
+
+// A minus sign where an unsigned number starts, for the stream's own
+// extraction: the stream would wrap "-1" to the largest value.
+bool moinsEnTete(std::ifstream& flux) {
+    std::istream::sentry garde(flux);
+    bool moins = false;
+    if (garde)
+        surLeTampon(flux, static_cast<std::istream&>(flux).rdbuf(), [&moins](std::streambuf& tampon) {
+            moins = tampon.sgetc() == '-';
+            return std::ios::goodbit;
+        });
+    return moins;
+}
+
+}  // namespace
+
+fichier::fichier(std::string nom) : messages(&std::cout) {
+    choisirChemins(flux.getloc());
+    ouvrir(std::move(nom));
+}
+
+fichier::~fichier() = default;
+
+// The buffer that follows the reads reads the moved file buffer, and stands
+// again before it.
+fichier::fichier(fichier&& autre) noexcept
+    : flux(std::move(autre.flux)),
+      messages(autre.messages),
+      nomDuFichier(std::move(autre.nomDuFichier)),
+      suivi(std::move(autre.suivi)),
+      debutExtraction(autre.debutExtraction),
+      point(autre.point),
+      pointReels(autre.pointReels),
+      lignes(autre.lignes),
+      retourTenu(autre.retourTenu),
+      dejaEchoue(autre.dejaEchoue) {
+    if (suivi) brancherSuivi();
+}
+
+fichier& fichier::operator=(fichier&& autre) noexcept {
+    if (this == &autre) return *this;
+    flux = std::move(autre.flux);
+    messages = autre.messages;
+    nomDuFichier = std::move(autre.nomDuFichier);
+    suivi = std::move(autre.suivi);
+    debutExtraction = autre.debutExtraction;
+    point = autre.point;
+    pointReels = autre.pointReels;
+    lignes = autre.lignes;
+    retourTenu = autre.retourTenu;
+    dejaEchoue = autre.dejaEchoue;
+    if (suivi) brancherSuivi();
+    return *this;
+}
+
+// Changing a stream's buffer clears its flags: a reader that had failed (an
+// absent file) must stay failed.
+void fichier::brancherSuivi() {
+    suivi->changerSource(*flux.rdbuf());
+    const std::ios::iostate etat = flux.rdstate();
+    static_cast<std::istream&>(flux).rdbuf(suivi.get());
+    flux.setstate(etat);
+}
+
+std::locale fichier::imbue(const std::locale& lieu) {
+    choisirChemins(lieu);
+    return flux.imbue(lieu);
+}
+
+void fichier::choisirChemins(const std::locale& lieu) {
+    point = pointDe(lieu);
+    pointReels = enplace::reelsEnPlace() || point == ',' ? point : 0;
+}
+
+// A folder opens like a file on some systems and fails only at its first
+// read, which some standard libraries report as a plain end of file: the
+// file system is asked instead, and a folder is absent, as when it cannot be
+// opened at all. The reader is then left closed and failed, so that it tests
+// false. A file saved as "UTF-8 with BOM" starts with the mark; it is passed
+// over before the file is found empty or not. A name in UTF-8 is opened as
+// such, so that "élève.txt" is found on Windows too, where a narrow name is
+// taken in the ANSI code page.
+bool fichier::ouvrir(std::string nom) {
+    systeme::brancherSortie();
+    retourTenu = false;
+    lignes = 1;
+    nomDuFichier = nom;
+    const std::filesystem::path chemin = detail::cheminDe(nom);
+    flux.open(chemin);
+    if (suivi) suivi->commencer("");
+    if (!flux.fail() && detail::dossier(chemin)) {
+        flux.close();
+        flux.setstate(std::ios::failbit);
+    }
+    if (flux.fail()) {
+        detail::direAbsent(*messages, nom);
+        return false;
+    }
+    surLeTampon(flux, suivi.get(), [](std::streambuf& tampon) {
+        enplace::sauterMarque(tampon);
+        return std::ios::goodbit;
+    });
+    if (suivi) suivi->oublierLeDebut();
+    if (flux.peek() == std::ifstream::traits_type::eof()) {
+        // A read error: the file cannot be read, which is absent to its user.
+        if (flux.bad() || systeme::lectureEchoue(chemin))
+            detail::direAbsent(*messages, nom);
+        else
+            detail::direVide(*messages, nom);
+        flux.setstate(std::ios::failbit);
+        return false;
+    }
+    return true;
+}
+
+bool fichier::reprendre() {
+    if (!flux.is_open()) return false;
+    retourTenu = false;
+    flux.clear();
+    surLeTampon(flux, suivi.get(), [this](std::streambuf& tampon) {
+        const auto fin = std::ifstream::traits_type::eof();
+        for (int c = tampon.sgetc(); c != fin; c = tampon.snextc()) {
+            if (c != '\n') continue;
+            ++lignes;
+            return tampon.snextc() == fin ? std::ios::eofbit : std::ios::goodbit;
+        }
+        return std::ios::eofbit;
+    });
+    return !flux.eof();
+}
+
+void fichier::fermer() {
+    retourTenu = false;
+    flux.close();
+}
+
+// The buffer is read directly while the stream is good: a peek and a get per
+// character would each build a sentry.
+bool fichier::sauterBlancsEnEntier() {
+    if (retourTenu) return true;
+    if (flux.good()) {
+        bool tenu = false;
+        surLeTampon(flux, suivi.get(),
+                    [this, &tenu](std::streambuf& tampon) { return enplace::sauterBlancs(tampon, tenu, lignes); });
+        retourTenu = tenu;
+    }
+    return retourTenu || !flux.eof();
+}
+
+// With detailed lines, a read on a reader that had already failed says
+// nothing more: its line would name the place of the first failure again.
+void fichier::signaler(const char* attendu, genre quoi) {
+    systeme::brancherSortie();
+    if (suivi) {
+        if (!dejaEchoue) signalerEnDetail(quoi);
+    } else {
+        *messages << "erreur " << 1 << attendu << std::endl;
+    }
+}
+
+void fichier::commencerExtraction() {
+    dejaEchoue = flux.fail();
+    if (suivi) debutExtraction = suivi->position();
+}
+
+namespace {
+
+// The first byte of a UTF-8 character, or a byte that is none.
+bool debutDeCaractere(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+std::size_t caracteres(const std::string& texte, std::size_t jusqua) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < jusqua; ++i) n += debutDeCaractere(texte[i]);
+    return n;
+}
+
+}  // namespace
+
+// What an extraction expects, as its detailed line names it; the line and
+// the date are feminine.
+const char* fichier::nomDe(genre quoi, bool& feminin) {
+    feminin = quoi == genre::ligne || quoi == genre::date;
+    switch (quoi) {
+        case genre::entier:
+            return detail::nomEntier;
+        case genre::entierPositif:
+            return detail::nomEntierPositif;
+        case genre::reel:
+            return detail::nomReel;
+        case genre::mot:
+            return "mot";
+        case genre::caractere:
+            return "caractère";
+        case genre::ligne:
+            return "ligne";
+        case genre::date:
+            return detail::nomDate;
+    }
+    return "";
+}
+
+// The place is that of the token the extraction stopped on: what it took
+// of it, from its start after the blanks, then what follows, read from
+// the buffer now that the reader has failed, up to a blank or the line's
+// end.
+void fichier::signalerEnDetail(genre quoi) {
+    detail::tamponSuivi& t = *suivi;
+    const std::string ligneLue = t.ligneJusquIci();
+    const std::uint64_t debutLigne = t.position() - ligneLue.size();
+    std::size_t i = static_cast<std::size_t>(std::max(debutExtraction, debutLigne) - debutLigne);
+    while (i < ligneLue.size() && texte::blancClassique(ligneLue[i])) ++i;
+    std::string trouve = ligneLue.substr(i);
+    const auto fin = std::char_traits<char>::eof();
+    try {
+        for (int c = t.sgetc(); c != fin && !texte::blancClassique(c); c = t.snextc()) trouve += static_cast<char>(c);
+    } catch (...) {
+    }
+    bool feminin = false;
+    const char* quoiAttendu = nomDe(quoi, feminin);
+    *messages << nomDuFichier << ':' << lignes << ':' << caracteres(ligneLue, i) + 1 << ": ";
+    const bool nombre = quoi == genre::entier || quoi == genre::entierPositif || quoi == genre::reel;
+    if (trouve.empty())
+        *messages << quoiAttendu << (feminin ? " attendue" : " attendu") << " avant la fin du fichier";
+    else
+        detail::direAttendu(
+            *messages, quoiAttendu, feminin, trouve,
+            nombre &&
+                nombres::horsLimites(trouve.data(), trouve.data() + trouve.size(), quoi == genre::reel, point == ',') &&
+                !(quoi == genre::entierPositif && trouve[0] == '-'));
+    *messages << std::endl;
+}
+
+// The fast paths read the buffer's characters in place and give what the
+// formatted extraction gives; they stand aside for the stream's own
+// extraction where they could not be exact: a locale other than the classic
+// one and the decimal comma's (other white space, grouped digits), or no
+// float conversion in the standard library. A stream that is not good fails
+// at once either way. A carriage return held is white space to every
+// extraction but the character's, which skips none.
+template <typename T>
+HORS_LIGNE fichier& fichier::extraire(T& cible, const char* attendu, genre quoi) {
+    commencerExtraction();
+    retourTenu = false;
+    if (!flux.good()) {
+        flux.setstate(std::ios::failbit);
+    } else if (std::is_floating_point_v<T> ? pointReels : point) {
+        surLeTampon(flux, suivi.get(), [this, &cible](std::streambuf& tampon) {
+            if constexpr (std::is_floating_point_v<T>) {
+                if (pointReels != '.') return enplace::lireVirgule(tampon, cible, lignes);
+            }
+            return enplace::lire(tampon, cible, lignes);
+        });
+    } else if constexpr (std::is_unsigned_v<T>) {
+        passerTousLesBlancs();
+        bool moins = moinsEnTete(flux);
+        flux >> cible;
+        if (moins) flux.setstate(std::ios::failbit);
+    } else {
+        passerTousLesBlancs();
+        flux >> cible;
+    }
+    if (flux.fail()) {
+        cible = T();
+        signaler(attendu, quoi);
+    }
+    return *this;
+}
+
+// The white space the stream's own extraction skips first, in the stream's
+// locale, passed over here so that its newlines are counted. The extraction
+// then starts on its first character; at the end it fails as it would.
+void fichier::passerTousLesBlancs() {
+    if (!flux.good()) return;
+    const auto& types = std::use_facet<std::ctype<char>>(flux.getloc());
+    surLeTampon(flux, suivi.get(), [this, &types](std::streambuf& tampon) {
+        for (int c = tampon.sgetc();; c = tampon.snextc()) {
+            if (c == std::ifstream::traits_type::eof()) return std::ios::eofbit;
+            if (!types.is(std::ctype_base::space, static_cast<char>(c))) return std::ios::goodbit;
+            if (c == '\n') ++lignes;
+        }
+    });
+}
+
+namespace {
+const char* const entier = " attendu entier";
+const char* const reel = " attendu naturel";
+}  // namespace
+
+// An integer is first tried where it stands in the buffer's area, before
+// any other work: most of the values of a file end there.
+template <typename T>
+fichier& fichier::lireEntier(T& cible, genre quoi) {
+    if (!retourTenu && flux.rdstate() == std::ios::goodbit && point) {
+        std::streambuf& tampon = *flux.std::ios::rdbuf();
+        const char* const debut = enplace::acces::debut(tampon);
+        if (const char* bout = enplace::entierDansLaZone(debut, enplace::acces::bout(tampon), cible)) {
+            enplace::acces::avancer(tampon, static_cast<int>(bout - debut));
+            return *this;
+        }
+    }
+    return extraire(cible, entier, quoi);
+}
+
+fichier& fichier::operator>>(short& cible) { return lireEntier(cible, genre::entier); }
+fichier& fichier::operator>>(unsigned short& cible) { return lireEntier(cible, genre::entierPositif); }
+fichier& fichier::operator>>(int& cible) { return lireEntier(cible, genre::entier); }
+fichier& fichier::operator>>(unsigned& cible) { return lireEntier(cible, genre::entierPositif); }
+fichier& fichier::operator>>(long& cible) { return lireEntier(cible, genre::entier); }
+fichier& fichier::operator>>(unsigned long& cible) { return lireEntier(cible, genre::entierPositif); }
+fichier& fichier::operator>>(long long& cible) { return lireEntier(cible, genre::entier); }
+fichier& fichier::operator>>(unsigned long long& cible) { return lireEntier(cible, genre::entierPositif); }
+// So is a real, where the standard library converts it in place.
+template <typename T>
+fichier& fichier::lireReel(T& cible) {
+    if (!retourTenu && flux.rdstate() == std::ios::goodbit && pointReels) {
+        std::streambuf& tampon = *flux.std::ios::rdbuf();
+        char* const debut = enplace::acces::debut(tampon);
+        if (const char* bout = enplace::reelEnUnCoup(debut, enplace::acces::bout(tampon), cible, pointReels == ',')) {
+            enplace::acces::avancer(tampon, static_cast<int>(bout - debut));
+            return *this;
+        }
+    }
+    return extraire(cible, reel, genre::reel);
+}
+
+fichier& fichier::operator>>(float& cible) { return lireReel(cible); }
+fichier& fichier::operator>>(double& cible) { return lireReel(cible); }
+fichier& fichier::operator>>(std::string& cible) { return extraire(cible, " attendu serie de charactere", genre::mot); }
+
+fichier& fichier::operator>>(char& cible) {
+    commencerExtraction();
+    if (retourTenu && flux.good()) {
+        retourTenu = false;
+        cible = '\r';
+        return *this;
+    }
+    retourTenu = false;
+    flux.get(cible);
+    if (flux.fail()) {
+        cible = '\0';
+        signaler(" attendu charactere", genre::caractere);
+    } else if (cible == '\n') {
+        ++lignes;
+    }
+    return *this;
+}
+
+// The buffer that follows the reads takes over from where the file buffer
+// stands; what the line held before that place is what the file buffer's
+// area still has of it (a byte order mark at the file's start left out).
+fichier& fichier::messagesDetailles() {
+    if (suivi) return *this;
+    std::streambuf& source = *flux.rdbuf();
+    const char* debut = enplace::acces::base(source);
+    const char* ici = enplace::acces::debut(source);
+    const char* saut = ici;
+    while (saut != debut && saut && saut[-1] != '\n') --saut;
+    std::string avant = saut ? std::string(saut, ici) : std::string();
+    if (lignes == 1 && avant.compare(0, 3, "\xEF\xBB\xBF") == 0) avant.erase(0, 3);
+    suivi.reset(new detail::tamponSuivi(source));
+    suivi->commencer(std::move(avant));
+    brancherSuivi();
+    return *this;
+}
+
+fichier& fichier::messagesVers(std::ostream& sortie) {
+    messages = &sortie;
+    return *this;
+}
+
+// The date is a word, read as any word, then judged whole.
+fichier& fichier::operator>>(date& cible) {
+    commencerExtraction();
+    std::string mot;
+    retourTenu = false;
+    if (!flux.good()) {
+        flux.setstate(std::ios::failbit);
+    } else if (point) {
+        surLeTampon(flux, suivi.get(),
+                    [this, &mot](std::streambuf& tampon) { return enplace::lire(tampon, mot, lignes); });
+    } else {
+        passerTousLesBlancs();
+        flux >> mot;
+    }
+    int jour = 0, mois = 0, annee = 0;
+    const char* fin = mot.data() + mot.size();
+    if (!flux.fail() && dates::lire(mot.data(), fin, jour, mois, annee) == fin) {
+        cible = date{jour, mois, annee};
+        return *this;
+    }
+    flux.setstate(std::ios::failbit);
+    cible = date{};
+    signaler(" attendu date", genre::date);
+    return *this;
+}
+
+// A carriage return held starts the line: it was not followed by a newline.
+fichier& fichier::lireLigne(std::string& ligne) {
+    commencerExtraction();
+    ligne.clear();
+    const bool tenu = retourTenu;
+    retourTenu = false;
+    if (tenu) ligne += '\r';
+    if (!flux.good()) {
+        flux.setstate(std::ios::failbit);
+    } else {
+        surLeTampon(flux, suivi.get(), [this, &ligne, tenu](std::streambuf& tampon) {
+            return enplace::lireLigne(tampon, ligne, tenu, lignes);
+        });
+    }
+    if (flux.fail()) {
+        ligne.clear();
+        signaler(" attendu ligne", genre::ligne);
+    }
+    return *this;
+}
+
+// A formatted read of one word, as the stream's own, that also ends at a
+// zero character (left in the stream) and never stores more than
+// capacite - 1 characters before the terminating zero.
+fichier& fichier::lireMot(char* tampon, std::size_t capacite) {
+    commencerExtraction();
+    retourTenu = false;
+    passerTousLesBlancs();
+    std::size_t lus = 0;
+    std::istream::sentry garde(flux);
+    if (garde) {
+        try {
+            const auto& types = std::use_facet<std::ctype<char>>(flux.getloc());
+            auto* source = static_cast<std::istream&>(flux).rdbuf();
+            auto c = source->sgetc();
+            while (lus + 1 < capacite && c != std::ifstream::traits_type::eof() && c != 0 &&
+                   !types.is(std::ctype_base::space, static_cast<char>(c))) {
+                tampon[lus++] = static_cast<char>(c);
+                c = source->snextc();
+            }
+            if (c == std::ifstream::traits_type::eof()) flux.setstate(std::ios::eofbit);
+        } catch (...) {
+            flux.setstate(std::ios::badbit);
+        }
+        if (lus == 0) flux.setstate(std::ios::failbit);
+    }
+    tampon[flux.fail() ? 0 : lus] = '\0';
+    if (flux.fail()) signaler(" attendu serie de charactere", genre::mot);
+    return *this;
+}
+
+}  // namespace pupitre
