@@ -123,13 +123,13 @@ TEST(Nombres, TheDigitsOfAnIntegerStopAtTheFirstOtherCharacter) {
     bool negatif = false, deborde = false;
     unsigned long long grandeur = 0;
     const char* fin =
-        pupitre::nombres::lireEntier(texte.data(), texte.data() + texte.size(), negatif, grandeur, deborde);
+        pupitre::texte::lireEntier(texte.data(), texte.data() + texte.size(), negatif, grandeur, deborde);
     ASSERT_NE(fin, nullptr);
     EXPECT_EQ(*fin, 'x');
     EXPECT_TRUE(negatif);
     EXPECT_EQ(grandeur, 42u);
     EXPECT_FALSE(deborde);
-    EXPECT_EQ(pupitre::nombres::lireEntier(texte.data(), texte.data() + 1, negatif, grandeur, deborde), nullptr);
+    EXPECT_EQ(pupitre::texte::lireEntier(texte.data(), texte.data() + 1, negatif, grandeur, deborde), nullptr);
 }
 
 }  // namespace

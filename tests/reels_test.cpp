@@ -30,8 +30,8 @@ TEST_P(RealTokens, ConvertAsTheCLibraryDoes) {
     const std::string& t = GetParam().token;
     double d = 42;
     float f = 42;
-    ASSERT_TRUE(pupitre::nombres::convertir(t.data(), t.data() + t.size(), d)) << t;
-    ASSERT_TRUE(pupitre::nombres::convertir(t.data(), t.data() + t.size(), f)) << t;
+    ASSERT_TRUE(pupitre::texte::convertirReel(t.data(), t.data() + t.size(), d)) << t;
+    ASSERT_TRUE(pupitre::texte::convertirReel(t.data(), t.data() + t.size(), f)) << t;
     expectSameBits(d, std::strtod(t.c_str(), nullptr), t);
     expectSameBits(f, std::strtof(t.c_str(), nullptr), t);
 }
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Reels, ANonNumberIsNoToken) {
     for (std::string t : {"", "+", "-", ".", "e5", "1.5x", "5e"}) {
         double d = 42;
-        EXPECT_FALSE(pupitre::nombres::convertir(t.data(), t.data() + t.size(), d)) << t;
+        EXPECT_FALSE(pupitre::texte::convertirReel(t.data(), t.data() + t.size(), d)) << t;
         EXPECT_EQ(d, 42) << t;
     }
 }

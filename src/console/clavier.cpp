@@ -76,8 +76,8 @@ template <typename Entier>
 bool lireUnEntier(const std::string& ligne, Entier& entier) {
     bool negatif = false, deborde = false;
     unsigned long long grandeur = 0;
-    return nombres::lireEntier(debutDe(ligne), ligne.data() + ligne.size(), negatif, grandeur, deborde) && !deborde &&
-           nombres::entierDe(negatif, grandeur, entier);
+    return texte::lireEntier(debutDe(ligne), ligne.data() + ligne.size(), negatif, grandeur, deborde) && !deborde &&
+           texte::entierDe(negatif, grandeur, entier);
 }
 
 // The longest number at the start of the answer: a sign, digits with one
@@ -100,8 +100,8 @@ bool lireUnReel(const std::string& ligne, Reel& reel) {
         void separateur() { point = true; }
         void nombre() { longueur = jeton.size(); }
     } scan{debutDe(ligne), ligne.data() + ligne.size(), {}, 0, false};
-    nombres::parcourirReel<0>(scan);
-    return scan.longueur > 0 && nombres::convertir(scan.jeton.data(), scan.jeton.data() + scan.longueur, reel);
+    texte::parcourirReel<0>(scan);
+    return scan.longueur > 0 && texte::convertirReel(scan.jeton.data(), scan.jeton.data() + scan.longueur, reel);
 }
 
 }  // namespace
@@ -183,7 +183,7 @@ std::size_t choisir(const formesDesMots& formes, std::string_view reponse) {
         if (formes.plies[i] == plie) return i;
     std::size_t rang = 0;
     for (char c : mot) {
-        if (!nombres::chiffre(c) || rang > aucun) return aucun;
+        if (!texte::chiffre(c) || rang > aucun) return aucun;
         rang = rang * 10 + static_cast<std::size_t>(c - '0');
     }
     return rang >= 1 && rang <= aucun ? rang - 1 : aucun;
@@ -191,17 +191,17 @@ std::size_t choisir(const formesDesMots& formes, std::string_view reponse) {
 
 bool lireDate(const std::string& ligne, int& jour, int& mois, int& annee) {
     const char* fin = ligne.data() + ligne.size();
-    const char* apres = dates::lire(debutDe(ligne), fin, jour, mois, annee);
+    const char* apres = texte::lireDate(debutDe(ligne), fin, jour, mois, annee);
     return apres && (apres == fin || blancClassique(*apres));
 }
 
-bool dateValide(int jour, int mois, int annee) { return dates::valide(jour, mois, annee); }
+bool dateValide(int jour, int mois, int annee) { return texte::dateValide(jour, mois, annee); }
 
 }  // namespace detail
 
 void sansEdition() { terminal::sansEdition(); }
 
-void montrerReponses(bool oui) { transcription::activer(oui); }
+void montrerReponses(bool oui) { terminal::transcription::activer(oui); }
 
 void couleurs(bool oui) { detail::raisonsEnCouleur = oui; }
 

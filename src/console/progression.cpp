@@ -21,7 +21,7 @@ long long maintenant() {
 constexpr long long milliseconde = 1000000;
 constexpr long long seconde = 1000 * milliseconde;
 
-using nombres::enGroupes;
+using texte::enGroupes;
 
 std::string duree(long long nanos) {
     const long long s = (nanos + seconde - 1) / seconde;

@@ -47,7 +47,7 @@ bool estUnNombre(const std::string& texte) {
         void separateur() {}
         void nombre() { finDuNombre = p; }
     } scan{texte.data() + debut, texte.data() + fin, nullptr};
-    nombres::parcourirReel<0>(scan);
+    texte::parcourirReel<0>(scan);
     return scan.finDuNombre != nullptr && scan.finDuNombre == texte.data() + fin;
 }
 

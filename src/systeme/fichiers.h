@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TERMINAL_FICHIERS_H
-#define PUPITRE_TERMINAL_FICHIERS_H
+#ifndef PUPITRE_SRC_SYSTEME_FICHIERS_H
+#define PUPITRE_SRC_SYSTEME_FICHIERS_H
 
 #include <cstdio>
 #include <filesystem>

@@ -1,5 +1,5 @@
-#ifndef PUPITRE_SYSTEME_SORTIE_H
-#define PUPITRE_SYSTEME_SORTIE_H
+#ifndef PUPITRE_SRC_SYSTEME_SORTIE_H
+#define PUPITRE_SRC_SYSTEME_SORTIE_H
 
 #include <cstddef>
 #include <streambuf>

@@ -1,5 +1,5 @@
-#ifndef PUPITRE_SYSTEME_SYSTEME_H
-#define PUPITRE_SYSTEME_SYSTEME_H
+#ifndef PUPITRE_SRC_SYSTEME_SYSTEME_H
+#define PUPITRE_SRC_SYSTEME_SYSTEME_H
 
 #include <cstddef>
 #include <streambuf>

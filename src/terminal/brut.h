@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TERMINAL_BRUT_H
-#define PUPITRE_TERMINAL_BRUT_H
+#ifndef PUPITRE_SRC_TERMINAL_BRUT_H
+#define PUPITRE_SRC_TERMINAL_BRUT_H
 
 #include <cstddef>
 #include <string>

@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TERMINAL_CONSOLE_H
-#define PUPITRE_TERMINAL_CONSOLE_H
+#ifndef PUPITRE_SRC_TERMINAL_CONSOLE_H
+#define PUPITRE_SRC_TERMINAL_CONSOLE_H
 
 #include <cstddef>
 #include <streambuf>

@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TERMINAL_DEMANDE_H
-#define PUPITRE_TERMINAL_DEMANDE_H
+#ifndef PUPITRE_SRC_TERMINAL_DEMANDE_H
+#define PUPITRE_SRC_TERMINAL_DEMANDE_H
 
 #include <string>
 #include <vector>

@@ -458,7 +458,7 @@ void editeur::completer(bool lister) {
     if (rangs.size() < 2 || !lister) return;
     sortie += versLaFin();
     if (rangs.size() > listeSansQuestion) {
-        sortie += "Afficher les " + nombres::enGroupes(rangs.size()) + " possibilit\u00e9s ? (o/n)";
+        sortie += "Afficher les " + texte::enGroupes(rangs.size()) + " possibilit\u00e9s ? (o/n)";
         aLister = rangs;
         question = true;
         return;

@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TERMINAL_FLUX_H
-#define PUPITRE_TERMINAL_FLUX_H
+#ifndef PUPITRE_SRC_TERMINAL_FLUX_H
+#define PUPITRE_SRC_TERMINAL_FLUX_H
 
 #include <streambuf>
 #include <string>

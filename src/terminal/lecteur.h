@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TERMINAL_LECTEUR_H
-#define PUPITRE_TERMINAL_LECTEUR_H
+#ifndef PUPITRE_SRC_TERMINAL_LECTEUR_H
+#define PUPITRE_SRC_TERMINAL_LECTEUR_H
 
 #include <cstddef>
 #include <deque>

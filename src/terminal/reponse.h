@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TERMINAL_REPONSE_H
-#define PUPITRE_TERMINAL_REPONSE_H
+#ifndef PUPITRE_SRC_TERMINAL_REPONSE_H
+#define PUPITRE_SRC_TERMINAL_REPONSE_H
 
 #include <cstddef>
 #include <string>

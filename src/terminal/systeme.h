@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TERMINAL_SYSTEME_H
-#define PUPITRE_TERMINAL_SYSTEME_H
+#ifndef PUPITRE_SRC_TERMINAL_SYSTEME_H
+#define PUPITRE_SRC_TERMINAL_SYSTEME_H
 
 #include "src/terminal/brut.h"
 #include "src/terminal/console.h"

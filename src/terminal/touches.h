@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TERMINAL_TOUCHES_H
-#define PUPITRE_TERMINAL_TOUCHES_H
+#ifndef PUPITRE_SRC_TERMINAL_TOUCHES_H
+#define PUPITRE_SRC_TERMINAL_TOUCHES_H
 
 #include <cstddef>
 #include <string>

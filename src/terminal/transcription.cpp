@@ -6,6 +6,7 @@
 #include "src/terminal/systeme.h"
 
 namespace pupitre {
+namespace terminal {
 namespace transcription {
 
 namespace {
@@ -54,4 +55,5 @@ void ligne(const std::string& lue, bool cachee) {
 }
 
 }  // namespace transcription
+}  // namespace terminal
 }  // namespace pupitre

@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TERMINAL_TRANSCRIPTION_H
-#define PUPITRE_TERMINAL_TRANSCRIPTION_H
+#ifndef PUPITRE_SRC_TERMINAL_TRANSCRIPTION_H
+#define PUPITRE_SRC_TERMINAL_TRANSCRIPTION_H
 
 #include <string>
 
@@ -8,6 +8,7 @@
 // session at a terminal. At a terminal nothing is written: it shows what is
 // typed itself.
 namespace pupitre {
+namespace terminal {
 namespace transcription {
 
 // Turns the transcript on or off for the process.
@@ -28,6 +29,7 @@ void noter(int c);
 void ligne(const std::string& lue, bool cachee = false);
 
 }  // namespace transcription
+}  // namespace terminal
 }  // namespace pupitre
 
 #endif

@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TEXTE_BLANCS_H
-#define PUPITRE_TEXTE_BLANCS_H
+#ifndef PUPITRE_SRC_TEXTE_BLANCS_H
+#define PUPITRE_SRC_TEXTE_BLANCS_H
 
 // White space as the classic locale has it: a space, a tab, a newline, a
 // vertical tab, a form feed and a carriage return. The prompts trim and

@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TEXTE_CASSE_H
-#define PUPITRE_TEXTE_CASSE_H
+#ifndef PUPITRE_SRC_TEXTE_CASSE_H
+#define PUPITRE_SRC_TEXTE_CASSE_H
 
 #include <cstddef>
 #include <string>

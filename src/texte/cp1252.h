@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TEXTE_CP1252_H
-#define PUPITRE_TEXTE_CP1252_H
+#ifndef PUPITRE_SRC_TEXTE_CP1252_H
+#define PUPITRE_SRC_TEXTE_CP1252_H
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include "src/texte/nombres.h"
 
 namespace pupitre {
-namespace dates {
+namespace texte {
 
 namespace {
 
@@ -23,7 +23,7 @@ int joursDans(int mois, int annee) {
 const char* nombre(const char* p, const char* fin, int moins, int plus, int& valeur) {
     valeur = 0;
     int n = 0;
-    for (; p != fin && nombres::chiffre(*p); ++p, ++n) {
+    for (; p != fin && texte::chiffre(*p); ++p, ++n) {
         if (n == plus) return nullptr;
         valeur = valeur * 10 + (*p - '0');
     }
@@ -34,12 +34,12 @@ bool separateur(char c) { return c == '/' || c == '-' || c == '.'; }
 
 }  // namespace
 
-bool valide(int jour, int mois, int annee) {
+bool dateValide(int jour, int mois, int annee) {
     if (annee < 1 || annee > 9999 || mois < 1 || mois > 12) return false;
     return jour >= 1 && jour <= joursDans(mois, annee);
 }
 
-const char* lire(const char* debut, const char* fin, int& jour, int& mois, int& annee) {
+const char* lireDate(const char* debut, const char* fin, int& jour, int& mois, int& annee) {
     int j = 0, m = 0, a = 0;
     const char* p = nombre(debut, fin, 1, 2, j);
     if (!p || p == fin || !separateur(*p)) return nullptr;
@@ -47,34 +47,34 @@ const char* lire(const char* debut, const char* fin, int& jour, int& mois, int& 
     p = nombre(p + 1, fin, 1, 2, m);
     if (!p || p == fin || *p != sep) return nullptr;
     p = nombre(p + 1, fin, 4, 4, a);
-    if (!p || !valide(j, m, a)) return nullptr;
+    if (!p || !dateValide(j, m, a)) return nullptr;
     jour = j;
     mois = m;
     annee = a;
     return p;
 }
 
-void ecrire(int jour, int mois, int annee, std::string& sortie) {
+void ecrireDate(int jour, int mois, int annee, std::string& sortie) {
     char texte[40];
     const int n = std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", jour, mois, annee);
     if (n > 0) sortie.append(texte, static_cast<std::size_t>(n));
 }
 
-const char* lireIso(const char* debut, const char* fin, int& jour, int& mois, int& annee) {
+const char* lireDateIso(const char* debut, const char* fin, int& jour, int& mois, int& annee) {
     int j = 0, m = 0, a = 0;
     const char* p = nombre(debut, fin, 4, 4, a);
     if (!p || p == fin || *p != '-') return nullptr;
     p = nombre(p + 1, fin, 1, 2, m);
     if (!p || p == fin || *p != '-') return nullptr;
     p = nombre(p + 1, fin, 1, 2, j);
-    if (!p || !valide(j, m, a)) return nullptr;
+    if (!p || !dateValide(j, m, a)) return nullptr;
     jour = j;
     mois = m;
     annee = a;
     return p;
 }
 
-}  // namespace dates
+}  // namespace texte
 }  // namespace pupitre
 
 namespace pupitre {
@@ -83,7 +83,7 @@ namespace pupitre {
 // fill are left as they are, and apply to the date as one text.
 std::ostream& operator<<(std::ostream& sortie, const date& d) {
     std::string texte;
-    dates::ecrire(d.jour, d.mois, d.annee, texte);
+    texte::ecrireDate(d.jour, d.mois, d.annee, texte);
     return sortie << texte;
 }
 

@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TEXTE_NOMBRES_H
-#define PUPITRE_TEXTE_NOMBRES_H
+#ifndef PUPITRE_SRC_TEXTE_NOMBRES_H
+#define PUPITRE_SRC_TEXTE_NOMBRES_H
 
 #include <cstddef>
 #include <limits>
@@ -11,7 +11,7 @@
 // a real number's token ends (reels.h converts it). They are inline: the
 // reader runs them for every value.
 namespace pupitre {
-namespace nombres {
+namespace texte {
 
 // A decimal digit; a negative value (the end) is none.
 inline bool chiffre(int c) { return c >= '0' && c <= '9'; }
@@ -175,7 +175,7 @@ inline bool horsLimites(const char* debut, const char* fin, bool reel, bool virg
     return scan.p == fin && scan.entier;
 }
 
-}  // namespace nombres
+}  // namespace texte
 }  // namespace pupitre
 
 #endif

@@ -14,7 +14,7 @@
 #include "src/texte/nombres.h"
 
 namespace pupitre {
-namespace nombres {
+namespace texte {
 
 namespace {
 
@@ -42,7 +42,7 @@ long long puissance(const char* p, const char* fin) {
 }
 
 template <typename T>
-bool convertirReel(const char* debut, const char* bout, T& cible) {
+bool parLaBibliotheque(const char* debut, const char* bout, T& cible) {
     const char* p = debut + (debut != bout && *debut == '+');
     T valeur = 0;
     auto lus = std::from_chars(p, bout, valeur);
@@ -64,7 +64,7 @@ bool convertirReel(const char* debut, const char* bout, T& cible) {
 // value, though it is a subnormal one; the C library still converts it,
 // with the C locale's decimal point, which the program may have changed.
 template <typename T>
-bool convertirReel(const char* debut, const char* bout, T& cible) {
+bool parLaBibliotheque(const char* debut, const char* bout, T& cible) {
     if (debut == bout) return false;
     std::string jeton(debut, bout);
     std::istringstream lecture(jeton);
@@ -101,7 +101,7 @@ void pointClassique(char* debut, char* fin) {
 #endif
 
 template <typename T>
-void ecrireReel(T valeur, int decimales, std::string& sortie) {
+void ecrireLeReel(T valeur, int decimales, std::string& sortie) {
     char texte[400];
     if (decimales > 30) decimales = 30;
 #if defined(__cpp_lib_to_chars)
@@ -119,7 +119,7 @@ void ecrireReel(T valeur, int decimales, std::string& sortie) {
             n = std::snprintf(texte, sizeof texte, "%.*g", chiffres, static_cast<double>(valeur));
             pointClassique(texte, texte + n);
             T relu = 0;
-            if (convertirReel(texte, texte + n, relu) && relu == valeur) break;
+            if (parLaBibliotheque(texte, texte + n, relu) && relu == valeur) break;
         }
     }
     if (n < 0 || n >= static_cast<int>(sizeof texte)) return;
@@ -130,8 +130,8 @@ void ecrireReel(T valeur, int decimales, std::string& sortie) {
 
 }  // namespace
 
-void ecrire(double valeur, int decimales, std::string& sortie) { ecrireReel(valeur, decimales, sortie); }
-void ecrire(float valeur, int decimales, std::string& sortie) { ecrireReel(valeur, decimales, sortie); }
+void ecrireReel(double valeur, int decimales, std::string& sortie) { ecrireLeReel(valeur, decimales, sortie); }
+void ecrireReel(float valeur, int decimales, std::string& sortie) { ecrireLeReel(valeur, decimales, sortie); }
 
 namespace {
 
@@ -140,17 +140,17 @@ template <typename T>
 bool convertirJeton(const char* debut, const char* fin, T& valeur) {
     const bool signe = debut != fin && (*debut == '+' || *debut == '-');
     T court = 0;
-    if (nombres::decimalCourt(debut + signe, fin, signe && *debut == '-', court, false) == fin) {
+    if (decimalCourt(debut + signe, fin, signe && *debut == '-', court, false) == fin) {
         valeur = court;
         return true;
     }
-    return convertirReel(debut, fin, valeur);
+    return parLaBibliotheque(debut, fin, valeur);
 }
 
 }  // namespace
 
-bool convertir(const char* debut, const char* fin, float& valeur) { return convertirJeton(debut, fin, valeur); }
-bool convertir(const char* debut, const char* fin, double& valeur) { return convertirJeton(debut, fin, valeur); }
+bool convertirReel(const char* debut, const char* fin, float& valeur) { return convertirJeton(debut, fin, valeur); }
+bool convertirReel(const char* debut, const char* fin, double& valeur) { return convertirJeton(debut, fin, valeur); }
 
-}  // namespace nombres
+}  // namespace texte
 }  // namespace pupitre

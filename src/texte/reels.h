@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TEXTE_REELS_H
-#define PUPITRE_TEXTE_REELS_H
+#ifndef PUPITRE_SRC_TEXTE_REELS_H
+#define PUPITRE_SRC_TEXTE_REELS_H
 
 #include <cfloat>
 #include <cstdint>
@@ -11,7 +11,7 @@
 // A real number's token converted, for the prompts and the reader alike,
 // and a real written for a file.
 namespace pupitre {
-namespace nombres {
+namespace texte {
 
 // A short decimal number with no exponent ("250,92"), the most common kind
 // by far, converted without the library: its digits make an integer w
@@ -56,17 +56,17 @@ inline const char* decimalCourt(const char* p, const char* bout, bool negatif, T
 // converted whole, or not at all: false when it is not all one number, or
 // overflows the type. A value too small for the type gives the nearest
 // one, a subnormal or a zero of the token's sign, as a stream gives it.
-bool convertir(const char* debut, const char* fin, float& valeur);
-bool convertir(const char* debut, const char* fin, double& valeur);
+bool convertirReel(const char* debut, const char* fin, float& valeur);
+bool convertirReel(const char* debut, const char* fin, double& valeur);
 
 // Appends `valeur` with a point before its decimals: in the shortest form
 // that reads back as the same value (14.5, 0.1, 1e+20) when `decimales` is
 // negative, else rounded to that many decimals (at most 30), in the classic
 // notation whatever the program's locale.
-void ecrire(double valeur, int decimales, std::string& sortie);
-void ecrire(float valeur, int decimales, std::string& sortie);
+void ecrireReel(double valeur, int decimales, std::string& sortie);
+void ecrireReel(float valeur, int decimales, std::string& sortie);
 
-}  // namespace nombres
+}  // namespace texte
 }  // namespace pupitre
 
 #endif

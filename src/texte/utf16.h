@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TEXTE_UTF16_H
-#define PUPITRE_TEXTE_UTF16_H
+#ifndef PUPITRE_SRC_TEXTE_UTF16_H
+#define PUPITRE_SRC_TEXTE_UTF16_H
 
 #include <cstddef>
 #include <string>

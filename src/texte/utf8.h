@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TEXTE_UTF8_H
-#define PUPITRE_TEXTE_UTF8_H
+#ifndef PUPITRE_SRC_TEXTE_UTF8_H
+#define PUPITRE_SRC_TEXTE_UTF8_H
 
 #include <cstddef>
 #include <string>

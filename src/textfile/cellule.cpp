@@ -63,7 +63,7 @@ std::ptrdiff_t jeton(std::string_view valeur, char* sortie, std::size_t place) {
     std::size_t groupe = 0;
     bool groupes = false;
     for (; p != fin; ++p) {
-        if (nombres::chiffre(*p)) {
+        if (texte::chiffre(*p)) {
             *o++ = *p;
             ++groupe;
             continue;
@@ -71,7 +71,7 @@ std::ptrdiff_t jeton(std::string_view valeur, char* sortie, std::size_t place) {
         const std::size_t n = espace(p, fin);
         if (n == 0) break;
         if (groupe == 0 || groupe > 3 || (groupes && groupe != 3)) return -1;
-        if (p + n == fin || !nombres::chiffre(p[n])) return -1;
+        if (p + n == fin || !texte::chiffre(p[n])) return -1;
         groupes = true;
         groupe = 0;
         p += n - 1;
@@ -112,12 +112,12 @@ bool enUnCoup(const std::string& cellule, T& cible) {
         const auto lu = std::from_chars(texte, o, cible);
         if (lu.ptr == o && lu.ec == std::errc()) return true;
 #endif
-        return nombres::convertir(texte, o, cible);
+        return texte::convertirReel(texte, o, cible);
     } else if constexpr (std::is_integral_v<T>) {
         bool negatif = false, deborde = false;
         unsigned long long grandeur = 0;
-        return nombres::lireEntier(p, fin, negatif, grandeur, deborde) == fin && !deborde &&
-               nombres::entierDe(negatif, grandeur, cible);
+        return texte::lireEntier(p, fin, negatif, grandeur, deborde) == fin && !deborde &&
+               texte::entierDe(negatif, grandeur, cible);
     } else {
         return false;
     }
@@ -126,11 +126,11 @@ bool enUnCoup(const std::string& cellule, T& cible) {
 template <typename T>
 const char* nomDuType() {
     if constexpr (std::is_floating_point_v<T>)
-        return detail::nomReel;
+        return textfile::nomReel;
     else if constexpr (std::is_unsigned_v<T>)
-        return detail::nomEntierPositif;
+        return textfile::nomEntierPositif;
     else
-        return detail::nomEntier;
+        return textfile::nomEntier;
 }
 
 }  // namespace
@@ -147,11 +147,11 @@ bool ligne::lireCase(std::size_t rang, T& cible) const {
         bool horsLimites = false;
         const char* quoi = nullptr;
         if constexpr (std::is_same_v<T, date>) {
-            quoi = detail::nomDate;
+            quoi = textfile::nomDate;
             int j = 0, m = 0, a = 0;
             const char* texte = valeur.data();
             const char* fin = texte + valeur.size();
-            if (dates::lire(texte, fin, j, m, a) == fin || dates::lireIso(texte, fin, j, m, a) == fin) {
+            if (texte::lireDate(texte, fin, j, m, a) == fin || texte::lireDateIso(texte, fin, j, m, a) == fin) {
                 cible = date{j, m, a};
                 return true;
             }
@@ -163,16 +163,16 @@ bool ligne::lireCase(std::size_t rang, T& cible) const {
                 const char* tete = texte;
                 const char* fin = tete + longueur;
                 if constexpr (std::is_floating_point_v<T>) {
-                    if (nombres::convertir(tete, fin, cible)) return true;
-                    horsLimites = nombres::horsLimites(tete, fin, true, false);
+                    if (texte::convertirReel(tete, fin, cible)) return true;
+                    horsLimites = texte::horsLimites(tete, fin, true, false);
                 } else {
                     bool negatif = false, deborde = false;
                     unsigned long long grandeur = 0;
-                    if (nombres::lireEntier(tete, fin, negatif, grandeur, deborde) == fin && !deborde &&
-                        nombres::entierDe(negatif, grandeur, cible))
+                    if (texte::lireEntier(tete, fin, negatif, grandeur, deborde) == fin && !deborde &&
+                        texte::entierDe(negatif, grandeur, cible))
                         return true;
                     horsLimites =
-                        nombres::horsLimites(tete, fin, false, false) && !(std::is_unsigned_v<T> && texte[0] == '-');
+                        texte::horsLimites(tete, fin, false, false) && !(std::is_unsigned_v<T> && texte[0] == '-');
                 }
             }
         }
@@ -185,7 +185,7 @@ bool ligne::lireCase(std::size_t rang, T& cible) const {
         if (valeur.empty())
             sortie << quoi << (feminin ? " attendue" : " attendu") << " dans une cellule vide";
         else
-            detail::direAttendu(sortie, quoi, feminin, std::string(valeur), horsLimites);
+            textfile::direAttendu(sortie, quoi, feminin, std::string(valeur), horsLimites);
         sortie << std::endl;
         return false;
     }

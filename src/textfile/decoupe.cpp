@@ -6,7 +6,7 @@
 #include "src/texte/utf8.h"
 
 namespace pupitre {
-namespace detail {
+namespace textfile {
 
 namespace {
 
@@ -205,5 +205,5 @@ char compterSeparateurs(const char* debut, const char* fin, bool toutLu, bool& i
     return tabulations >= virgules ? '\t' : ',';
 }
 
-}  // namespace detail
+}  // namespace textfile
 }  // namespace pupitre

@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TEXTFILE_DECOUPE_H
-#define PUPITRE_TEXTFILE_DECOUPE_H
+#ifndef PUPITRE_SRC_TEXTFILE_DECOUPE_H
+#define PUPITRE_SRC_TEXTFILE_DECOUPE_H
 
 #include <cstddef>
 #include <string>
@@ -10,7 +10,7 @@
 // reader gives what it has read, and reads more when a record does not end
 // within it.
 namespace pupitre {
-namespace detail {
+namespace textfile {
 
 enum class encodage { inconnu, utf8, cp1252 };
 
@@ -59,7 +59,7 @@ char compterSeparateurs(const char* debut, const char* fin, bool toutLu, bool& i
 // the reader takes one off.
 bool formule(std::string_view texte);
 
-}  // namespace detail
+}  // namespace textfile
 }  // namespace pupitre
 
 #endif

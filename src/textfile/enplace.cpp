@@ -8,7 +8,7 @@
 #include "src/texte/reels.h"
 
 namespace pupitre {
-namespace enplace {
+namespace textfile {
 
 namespace {
 
@@ -34,7 +34,7 @@ std::string copierJeton(curseur& c, std::ios::iostate& etat) {
         void separateur() { suivant = '.'; }
         void nombre() {}
     } source{c, {}};
-    nombres::parcourirReel<separateurs<Point>>(source);
+    texte::parcourirReel<separateurs<Point>>(source);
     etat = c.courant() == fin ? std::ios::eofbit : std::ios::goodbit;
     return std::move(source.jeton);
 }
@@ -61,7 +61,7 @@ const char* finDuJeton(const char* p, const char* fin, const char*& separateur) 
         void separateur() { virgule = p; }
         void nombre() {}
     } zone{p, fin, nullptr};
-    nombres::parcourirReel<separateurs<Point>>(zone);
+    texte::parcourirReel<separateurs<Point>>(zone);
     if constexpr (Point != '.') separateur = zone.virgule && *zone.virgule == ',' ? zone.virgule : nullptr;
     return zone.p;
 }
@@ -70,7 +70,7 @@ const char* finDuJeton(const char* p, const char* fin, const char*& separateur) 
 // underflow gives a zero of the token's sign, as the stream gives.
 template <typename T>
 std::ios::iostate convertir(const char* debut, const char* bout, T& cible) {
-    return nombres::convertir(debut, bout, cible) ? std::ios::goodbit : std::ios::failbit;
+    return texte::convertirReel(debut, bout, cible) ? std::ios::goodbit : std::ios::failbit;
 }
 
 // The token of a real that may go on past the area, copied, then converted
@@ -172,5 +172,5 @@ std::ios::iostate lireVirgule(std::streambuf& tampon, double& cible, std::size_t
 
 #endif
 
-}  // namespace enplace
+}  // namespace textfile
 }  // namespace pupitre

@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TEXTFILE_ENPLACE_H
-#define PUPITRE_TEXTFILE_ENPLACE_H
+#ifndef PUPITRE_SRC_TEXTFILE_ENPLACE_H
+#define PUPITRE_SRC_TEXTFILE_ENPLACE_H
 
 #include <cfloat>
 #include <charconv>
@@ -27,7 +27,7 @@
 // inline, for the reader's own file only: they run for every value, and a
 // call costs as much as the work on a short value.
 namespace pupitre {
-namespace enplace {
+namespace textfile {
 
 using traits = std::char_traits<char>;
 constexpr int fin = traits::eof();
@@ -83,7 +83,7 @@ private:
     char* base = nullptr;
 };
 
-using nombres::chiffre;
+using texte::chiffre;
 using texte::blancClassique;
 
 // The white space a formatted extraction skips first, its newlines counted
@@ -185,8 +185,8 @@ inline const char* entierDansLaZone(const char* p, const char* e, T& cible) {
         if (d > 9) break;
         valeur = valeur * 10 + d;
     }
-    if (p == limite || p == chiffres || !nombres::entierTient<T>(moins, valeur)) return nullptr;
-    cible = nombres::entierSigne<T>(moins, valeur);
+    if (p == limite || p == chiffres || !texte::entierTient<T>(moins, valeur)) return nullptr;
+    cible = texte::entierSigne<T>(moins, valeur);
     return p;
 }
 
@@ -214,13 +214,13 @@ inline std::ios::iostate lire(std::streambuf& tampon, T& cible, std::size_t& lig
     unsigned long long valeur = 0;
     bool chiffres = false, deborde = false;
     while (chiffre(lu)) {
-        c.aller(nombres::ajouterChiffres(c.ici(), c.finZone(), valeur, deborde));
+        c.aller(texte::ajouterChiffres(c.ici(), c.finZone(), valeur, deborde));
         chiffres = true;
         lu = c.courant();
     }
     std::ios::iostate etat = lu == fin ? std::ios::eofbit : std::ios::goodbit;
-    if (!chiffres || deborde || !nombres::entierTient<T>(negatif, valeur)) return etat | std::ios::failbit;
-    cible = nombres::entierSigne<T>(negatif, valeur);
+    if (!chiffres || deborde || !texte::entierTient<T>(negatif, valeur)) return etat | std::ios::failbit;
+    cible = texte::entierSigne<T>(negatif, valeur);
     return etat;
 }
 
@@ -263,17 +263,17 @@ std::ios::iostate lireVirgule(std::streambuf& tampon, double& cible, std::size_t
 template <typename T>
 inline const char* reelEnUnCoup(char* p, const char* bout, T& cible, bool virgule) {
     char* q = p + (p != bout && (*p == '+' || *p == '-'));
-    if (q == bout || !(nombres::chiffre(*q) || (*q == '.' && q + 1 != bout && nombres::chiffre(q[1])))) return nullptr;
+    if (q == bout || !(texte::chiffre(*q) || (*q == '.' && q + 1 != bout && texte::chiffre(q[1])))) return nullptr;
     // Where the area ends with the digits, the number may go on in the next.
     T court = 0;
-    const char* fini = nombres::decimalCourt(q, bout, *p == '-', court, virgule);
+    const char* fini = texte::decimalCourt(q, bout, *p == '-', court, virgule);
     if (fini && fini != bout) {
         cible = court;
         return fini;
     }
     char* separateur = nullptr;
     if (virgule) {
-        while (q != bout && nombres::chiffre(*q)) ++q;
+        while (q != bout && texte::chiffre(*q)) ++q;
         if (q != bout && *q == ',') {
             separateur = q;
             *q = '.';
@@ -293,7 +293,7 @@ inline const char* reelEnUnCoup(char*, const char*, T&, bool) {
 }
 #endif
 
-}  // namespace enplace
+}  // namespace textfile
 }  // namespace pupitre
 
 #endif

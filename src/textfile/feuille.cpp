@@ -111,7 +111,7 @@ void feuilleLue::commencer() {
     if (!separateurDonne) {
         for (;;) {
             bool incomplet = false;
-            const char c = compterSeparateurs(tampon.data() + debut, tampon.data() + fin, toutLu, incomplet);
+            const char c = textfile::compterSeparateurs(tampon.data() + debut, tampon.data() + fin, toutLu, incomplet);
             if (incomplet && remplir()) continue;
             if (c) coupe.separateur = c;
             break;
@@ -132,15 +132,15 @@ bool feuilleLue::lire(ligne& l) {
         const char* suite = nullptr;
         std::size_t sauts = 0;
         const auto r = coupe.lire(tampon.data() + debut, tampon.data() + fin, toutLu, l.cases, l.nombre, suite, sauts);
-        if (r == decoupe::incomplet) {
+        if (r == textfile::decoupe::incomplet) {
             remplir();
             continue;
         }
-        if (r == decoupe::rien) {
+        if (r == textfile::decoupe::rien) {
             l.nombre = 0;
             return false;
         }
-        if (r == decoupe::guillemetOuvert) {
+        if (r == textfile::decoupe::guillemetOuvert) {
             systeme::brancherSortie();
             *messages << nom << ':' << lignes << ": guillemet ouvert à cette ligne et jamais fermé" << std::endl;
             echec = true;
@@ -209,22 +209,22 @@ feuille::feuille(std::string nom) : etat(new detail::feuilleLue) {
     systeme::brancherSortie();
     etat->messages = &std::cout;
     etat->nom = nom;
-    const std::filesystem::path chemin = detail::cheminDe(nom);
-    if (!detail::dossier(chemin)) etat->fichierC = systeme::ouvrirEnLecture(chemin);
+    const std::filesystem::path chemin = textfile::cheminDe(nom);
+    if (!textfile::dossier(chemin)) etat->fichierC = systeme::ouvrirEnLecture(chemin);
     if (!etat->fichierC) {
-        detail::direAbsent(*etat->messages, nom);
+        textfile::direAbsent(*etat->messages, nom);
         return;
     }
     etat->remplir();
     if (etat->echec) {
-        detail::direAbsent(*etat->messages, nom);
+        textfile::direAbsent(*etat->messages, nom);
         return;
     }
     while (etat->fin < 3 && etat->remplir()) {
     }
     if (etat->fin >= 3 && std::memcmp(etat->tampon.data(), "\xEF\xBB\xBF", 3) == 0) etat->debut = 3;
     if (etat->debut == etat->fin && !etat->remplir()) {
-        detail::direVide(*etat->messages, nom);
+        textfile::direVide(*etat->messages, nom);
         return;
     }
     etat->ouverte = true;
@@ -240,7 +240,7 @@ feuille::feuille(std::istream& entree, std::string nom) : etat(new detail::feuil
         if (std::memcmp(etat->tampon.data(), "\xEF\xBB\xBF", std::min<std::size_t>(etat->fin, 3)) != 0) break;
     if (etat->fin >= 3 && std::memcmp(etat->tampon.data(), "\xEF\xBB\xBF", 3) == 0) etat->debut = 3;
     if (etat->debut == etat->fin && !etat->remplir()) {
-        detail::direVide(*etat->messages, etat->nom);
+        textfile::direVide(*etat->messages, etat->nom);
         return;
     }
     etat->ouverte = true;

@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TEXTFILE_LUE_H
-#define PUPITRE_TEXTFILE_LUE_H
+#ifndef PUPITRE_SRC_TEXTFILE_FEUILLE_H
+#define PUPITRE_SRC_TEXTFILE_FEUILLE_H
 
 #include <cstddef>
 #include <cstdio>
@@ -29,7 +29,7 @@ struct feuilleLue {
     std::size_t debut = 0, fin = 0;
     bool toutLu = false;
 
-    decoupe coupe;
+    textfile::decoupe coupe;
     bool separateurDonne = false;
     bool avecEntetes = true;
     bool commencee = false;

@@ -139,7 +139,7 @@ std::locale fichier::imbue(const std::locale& lieu) {
 
 void fichier::choisirChemins(const std::locale& lieu) {
     point = pointDe(lieu);
-    pointReels = enplace::reelsEnPlace() || point == ',' ? point : 0;
+    pointReels = textfile::reelsEnPlace() || point == ',' ? point : 0;
 }
 
 // A folder opens like a file on some systems and fails only at its first
@@ -155,28 +155,28 @@ bool fichier::ouvrir(std::string nom) {
     retourTenu = false;
     lignes = 1;
     nomDuFichier = nom;
-    const std::filesystem::path chemin = detail::cheminDe(nom);
+    const std::filesystem::path chemin = textfile::cheminDe(nom);
     flux.open(chemin);
     if (suivi) suivi->commencer("");
-    if (!flux.fail() && detail::dossier(chemin)) {
+    if (!flux.fail() && textfile::dossier(chemin)) {
         flux.close();
         flux.setstate(std::ios::failbit);
     }
     if (flux.fail()) {
-        detail::direAbsent(*messages, nom);
+        textfile::direAbsent(*messages, nom);
         return false;
     }
     surLeTampon(flux, suivi.get(), [](std::streambuf& tampon) {
-        enplace::sauterMarque(tampon);
+        textfile::sauterMarque(tampon);
         return std::ios::goodbit;
     });
     if (suivi) suivi->oublierLeDebut();
     if (flux.peek() == std::ifstream::traits_type::eof()) {
         // A read error: the file cannot be read, which is absent to its user.
         if (flux.bad() || systeme::lectureEchoue(chemin))
-            detail::direAbsent(*messages, nom);
+            textfile::direAbsent(*messages, nom);
         else
-            detail::direVide(*messages, nom);
+            textfile::direVide(*messages, nom);
         flux.setstate(std::ios::failbit);
         return false;
     }
@@ -211,7 +211,7 @@ bool fichier::sauterBlancsEnEntier() {
     if (flux.good()) {
         bool tenu = false;
         surLeTampon(flux, suivi.get(),
-                    [this, &tenu](std::streambuf& tampon) { return enplace::sauterBlancs(tampon, tenu, lignes); });
+                    [this, &tenu](std::streambuf& tampon) { return textfile::sauterBlancs(tampon, tenu, lignes); });
         retourTenu = tenu;
     }
     return retourTenu || !flux.eof();
@@ -252,11 +252,11 @@ const char* fichier::nomDe(genre quoi, bool& feminin) {
     feminin = quoi == genre::ligne || quoi == genre::date;
     switch (quoi) {
         case genre::entier:
-            return detail::nomEntier;
+            return textfile::nomEntier;
         case genre::entierPositif:
-            return detail::nomEntierPositif;
+            return textfile::nomEntierPositif;
         case genre::reel:
-            return detail::nomReel;
+            return textfile::nomReel;
         case genre::mot:
             return "mot";
         case genre::caractere:
@@ -264,7 +264,7 @@ const char* fichier::nomDe(genre quoi, bool& feminin) {
         case genre::ligne:
             return "ligne";
         case genre::date:
-            return detail::nomDate;
+            return textfile::nomDate;
     }
     return "";
 }
@@ -292,10 +292,10 @@ void fichier::signalerEnDetail(genre quoi) {
     if (trouve.empty())
         *messages << quoiAttendu << (feminin ? " attendue" : " attendu") << " avant la fin du fichier";
     else
-        detail::direAttendu(
+        textfile::direAttendu(
             *messages, quoiAttendu, feminin, trouve,
             nombre &&
-                nombres::horsLimites(trouve.data(), trouve.data() + trouve.size(), quoi == genre::reel, point == ',') &&
+                texte::horsLimites(trouve.data(), trouve.data() + trouve.size(), quoi == genre::reel, point == ',') &&
                 !(quoi == genre::entierPositif && trouve[0] == '-'));
     *messages << std::endl;
 }
@@ -316,9 +316,9 @@ HORS_LIGNE fichier& fichier::extraire(T& cible, const char* attendu, genre quoi)
     } else if (std::is_floating_point_v<T> ? pointReels : point) {
         surLeTampon(flux, suivi.get(), [this, &cible](std::streambuf& tampon) {
             if constexpr (std::is_floating_point_v<T>) {
-                if (pointReels != '.') return enplace::lireVirgule(tampon, cible, lignes);
+                if (pointReels != '.') return textfile::lireVirgule(tampon, cible, lignes);
             }
-            return enplace::lire(tampon, cible, lignes);
+            return textfile::lire(tampon, cible, lignes);
         });
     } else if constexpr (std::is_unsigned_v<T>) {
         passerTousLesBlancs();
@@ -362,9 +362,9 @@ template <typename T>
 fichier& fichier::lireEntier(T& cible, genre quoi) {
     if (!retourTenu && flux.rdstate() == std::ios::goodbit && point) {
         std::streambuf& tampon = *flux.std::ios::rdbuf();
-        const char* const debut = enplace::acces::debut(tampon);
-        if (const char* bout = enplace::entierDansLaZone(debut, enplace::acces::bout(tampon), cible)) {
-            enplace::acces::avancer(tampon, static_cast<int>(bout - debut));
+        const char* const debut = textfile::acces::debut(tampon);
+        if (const char* bout = textfile::entierDansLaZone(debut, textfile::acces::bout(tampon), cible)) {
+            textfile::acces::avancer(tampon, static_cast<int>(bout - debut));
             return *this;
         }
     }
@@ -384,9 +384,9 @@ template <typename T>
 fichier& fichier::lireReel(T& cible) {
     if (!retourTenu && flux.rdstate() == std::ios::goodbit && pointReels) {
         std::streambuf& tampon = *flux.std::ios::rdbuf();
-        char* const debut = enplace::acces::debut(tampon);
-        if (const char* bout = enplace::reelEnUnCoup(debut, enplace::acces::bout(tampon), cible, pointReels == ',')) {
-            enplace::acces::avancer(tampon, static_cast<int>(bout - debut));
+        char* const debut = textfile::acces::debut(tampon);
+        if (const char* bout = textfile::reelEnUnCoup(debut, textfile::acces::bout(tampon), cible, pointReels == ',')) {
+            textfile::acces::avancer(tampon, static_cast<int>(bout - debut));
             return *this;
         }
     }
@@ -421,8 +421,8 @@ fichier& fichier::operator>>(char& cible) {
 fichier& fichier::messagesDetailles() {
     if (suivi) return *this;
     std::streambuf& source = *flux.rdbuf();
-    const char* debut = enplace::acces::base(source);
-    const char* ici = enplace::acces::debut(source);
+    const char* debut = textfile::acces::base(source);
+    const char* ici = textfile::acces::debut(source);
     const char* saut = ici;
     while (saut != debut && saut && saut[-1] != '\n') --saut;
     std::string avant = saut ? std::string(saut, ici) : std::string();
@@ -447,14 +447,14 @@ fichier& fichier::operator>>(date& cible) {
         flux.setstate(std::ios::failbit);
     } else if (point) {
         surLeTampon(flux, suivi.get(),
-                    [this, &mot](std::streambuf& tampon) { return enplace::lire(tampon, mot, lignes); });
+                    [this, &mot](std::streambuf& tampon) { return textfile::lire(tampon, mot, lignes); });
     } else {
         passerTousLesBlancs();
         flux >> mot;
     }
     int jour = 0, mois = 0, annee = 0;
     const char* fin = mot.data() + mot.size();
-    if (!flux.fail() && dates::lire(mot.data(), fin, jour, mois, annee) == fin) {
+    if (!flux.fail() && texte::lireDate(mot.data(), fin, jour, mois, annee) == fin) {
         cible = date{jour, mois, annee};
         return *this;
     }
@@ -475,7 +475,7 @@ fichier& fichier::lireLigne(std::string& ligne) {
         flux.setstate(std::ios::failbit);
     } else {
         surLeTampon(flux, suivi.get(), [this, &ligne, tenu](std::streambuf& tampon) {
-            return enplace::lireLigne(tampon, ligne, tenu, lignes);
+            return textfile::lireLigne(tampon, ligne, tenu, lignes);
         });
     }
     if (flux.fail()) {

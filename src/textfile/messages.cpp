@@ -6,7 +6,7 @@
 #include "src/texte/utf8.h"
 
 namespace pupitre {
-namespace detail {
+namespace textfile {
 
 const char* const nomEntier = "nombre entier";
 const char* const nomEntierPositif = "nombre entier positif";
@@ -40,5 +40,5 @@ void direAttendu(std::ostream& sortie, const char* quoi, bool feminin, const std
         sortie << quoi << (feminin ? " attendue" : " attendu") << " au lieu de \u00ab " << jeton << " \u00bb";
 }
 
-}  // namespace detail
+}  // namespace textfile
 }  // namespace pupitre

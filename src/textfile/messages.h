@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TEXTFILE_MESSAGES_H
-#define PUPITRE_TEXTFILE_MESSAGES_H
+#ifndef PUPITRE_SRC_TEXTFILE_MESSAGES_H
+#define PUPITRE_SRC_TEXTFILE_MESSAGES_H
 
 #include <filesystem>
 #include <iosfwd>
@@ -9,7 +9,7 @@
 // lines, a file's name as the system takes it, and the words of a value
 // that was expected and not found.
 namespace pupitre {
-namespace detail {
+namespace textfile {
 
 // The name given in UTF-8 opened as such, so that "élève.txt" is found on
 // Windows too, where a narrow name is taken in the ANSI code page; another
@@ -33,7 +33,7 @@ void direVide(std::ostream& sortie, const std::string& nom);
 // type : « 1e999 »"; what was found is cut after 20 characters with "…".
 void direAttendu(std::ostream& sortie, const char* quoi, bool feminin, const std::string& trouve, bool horsLimites);
 
-}  // namespace detail
+}  // namespace textfile
 }  // namespace pupitre
 
 #endif

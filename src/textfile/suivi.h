@@ -1,5 +1,5 @@
-#ifndef PUPITRE_TEXTFILE_SUIVI_H
-#define PUPITRE_TEXTFILE_SUIVI_H
+#ifndef PUPITRE_SRC_TEXTFILE_SUIVI_H
+#define PUPITRE_SRC_TEXTFILE_SUIVI_H
 
 #include <cstdint>
 #include <streambuf>

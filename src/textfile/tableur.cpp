@@ -18,7 +18,7 @@ bool blanc(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
 tableur::tableur(std::string nom) : sortie(&fichierEcrit), messages(&std::cout), nomDuFichier(std::move(nom)) {
-    fichierEcrit.open(detail::cheminDe(nomDuFichier), std::ios::binary | std::ios::trunc);
+    fichierEcrit.open(textfile::cheminDe(nomDuFichier), std::ios::binary | std::ios::trunc);
     if (!fichierEcrit) signalerEchec();
 }
 
@@ -149,7 +149,7 @@ void tableur::ecrireCase(std::string_view texte) {
 }
 
 tableur& tableur::ecrireTexte(std::string_view texte) {
-    if (defense && detail::formule(texte)) {
+    if (defense && textfile::formule(texte)) {
         nombreEcrit.assign(1, '\'');
         nombreEcrit.append(texte);
         ecrireCase(nombreEcrit);
@@ -178,7 +178,7 @@ namespace {
 template <typename T>
 void reel(T nombre, int chiffres, bool virgule, std::string& texte) {
     texte.clear();
-    nombres::ecrire(nombre, chiffres, texte);
+    texte::ecrireReel(nombre, chiffres, texte);
     if (virgule)
         for (char& c : texte)
             if (c == '.') c = ',';
@@ -200,7 +200,7 @@ tableur& tableur::operator<<(double nombre) {
 
 tableur& tableur::operator<<(const date& jour) {
     nombreEcrit.clear();
-    dates::ecrire(jour.jour, jour.mois, jour.annee, nombreEcrit);
+    texte::ecrireDate(jour.jour, jour.mois, jour.annee, nombreEcrit);
     ecrireCase(nombreEcrit);
     return *this;
 }

@@ -1,5 +1,5 @@
-#ifndef PUPITRE_CONSOLE_ARGUMENTS_H
-#define PUPITRE_CONSOLE_ARGUMENTS_H
+#ifndef PUPITRE_TEXTFILE_ARGUMENTS_H
+#define PUPITRE_TEXTFILE_ARGUMENTS_H
 
 #include <string>
 #include <vector>
