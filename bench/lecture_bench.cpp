@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "pupitre/console/saisie.h"
 #include "donnees.h"
+#include "pupitre/console/saisie.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 //
 //   pupitre-bilan [3A.csv [bilan.csv]]
 
-#include <pupitre/textfile/arguments.h>
 #include <pupitre/texte/virgule.h>
+#include <pupitre/textfile/arguments.h>
 #include <pupitre/textfile/feuille.h>
 
 #include <iostream>

@@ -11,8 +11,8 @@
 
 #include "console.h"
 #include "memoire.h"
-#include "src/texte/utf8.h"
 #include "pupitre/textfile/feuille.h"
+#include "src/texte/utf8.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "environnement.h"
 #include "pupitre/console/saisie.h"
 #include "pupitre/texte/virgule.h"
+#include "src/systeme/capacites.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ class Colours : public testing::TestWithParam<ColourCase> {};
 TEST_P(Colours, FollowTheConventions) {
     const ColourCase& c = GetParam();
     EXPECT_EQ(
-        pupitre::detail::couleursSelon(c.no_color, c.clicolor_force, c.force_color, c.term, c.standard, c.at_screen),
+        pupitre::systeme::couleursSelon(c.no_color, c.clicolor_force, c.force_color, c.term, c.standard, c.at_screen),
         c.colours);
 }
 

@@ -12,9 +12,9 @@
 
 #include "cas.h"
 #include "console.h"
-#include "pupitre/console/saisie.h"
 #include "ecran.h"
 #include "essai.h"
+#include "pupitre/console/saisie.h"
 #include "src/terminal/editeur.h"
 #include "src/texte/casse.h"
 

@@ -22,8 +22,8 @@
 
 namespace {
 
-using pupitre::terminal::tamponClavier;
 using pupitre::systeme::tamponEcran;
+using pupitre::terminal::tamponClavier;
 
 // A console screen that keeps what it was given.
 struct ScriptedScreen : pupitre::systeme::sortieConsole {

@@ -10,9 +10,9 @@
 
 #include "cas.h"
 #include "console.h"
-#include "pupitre/console/saisie.h"
 #include "dossier.h"
 #include "entree.h"
+#include "pupitre/console/saisie.h"
 
 #if defined(__GLIBCXX__)
 #include <ext/stdio_filebuf.h>

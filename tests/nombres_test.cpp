@@ -122,8 +122,7 @@ TEST(Nombres, TheDigitsOfAnIntegerStopAtTheFirstOtherCharacter) {
     const std::string texte = "-0042x";
     bool negatif = false, deborde = false;
     unsigned long long grandeur = 0;
-    const char* fin =
-        pupitre::texte::lireEntier(texte.data(), texte.data() + texte.size(), negatif, grandeur, deborde);
+    const char* fin = pupitre::texte::lireEntier(texte.data(), texte.data() + texte.size(), negatif, grandeur, deborde);
     ASSERT_NE(fin, nullptr);
     EXPECT_EQ(*fin, 'x');
     EXPECT_TRUE(negatif);

@@ -18,8 +18,8 @@
 
 #include "cas.h"
 #include "console.h"
-#include "pupitre/console/saisie.h"
 #include "essai.h"
+#include "pupitre/console/saisie.h"
 
 namespace {
 

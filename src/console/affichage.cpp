@@ -1,12 +1,11 @@
 #include "pupitre/console/affichage.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <ostream>
 #include <sstream>
 
-#include "src/systeme/systeme.h"
+#include "src/systeme/capacites.h"
+#include "src/systeme/sortie.h"
 #include "src/texte/largeur.h"
 
 namespace pupitre {
@@ -52,27 +51,9 @@ std::string formater(const std::ostream& modele, long double valeur) { return co
 std::string formater(const std::ostream& modele, bool valeur) { return commeLeFlux(modele, valeur); }
 std::string formater(const std::ostream& modele, const date& valeur) { return commeLeFlux(modele, valeur); }
 
-// NO_COLOR first, then the variables that force colours, then a dumb
-// terminal, then the stream itself.
-bool couleursSelon(const char* pasDeCouleur, const char* forcer, const char* forcerCouleur, const char* terminal,
-                   bool standard, bool aLEcran) {
-    if (!standard) return false;
-    if (pasDeCouleur && *pasDeCouleur) return false;
-    if ((forcer && std::strcmp(forcer, "0") != 0) || forcerCouleur) return true;
-    if (terminal && std::strcmp(terminal, "dumb") == 0) return false;
-    return aLEcran;
-}
-
 }  // namespace detail
 
 namespace {
-
-// Whether each standard stream shows colours is asked of the system once.
-bool aLEcran(bool erreur) {
-    static const bool sortie = systeme::couleursALEcran(false);
-    static const bool erreurs = systeme::couleursALEcran(true);
-    return erreur ? erreurs : sortie;
-}
 
 // Standard output goes through the console's buffer at a Windows console,
 // as for every other line pupitre writes.
@@ -84,13 +65,7 @@ std::ostream& code(std::ostream& sortie, const char* sequence) {
 
 }  // namespace
 
-bool couleursSur(std::ostream& sortie) {
-    const bool erreur = &sortie == &std::cerr || &sortie == &std::clog;
-    const bool standard = erreur || &sortie == &std::cout;
-    if (!standard) return false;
-    return detail::couleursSelon(std::getenv("NO_COLOR"), std::getenv("CLICOLOR_FORCE"), std::getenv("FORCE_COLOR"),
-                                 std::getenv("TERM"), standard, aLEcran(erreur));
-}
+bool couleursSur(std::ostream& sortie) { return systeme::couleursSur(systeme::canalDe(sortie)); }
 
 std::ostream& rouge(std::ostream& sortie) { return code(sortie, "\x1b[31m"); }
 std::ostream& vert(std::ostream& sortie) { return code(sortie, "\x1b[32m"); }

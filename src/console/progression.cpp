@@ -4,8 +4,8 @@
 #include <string>
 
 #include "pupitre/console/affichage.h"
-#include "src/terminal/disposition.h"
-#include "src/systeme/systeme.h"
+#include "src/systeme/capacites.h"
+#include "src/systeme/sortie.h"
 #include "src/texte/largeur.h"
 #include "src/texte/nombres.h"
 
@@ -39,7 +39,7 @@ std::size_t pourcent(std::size_t fait, std::size_t total) {
 
 progression::progression(std::string texte, std::size_t nombre) : libelle(std::move(texte)), total(nombre) {
     systeme::brancherSortie();
-    aLEcran = systeme::colonnesDeLaSortie(true) > 0;
+    aLEcran = systeme::colonnesDe(systeme::canal::erreur) > 0;
     debut = lue = maintenant();
     dessinee = debut - seconde;
     suivre();
@@ -95,7 +95,7 @@ void progression::noter(bool fin) {
 // never wraps: the bar gives way first, then the row is cut.
 void progression::dessiner(long long ici, bool fin) {
     dessinee = ici;
-    const std::size_t colonnes = systeme::colonnesDeLaSortie(true);
+    const std::size_t colonnes = systeme::colonnesDe(systeme::canal::erreur);
     const std::size_t p = pourcent(fait, total);
     std::string apres = (p < 10    ? "  "
                          : p < 100 ? " "
@@ -114,7 +114,7 @@ void progression::dessiner(long long ici, bool fin) {
         const std::size_t plein = total == 0 ? barre : barre * std::min(fait, total) / total;
         rang += "[" + std::string(plein, '#') + std::string(barre - plein, '.') + "] ";
     }
-    rang = terminal::disposition::couperA(rang + apres, place);
+    rang = texte::couperA(rang + apres, place);
     const std::size_t large = texte::largeur(rang);
     std::cerr << '\r' << rang << std::string(montree > large ? montree - large : 0, ' ');
     if (montree > large) std::cerr << '\r' << rang;

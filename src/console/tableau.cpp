@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <locale>
 #include <ostream>
 #include <sstream>
@@ -8,8 +6,8 @@
 #include <iostream>
 
 #include "pupitre/console/affichage.h"
-#include "src/terminal/disposition.h"
-#include "src/systeme/systeme.h"
+#include "src/systeme/capacites.h"
+#include "src/systeme/sortie.h"
 #include "src/texte/blancs.h"
 #include "src/texte/largeur.h"
 #include "src/texte/nombres.h"
@@ -95,7 +93,7 @@ std::vector<std::string> plier(const std::string& rang, std::size_t colonnes) {
         std::string mot = rang.substr(debut, fin - debut);
         debut = fin + 1;
         if (mot.empty()) continue;
-        if (texte::largeur(mot) > colonnes) mot = terminal::disposition::couperA(mot, colonnes - 1) + "\u2026";
+        if (texte::largeur(mot) > colonnes) mot = texte::couperA(mot, colonnes - 1) + "\u2026";
         if (!courant.empty() && texte::largeur(courant) + 1 + texte::largeur(mot) > colonnes) {
             rangs.push_back(courant);
             courant.clear();
@@ -141,7 +139,8 @@ tableau& tableau::ajouter(const std::vector<std::string>& cellules) {
 
 std::ostream& operator<<(std::ostream& sortie, const tableau& t) {
     systeme::brancherSortie();
-    detail::ecrireTableau(sortie, t, &sortie == &std::cout ? systeme::colonnesDeLaSortie() : 0);
+    const bool sortieStandard = systeme::canalDe(sortie) == systeme::canal::sortie;
+    detail::ecrireTableau(sortie, t, sortieStandard ? systeme::colonnesDe(systeme::canal::sortie) : 0);
     return sortie;
 }
 
@@ -213,8 +212,7 @@ void detail::ecrireTableau(std::ostream& sortie, const tableau& t, std::size_t e
     }
 
     bordure style = t.style;
-    const char* terminal = std::getenv("TERM");
-    if (style == boites && terminal && std::strcmp(terminal, "dumb") == 0) style = ascii;
+    if (style == boites && !systeme::cadresVisibles()) style = ascii;
 
     std::vector<montree> tetes(colonnes);
     for (std::size_t c = 0; c < t.entetes.size(); ++c) tetes[c] = montree{rangsDe(t.entetes[c])};

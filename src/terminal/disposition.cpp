@@ -142,21 +142,6 @@ std::size_t colonneApres(const std::string& texte, std::size_t colonnes) {
     return fin(decouper(texte, 0, colonnes, false), 0).colonne;
 }
 
-// As much of `texte` as fits in `colonnesMax` columns, whole characters only.
-std::string couperA(const std::string& texte, std::size_t colonnesMax) {
-    std::size_t pris = 0, colonnes = 0;
-    while (pris < texte.size()) {
-        char32_t point = 0;
-        std::size_t n = texte::utf8::decoder(texte.data() + pris, texte.size() - pris, point);
-        std::size_t l = n == 0 ? 1 : texte::largeur(point);
-        if (n == 0) n = 1;
-        if (colonnes + l > colonnesMax) break;
-        colonnes += l;
-        pris += n;
-    }
-    return texte.substr(0, pris);
-}
-
 }  // namespace disposition
 }  // namespace terminal
 }  // namespace pupitre

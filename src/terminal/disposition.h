@@ -60,9 +60,6 @@ std::string deplacement(place de, place vers, std::size_t colonnes);
 // ends on the last column.
 std::size_t colonneApres(const std::string& texte, std::size_t colonnes);
 
-// As much of `texte` as fits in `colonnesMax` columns, whole characters.
-std::string couperA(const std::string& texte, std::size_t colonnesMax);
-
 }  // namespace disposition
 }  // namespace terminal
 }  // namespace pupitre

@@ -10,9 +10,9 @@
 #include <ext/stdio_sync_filebuf.h>
 #endif
 
+#include "src/systeme/systeme.h"
 #include "src/terminal/console.h"
 #include "src/terminal/lecteur.h"
-#include "src/systeme/systeme.h"
 #include "src/terminal/systeme.h"
 
 namespace pupitre {

@@ -5,6 +5,7 @@
 
 #include "src/terminal/disposition.h"
 #include "src/texte/casse.h"
+#include "src/texte/largeur.h"
 
 namespace pupitre {
 namespace terminal {
@@ -60,7 +61,7 @@ std::string selecteur::rangee(std::size_t i) const {
     if (!tiques.empty()) texte += tiques[i] ? "[x] " : "[ ] ";
     texte += (*mots)[i];
     // No character is wider than its bytes are many: a short row is whole.
-    if (texte.size() >= colonnes) texte = disposition::couperA(texte, colonnes - 1);
+    if (texte.size() >= colonnes) texte = texte::couperA(texte, colonnes - 1);
     // The current word in reverse video; its marker says it without colour.
     return i == rang ? "\x1b[7m" + texte + "\x1b[0m" : texte;
 }

@@ -103,5 +103,19 @@ std::size_t caracteres(const std::string& texte) {
     return nombre;
 }
 
+std::string couperA(const std::string& texte, std::size_t colonnesMax) {
+    std::size_t pris = 0, colonnes = 0;
+    while (pris < texte.size()) {
+        char32_t point = 0;
+        std::size_t n = utf8::decoder(texte.data() + pris, texte.size() - pris, point);
+        std::size_t l = n == 0 ? 1 : largeur(point);
+        if (n == 0) n = 1;
+        if (colonnes + l > colonnesMax) break;
+        colonnes += l;
+        pris += n;
+    }
+    return texte.substr(0, pris);
+}
+
 }  // namespace texte
 }  // namespace pupitre

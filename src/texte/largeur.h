@@ -21,6 +21,10 @@ std::size_t largeur(const char* texte, std::size_t taille);
 // UTF-8 counting as one.
 std::size_t caracteres(const std::string& texte);
 
+// As much of `texte` as fits in `colonnesMax` columns, whole characters
+// only, a byte that is no valid UTF-8 taking one.
+std::string couperA(const std::string& texte, std::size_t colonnesMax);
+
 }  // namespace texte
 }  // namespace pupitre
 

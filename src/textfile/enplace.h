@@ -83,8 +83,8 @@ private:
     char* base = nullptr;
 };
 
-using texte::chiffre;
 using texte::blancClassique;
+using texte::chiffre;
 
 // The white space a formatted extraction skips first, its newlines counted
 // in `lignes`; false at the end of the input, where the extraction fails.

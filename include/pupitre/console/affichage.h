@@ -107,14 +107,6 @@ std::ostream& normal(std::ostream& sortie);
 // True when the manipulators above write their codes to `sortie`.
 bool couleursSur(std::ostream& sortie);
 
-namespace detail {
-// The rule itself, from the environment's variables (nullptr when one is
-// not set) and whether the stream is standard output or standard error
-// (`standard`) at a terminal or a console that shows colours (`aLEcran`).
-bool couleursSelon(const char* pasDeCouleur, const char* forcer, const char* forcerCouleur, const char* terminal,
-                   bool standard, bool aLEcran);
-}  // namespace detail
-
 class tableau;
 namespace detail {
 // The table written to fit `colonnes` columns, none for no limit: what

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "src/systeme/capacites.h"
 #include "src/terminal/systeme.h"
 
 namespace pupitre {
@@ -297,8 +298,7 @@ void retablirEcho() { leTerminal().sortir(); }
 // standard input and output are terminals, and TERM names one that is not
 // the dumb one.
 terminalBrut* terminalDeLEntree() {
-    const char* nom = std::getenv("TERM");
-    bool edite = ::isatty(0) && ::isatty(1) && nom != nullptr && *nom != '\0' && std::strcmp(nom, "dumb") != 0;
+    const bool edite = ::isatty(0) && ::isatty(1) && systeme::terminalAvecCodes();
     return edite ? &leTerminal() : nullptr;
 }
 

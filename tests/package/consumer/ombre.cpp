@@ -11,8 +11,7 @@
 #include <texte/virgule.h>
 #include <textfile/fichier.h>
 
-#if !defined(PROGRAMME_CONSOLE_ECRAN_H) || !defined(PROGRAMME_TEXTE_VIRGULE_H) || \
-    !defined(PROGRAMME_TEXTFILE_FICHIER_H)
+#if !defined(PROGRAMME_CONSOLE_ECRAN_H) || !defined(PROGRAMME_TEXTE_VIRGULE_H) || !defined(PROGRAMME_TEXTFILE_FICHIER_H)
 #error "the short form found pupitre's header where the program has its own"
 #endif
 
