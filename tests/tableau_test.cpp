@@ -12,6 +12,7 @@
 #include "console.h"
 #include "environnement.h"
 #include "pupitre/console/affichage.h"
+#include "src/console/tableau.h"
 #include "src/texte/largeur.h"
 #include "src/texte/utf8.h"
 
@@ -190,7 +191,7 @@ pupitre::tableau long_remarks() {
 std::string fitted(const pupitre::tableau& t, std::size_t columns) {
     std::ostringstream out;
     out.imbue(pupitre::virguleDecimale());
-    pupitre::detail::ecrireTableau(out, t, columns);
+    pupitre::console::ecrire(out, t, columns);
     return out.str();
 }
 

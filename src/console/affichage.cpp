@@ -2,10 +2,11 @@
 
 #include <iostream>
 #include <ostream>
-#include <sstream>
 
+#include "src/console/valeur.h"
 #include "src/systeme/capacites.h"
 #include "src/systeme/sortie.h"
+#include "src/terminal/codes.h"
 #include "src/texte/largeur.h"
 
 namespace pupitre {
@@ -18,38 +19,19 @@ namespace detail {
 
 // The padding goes around the text, which is written as it is: the
 // stream's own width would count bytes.
-void ecrireEnColonne(std::ostream& sortie, const std::string& texte, std::size_t colonnes, alignement cote) {
+std::ostream& operator<<(std::ostream& sortie, const enColonne& c) {
     systeme::brancherSortie();
+    const bool texteSeul = c.v.quoi == valeur::genre::texte;
+    const std::string texte = texteSeul ? c.v.texte : console::commeLeFlux(sortie)(c.v);
     const std::size_t pris = texte::largeur(texte);
-    const std::size_t reste = pris < colonnes ? colonnes - pris : 0;
-    const std::size_t avant = cote == aDroite ? reste : cote == auCentre ? reste / 2 : 0;
+    const std::size_t reste = pris < c.largeur ? c.largeur - pris : 0;
+    const std::size_t avant = c.cote == aDroite ? reste : c.cote == auCentre ? reste / 2 : 0;
     const std::string blancs(reste, ' ');
     sortie.write(blancs.data(), static_cast<std::streamsize>(avant));
     sortie.write(texte.data(), static_cast<std::streamsize>(texte.size()));
     sortie.write(blancs.data(), static_cast<std::streamsize>(reste - avant));
+    return sortie;
 }
-
-namespace {
-
-// As `modele` writes it: its locale, its precision and its flags, without
-// its width, which the column replaces.
-template <typename T>
-std::string commeLeFlux(const std::ostream& modele, const T& valeur) {
-    std::ostringstream texte;
-    texte.copyfmt(modele);
-    texte.width(0);
-    texte << valeur;
-    return texte.str();
-}
-
-}  // namespace
-
-std::string formater(const std::ostream& modele, long long valeur) { return commeLeFlux(modele, valeur); }
-std::string formater(const std::ostream& modele, unsigned long long valeur) { return commeLeFlux(modele, valeur); }
-std::string formater(const std::ostream& modele, double valeur) { return commeLeFlux(modele, valeur); }
-std::string formater(const std::ostream& modele, long double valeur) { return commeLeFlux(modele, valeur); }
-std::string formater(const std::ostream& modele, bool valeur) { return commeLeFlux(modele, valeur); }
-std::string formater(const std::ostream& modele, const date& valeur) { return commeLeFlux(modele, valeur); }
 
 }  // namespace detail
 
@@ -67,14 +49,14 @@ std::ostream& code(std::ostream& sortie, const char* sequence) {
 
 bool couleursSur(std::ostream& sortie) { return systeme::couleursSur(systeme::canalDe(sortie)); }
 
-std::ostream& rouge(std::ostream& sortie) { return code(sortie, "\x1b[31m"); }
-std::ostream& vert(std::ostream& sortie) { return code(sortie, "\x1b[32m"); }
-std::ostream& jaune(std::ostream& sortie) { return code(sortie, "\x1b[33m"); }
-std::ostream& bleu(std::ostream& sortie) { return code(sortie, "\x1b[34m"); }
-std::ostream& magenta(std::ostream& sortie) { return code(sortie, "\x1b[35m"); }
-std::ostream& cyan(std::ostream& sortie) { return code(sortie, "\x1b[36m"); }
-std::ostream& gras(std::ostream& sortie) { return code(sortie, "\x1b[1m"); }
-std::ostream& souligne(std::ostream& sortie) { return code(sortie, "\x1b[4m"); }
-std::ostream& normal(std::ostream& sortie) { return code(sortie, "\x1b[0m"); }
+std::ostream& rouge(std::ostream& sortie) { return code(sortie, terminal::codes::rouge); }
+std::ostream& vert(std::ostream& sortie) { return code(sortie, terminal::codes::vert); }
+std::ostream& jaune(std::ostream& sortie) { return code(sortie, terminal::codes::jaune); }
+std::ostream& bleu(std::ostream& sortie) { return code(sortie, terminal::codes::bleu); }
+std::ostream& magenta(std::ostream& sortie) { return code(sortie, terminal::codes::magenta); }
+std::ostream& cyan(std::ostream& sortie) { return code(sortie, terminal::codes::cyan); }
+std::ostream& gras(std::ostream& sortie) { return code(sortie, terminal::codes::gras); }
+std::ostream& souligne(std::ostream& sortie) { return code(sortie, terminal::codes::souligne); }
+std::ostream& normal(std::ostream& sortie) { return code(sortie, terminal::codes::normal); }
 
 }  // namespace pupitre

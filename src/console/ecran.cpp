@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "src/systeme/sortie.h"
+#include "src/terminal/codes.h"
 #include "src/terminal/systeme.h"
 
 namespace pupitre {
@@ -17,7 +18,7 @@ void effacerTerminal() {
     systeme::brancherSortie();
     std::cout.flush();
     if (terminal::effacerConsole()) return;
-    if (terminal::sortieEstTerminal()) std::cout << "\x1b[H\x1b[2J" << std::flush;
+    if (terminal::sortieEstTerminal()) std::cout << terminal::codes::effacerLEcran << std::flush;
 }
 
 }  // namespace pupitre

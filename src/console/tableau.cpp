@@ -1,28 +1,22 @@
+#include "src/console/tableau.h"
+
 #include <algorithm>
 #include <locale>
 #include <ostream>
-#include <sstream>
 
-#include <iostream>
-
-#include "pupitre/console/affichage.h"
+#include "src/console/valeur.h"
 #include "src/systeme/capacites.h"
 #include "src/systeme/sortie.h"
+#include "src/terminal/codes.h"
 #include "src/texte/blancs.h"
 #include "src/texte/largeur.h"
 #include "src/texte/nombres.h"
 
 namespace pupitre {
 
-namespace {
+namespace console {
 
-// A cell as it is shown: its rows, and for a number the columns before its
-// decimal separator and from it on.
-struct montree {
-    std::vector<std::string> rangs;
-    bool nombre = false;
-    std::size_t avant = 0, apres = 0;
-};
+namespace {
 
 // The columns of each row of a cell, measured once.
 std::size_t largeurDe(const montree& m, std::size_t r) {
@@ -83,7 +77,7 @@ std::string repeter(const char* motif, std::size_t fois) {
 
 // A row of text in rows of at most `colonnes` columns, cut between words;
 // a word longer than that is cut with "…".
-std::vector<std::string> plier(const std::string& rang, std::size_t colonnes) {
+std::vector<std::string> enRangs(const std::string& rang, std::size_t colonnes) {
     std::vector<std::string> rangs;
     std::string courant;
     std::size_t debut = 0;
@@ -104,11 +98,11 @@ std::vector<std::string> plier(const std::string& rang, std::size_t colonnes) {
     return rangs;
 }
 
-void plier(montree& m, std::size_t colonnes) {
+void enRangs(montree& m, std::size_t colonnes) {
     if (m.nombre) return;
     std::vector<std::string> rangs;
     for (const auto& rang : m.rangs)
-        for (auto& morceau : plier(rang, colonnes)) rangs.push_back(std::move(morceau));
+        for (auto& morceau : enRangs(rang, colonnes)) rangs.push_back(std::move(morceau));
     m.rangs = std::move(rangs);
 }
 
@@ -126,12 +120,185 @@ struct traits {
 const traits enBoites{{"┌", "┬", "┐"}, {"├", "┼", "┤"}, {"└", "┴", "┘"}, {"│ ", " │ ", " │"}, "─"};
 const traits enAscii{{"+", "+", "+"}, {"+", "+", "+"}, {"+", "+", "+"}, {"| ", " | ", " |"}, "-"};
 
+// A cell as it is shown: text on its rows, or a number (given as one, or
+// as text that is one) in its parts.
+montree montrer(const detail::valeur& v, commeLeFlux& ecrire, char point) {
+    using genre = detail::valeur::genre;
+    switch (v.quoi) {
+        case genre::texte:
+            return estUnNombre(v.texte) ? nombre(v.texte, 0) : montree{rangsDe(v.texte)};
+        case genre::entier:
+        case genre::naturel:
+        case genre::reel:
+        case genre::reelLong:
+            return nombre(ecrire(v), point);
+        case genre::booleen:
+        case genre::jour:
+            break;
+    }
+    return montree{{ecrire(v)}};
+}
+
 }  // namespace
+
+namespace {
+
+// Each column as wide as its widest cell, its header's rows included, its
+// numbers' parts lined up.
+void mesurerLesColonnes(miseEnPage& m) {
+    const std::size_t colonnes = m.tetes.size();
+    m.largeurs.assign(colonnes, 0);
+    m.avants.assign(colonnes, 0);
+    m.apres.assign(colonnes, 0);
+    m.numeriques.assign(colonnes, false);
+    for (std::size_t c = 0; c < colonnes; ++c) {
+        bool nombres = false, textes = false;
+        for (const auto& rangee : m.corps) {
+            const montree& cellule = rangee[c];
+            if (cellule.nombre) {
+                nombres = true;
+                m.avants[c] = std::max(m.avants[c], cellule.avant);
+                m.apres[c] = std::max(m.apres[c], cellule.apres);
+                continue;
+            }
+            for (const auto& rang : cellule.rangs) {
+                m.largeurs[c] = std::max(m.largeurs[c], texte::largeur(rang));
+                textes = textes || !rang.empty();
+            }
+        }
+        m.numeriques[c] = nombres && !textes;
+        m.largeurs[c] = std::max(m.largeurs[c], m.avants[c] + m.apres[c]);
+        for (const auto& rang : m.tetes[c].rangs) m.largeurs[c] = std::max(m.largeurs[c], texte::largeur(rang));
+    }
+}
+
+}  // namespace
+
+miseEnPage mesurer(const tableau& t, const std::ostream& modele) {
+    const auto& entetes = detail::accesTableau::entetes(t);
+    const auto& lignes = detail::accesTableau::lignes(t);
+    const char point = std::use_facet<std::numpunct<char>>(modele.getloc()).decimal_point();
+    std::size_t colonnes = entetes.size();
+    for (const auto& rangee : lignes) colonnes = std::max(colonnes, rangee.size());
+
+    miseEnPage m;
+    m.style = detail::accesTableau::style(t);
+    if (m.style == boites && !systeme::cadresVisibles()) m.style = ascii;
+    m.tetes.resize(colonnes);
+    for (std::size_t c = 0; c < entetes.size(); ++c) m.tetes[c] = montree{rangsDe(entetes[c])};
+    commeLeFlux ecrire(modele);
+    for (const auto& rangee : lignes) {
+        std::vector<montree> montrees(colonnes);
+        for (std::size_t c = 0; c < rangee.size(); ++c) montrees[c] = montrer(rangee[c], ecrire, point);
+        m.corps.push_back(std::move(montrees));
+    }
+    mesurerLesColonnes(m);
+    return m;
+}
+
+void ajuster(miseEnPage& m, std::size_t ecran) {
+    const std::size_t colonnes = m.largeurs.size();
+    if (ecran == 0 || colonnes == 0) return;
+    const std::size_t bords = m.style == aucune ? 2 * (colonnes - 1) : 3 * colonnes + 1;
+    const std::vector<std::size_t> naturelles = m.largeurs;
+    auto total = [&] {
+        std::size_t somme = bords;
+        for (std::size_t l : m.largeurs) somme += l;
+        return somme;
+    };
+    while (total() > ecran) {
+        std::size_t plusLarge = colonnes;
+        for (std::size_t c = 0; c < colonnes; ++c) {
+            const std::size_t plancher = std::max<std::size_t>(m.avants[c] + m.apres[c], 1);
+            if (!m.numeriques[c] && m.largeurs[c] > plancher &&
+                (plusLarge == colonnes || m.largeurs[c] > m.largeurs[plusLarge]))
+                plusLarge = c;
+        }
+        if (plusLarge == colonnes) break;
+        --m.largeurs[plusLarge];
+    }
+    for (std::size_t c = 0; c < colonnes; ++c) {
+        if (m.largeurs[c] == naturelles[c]) continue;
+        enRangs(m.tetes[c], m.largeurs[c]);
+        for (auto& rangee : m.corps) enRangs(rangee[c], m.largeurs[c]);
+    }
+}
+
+namespace {
+
+// One row of text per row of its tallest cell; a number's column lines up
+// its separators, the block of numbers on the right.
+void dessinerRangee(std::string& texte, const miseEnPage& m, const traits& b, const std::vector<montree>& cellules,
+                    bool entete, bool gras) {
+    const std::size_t colonnes = m.largeurs.size();
+    std::size_t hauteur = 1;
+    for (const auto& cellule : cellules) hauteur = std::max(hauteur, cellule.rangs.size());
+    for (std::size_t r = 0; r < hauteur; ++r) {
+        const std::size_t debut = texte.size();
+        if (m.style != aucune) texte += b.cote[0];
+        for (std::size_t c = 0; c < colonnes; ++c) {
+            const montree& cellule = cellules[c];
+            const bool la = r < cellule.rangs.size();
+            const bool enGras = entete && gras && la && !cellule.rangs[r].empty();
+            const std::size_t pris = largeurDe(cellule, r);
+            std::size_t avant = 0;
+            if (cellule.nombre && la)
+                avant = m.largeurs[c] - m.apres[c] - cellule.avant;
+            else if (entete && m.numeriques[c])
+                avant = m.largeurs[c] - pris;
+            texte.append(avant, ' ');
+            if (enGras) texte += terminal::codes::gras;
+            if (la) texte += cellule.rangs[r];
+            if (enGras) texte += terminal::codes::normal;
+            texte.append(m.largeurs[c] - avant - pris, ' ');
+            if (c + 1 < colonnes) texte += m.style == aucune ? "  " : b.cote[1];
+        }
+        if (m.style != aucune) texte += b.cote[2];
+        while (m.style == aucune && texte.size() > debut && texte.back() == ' ') texte.pop_back();
+        texte += '\n';
+    }
+}
+
+std::string regle(const miseEnPage& m, const traits& b, const char* const (&bouts)[3]) {
+    const std::size_t colonnes = m.largeurs.size();
+    std::string texte = bouts[0];
+    for (std::size_t c = 0; c < colonnes; ++c)
+        texte += repeter(b.trait, m.largeurs[c] + 2) + (c + 1 < colonnes ? bouts[1] : bouts[2]);
+    return texte + "\n";
+}
+
+}  // namespace
+
+std::string dessiner(const miseEnPage& m, bool gras) {
+    const traits& b = m.style == boites ? enBoites : enAscii;
+    std::string texte;
+    if (m.style != aucune) texte += regle(m, b, b.haut);
+    dessinerRangee(texte, m, b, m.tetes, true, gras);
+    if (m.style == aucune) {
+        for (std::size_t c = 0; c < m.largeurs.size(); ++c)
+            texte += std::string(m.largeurs[c], '-') + (c + 1 < m.largeurs.size() ? "  " : "");
+        texte += "\n";
+    } else {
+        texte += regle(m, b, b.milieu);
+    }
+    for (const auto& cellules : m.corps) dessinerRangee(texte, m, b, cellules, false, gras);
+    if (m.style != aucune) texte += regle(m, b, b.bas);
+    return texte;
+}
+
+void ecrire(std::ostream& sortie, const tableau& t, std::size_t ecran) {
+    miseEnPage m = mesurer(t, sortie);
+    ajuster(m, ecran);
+    const std::string texte = dessiner(m, couleursSur(sortie));
+    sortie.write(texte.data(), static_cast<std::streamsize>(texte.size()));
+}
+
+}  // namespace console
 
 tableau::tableau(std::vector<std::string> lesEntetes) : entetes(std::move(lesEntetes)) {}
 
 tableau& tableau::ajouter(const std::vector<std::string>& cellules) {
-    std::vector<cellule> rangee;
+    std::vector<detail::valeur> rangee;
     for (const auto& texte : cellules) rangee.push_back(celluleDe(texte));
     lignes.push_back(std::move(rangee));
     return *this;
@@ -140,164 +307,8 @@ tableau& tableau::ajouter(const std::vector<std::string>& cellules) {
 std::ostream& operator<<(std::ostream& sortie, const tableau& t) {
     systeme::brancherSortie();
     const bool sortieStandard = systeme::canalDe(sortie) == systeme::canal::sortie;
-    detail::ecrireTableau(sortie, t, sortieStandard ? systeme::colonnesDe(systeme::canal::sortie) : 0);
+    console::ecrire(sortie, t, sortieStandard ? systeme::colonnesDe(systeme::canal::sortie) : 0);
     return sortie;
-}
-
-void detail::ecrireTableau(std::ostream& sortie, const tableau& t, std::size_t ecran) {
-    const char point = std::use_facet<std::numpunct<char>>(sortie.getloc()).decimal_point();
-    std::size_t colonnes = t.entetes.size();
-    for (const auto& rangee : t.lignes) colonnes = std::max(colonnes, rangee.size());
-
-    // Every cell as it is shown, then each column's widths. The numbers are
-    // written as `sortie` writes them, through one stream made like it.
-    std::ostringstream commeLaSortie;
-    commeLaSortie.copyfmt(sortie);
-    commeLaSortie.width(0);
-    auto formater = [&commeLaSortie](const auto& valeur) {
-        commeLaSortie.str(std::string());
-        commeLaSortie << valeur;
-        return commeLaSortie.str();
-    };
-    std::vector<std::vector<montree>> corps;
-    for (const auto& rangee : t.lignes) {
-        std::vector<montree> montrees(colonnes);
-        for (std::size_t c = 0; c < rangee.size(); ++c) {
-            const auto& cel = rangee[c];
-            using genre = tableau::cellule::genre;
-            switch (cel.quoi) {
-                case genre::texte:
-                    montrees[c] = estUnNombre(cel.texte) ? nombre(cel.texte, 0) : montree{rangsDe(cel.texte)};
-                    break;
-                case genre::entier:
-                    montrees[c] = nombre(formater(cel.entier), point);
-                    break;
-                case genre::naturel:
-                    montrees[c] = nombre(formater(cel.naturel), point);
-                    break;
-                case genre::reel:
-                    montrees[c] = nombre(formater(cel.reel), point);
-                    break;
-                case genre::reelLong:
-                    montrees[c] = nombre(formater(cel.reelLong), point);
-                    break;
-                case genre::jour:
-                    montrees[c] = montree{{formater(cel.jour)}};
-                    break;
-            }
-        }
-        corps.push_back(std::move(montrees));
-    }
-    std::vector<std::size_t> largeurs(colonnes, 0), avants(colonnes, 0), apres(colonnes, 0);
-    std::vector<bool> numeriques(colonnes, false);
-    for (std::size_t c = 0; c < colonnes; ++c) {
-        bool nombres = false, textes = false;
-        for (const auto& rangee : corps) {
-            const montree& m = rangee[c];
-            if (m.nombre) {
-                nombres = true;
-                avants[c] = std::max(avants[c], m.avant);
-                apres[c] = std::max(apres[c], m.apres);
-            } else {
-                for (const auto& rang : m.rangs) {
-                    largeurs[c] = std::max(largeurs[c], texte::largeur(rang));
-                    textes = textes || !rang.empty();
-                }
-            }
-        }
-        numeriques[c] = nombres && !textes;
-        largeurs[c] = std::max(largeurs[c], avants[c] + apres[c]);
-        if (c < t.entetes.size())
-            for (const auto& rang : rangsDe(t.entetes[c])) largeurs[c] = std::max(largeurs[c], texte::largeur(rang));
-    }
-
-    bordure style = t.style;
-    if (style == boites && !systeme::cadresVisibles()) style = ascii;
-
-    std::vector<montree> tetes(colonnes);
-    for (std::size_t c = 0; c < t.entetes.size(); ++c) tetes[c] = montree{rangsDe(t.entetes[c])};
-
-    // To fit the screen, the widest text column gives a column at a time,
-    // down to its numbers' width, or one; its cells are then wrapped.
-    if (ecran > 0 && colonnes > 0) {
-        const std::size_t bords = style == aucune ? 2 * (colonnes - 1) : 3 * colonnes + 1;
-        std::vector<std::size_t> naturelles = largeurs;
-        auto total = [&] {
-            std::size_t somme = bords;
-            for (std::size_t l : largeurs) somme += l;
-            return somme;
-        };
-        while (total() > ecran) {
-            std::size_t plusLarge = colonnes;
-            for (std::size_t c = 0; c < colonnes; ++c) {
-                const std::size_t plancher = std::max<std::size_t>(avants[c] + apres[c], 1);
-                if (!numeriques[c] && largeurs[c] > plancher &&
-                    (plusLarge == colonnes || largeurs[c] > largeurs[plusLarge]))
-                    plusLarge = c;
-            }
-            if (plusLarge == colonnes) break;
-            --largeurs[plusLarge];
-        }
-        for (std::size_t c = 0; c < colonnes; ++c) {
-            if (largeurs[c] == naturelles[c]) continue;
-            plier(tetes[c], largeurs[c]);
-            for (auto& rangee : corps) plier(rangee[c], largeurs[c]);
-        }
-    }
-    const traits& b = style == boites ? enBoites : enAscii;
-    const bool gras = couleursSur(sortie);
-
-    auto regle = [&](const char* const(&bouts)[3]) {
-        std::string texte = bouts[0];
-        for (std::size_t c = 0; c < colonnes; ++c)
-            texte += repeter(b.trait, largeurs[c] + 2) + (c + 1 < colonnes ? bouts[1] : bouts[2]);
-        return texte + "\n";
-    };
-    // One row of text per row of its tallest cell; a number's column lines
-    // up its separators, the block of numbers on the right.
-    auto rangee = [&](std::string& texte, const std::vector<montree>& cellules, bool entete) {
-        std::size_t hauteur = 1;
-        for (const auto& m : cellules) hauteur = std::max(hauteur, m.rangs.size());
-        for (std::size_t r = 0; r < hauteur; ++r) {
-            const std::size_t debut = texte.size();
-            if (style != aucune) texte += b.cote[0];
-            for (std::size_t c = 0; c < colonnes; ++c) {
-                const montree& m = cellules[c];
-                const bool la = r < m.rangs.size();
-                const bool enGras = entete && gras && la && !m.rangs[r].empty();
-                const std::size_t pris = largeurDe(m, r);
-                std::size_t avant = 0;
-                if (m.nombre && la)
-                    avant = largeurs[c] - avants[c] - apres[c] + avants[c] - m.avant;
-                else if (entete && numeriques[c])
-                    avant = largeurs[c] - pris;
-                texte.append(avant, ' ');
-                if (enGras) texte += "\x1b[1m";
-                if (la) texte += m.rangs[r];
-                if (enGras) texte += "\x1b[0m";
-                texte.append(largeurs[c] - avant - pris, ' ');
-                if (c + 1 < colonnes) texte += style == aucune ? "  " : b.cote[1];
-            }
-            if (style != aucune) texte += b.cote[2];
-            while (style == aucune && texte.size() > debut && texte.back() == ' ') texte.pop_back();
-            texte += '\n';
-        }
-    };
-
-    std::string texte;
-    if (style != aucune) texte += regle(b.haut);
-    rangee(texte, tetes, true);
-    if (style == aucune) {
-        std::string trait;
-        for (std::size_t c = 0; c < colonnes; ++c)
-            trait += std::string(largeurs[c], '-') + (c + 1 < colonnes ? "  " : "");
-        texte += trait + "\n";
-    } else {
-        texte += regle(b.milieu);
-    }
-    for (const auto& cellules : corps) rangee(texte, cellules, false);
-    if (style != aucune) texte += regle(b.bas);
-    sortie.write(texte.data(), static_cast<std::streamsize>(texte.size()));
 }
 
 }  // namespace pupitre

@@ -3,18 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "src/terminal/codes.h"
 #include "src/texte/largeur.h"
 #include "src/texte/utf8.h"
 
 namespace pupitre {
 namespace terminal {
 namespace disposition {
-
-namespace {
-
-std::string csi(std::size_t n, char finale) { return "\x1b[" + std::to_string(n) + finale; }
-
-}  // namespace
 
 // The characters of a line, each with the bytes it takes, its columns and
 // its place on screen. A combining mark goes with the character before it;
@@ -122,18 +117,18 @@ std::string deplacement(place de, place vers, std::size_t colonnes) {
     vers = suivante(vers, colonnes);
     std::string octets;
     bool depuisLeDebut = de.colonne >= colonnes;
-    if (de.rang > vers.rang) octets += csi(de.rang - vers.rang, 'A');
+    if (de.rang > vers.rang) octets += codes::sequence(de.rang - vers.rang, 'A');
     if (vers.rang > de.rang) {
         octets.append(vers.rang - de.rang, '\n');
         depuisLeDebut = true;
     }
     if (depuisLeDebut) {
         octets += '\r';
-        if (vers.colonne > 0) octets += csi(vers.colonne, 'C');
+        if (vers.colonne > 0) octets += codes::sequence(vers.colonne, 'C');
     } else if (vers.colonne < de.colonne) {
-        octets += csi(de.colonne - vers.colonne, 'D');
+        octets += codes::sequence(de.colonne - vers.colonne, 'D');
     } else if (vers.colonne > de.colonne) {
-        octets += csi(vers.colonne - de.colonne, 'C');
+        octets += codes::sequence(vers.colonne - de.colonne, 'C');
     }
     return octets;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "src/terminal/codes.h"
+#include "src/texte/blancs.h"
 #include "src/texte/casse.h"
 #include "src/texte/largeur.h"
 #include "src/texte/nombres.h"
@@ -11,9 +13,6 @@ namespace pupitre {
 namespace terminal {
 
 namespace {
-
-// The white space that ends a word for Ctrl-W.
-bool espaceOuTabulation(char c) { return c == ' ' || c == '\t'; }
 
 // Letters, digits and every byte of a multi-byte character make words.
 bool deMot(char c) {
@@ -34,7 +33,7 @@ void editeur::aller(place vers) {
 void editeur::ecrireDepuis(std::size_t premier) {
     place depuis = premier > 0 ? morceaux[premier - 1].apres : place{0, depart};
     if (depuis.rang != curseurEcran.rang || depuis.colonne != curseurEcran.colonne) aller(depuis);
-    if (curseurEcran.colonne < colonnes) sortie += "\x1b[J";
+    if (curseurEcran.colonne < colonnes) sortie += codes::effacerLaFin;
     for (std::size_t i = premier; i < morceaux.size(); ++i) sortie += montrer(morceaux[i], texte);
     if (premier < morceaux.size()) curseurEcran = finDeLigne();
 }
@@ -165,7 +164,7 @@ void editeur::redimensionner(std::size_t largeur) {
         changerLargeur(largeur);
         return;
     }
-    if (curseurEcran.rang > 0) sortie += "\x1b[" + std::to_string(curseurEcran.rang) + "A";
+    if (curseurEcran.rang > 0) sortie += codes::sequence(curseurEcran.rang, 'A');
     colonnes = std::max<std::size_t>(largeur, 4);
     redessiner(invite, false);
 }
@@ -176,7 +175,8 @@ void editeur::redessiner(const std::string& avant, bool effacer) {
     // A question the second Tab asked is gone with the screen it was on.
     question = false;
     aLister.clear();
-    sortie += effacer ? "\x1b[H\x1b[2J" : "\r\x1b[J";
+    sortie += effacer ? codes::effacerLEcran : "\r";
+    if (!effacer) sortie += codes::effacerLaFin;
     if (effacer)
         for (char c : avantInvite) sortie += c == '\n' ? std::string("\r\n") : std::string(1, c);
     // The message's last row is laid out as a line of its own from column 0,
@@ -221,7 +221,7 @@ std::size_t editeur::suivant(std::size_t octet) const {
 // included, as Ctrl-W has it in a shell; otherwise it is letters and
 // digits only.
 std::size_t editeur::motAvant(std::size_t octet, bool blancsSeuls) const {
-    auto dans = [&](char c) { return blancsSeuls ? !espaceOuTabulation(c) : deMot(c); };
+    auto dans = [&](char c) { return blancsSeuls ? !texte::espaceOuTabulation(c) : deMot(c); };
     while (octet > 0 && !dans(texte[octet - 1])) --octet;
     while (octet > 0 && dans(texte[octet - 1])) --octet;
     return octet;
@@ -307,47 +307,45 @@ enum class action {
     redessiner,
 };
 
-// The keys, each with its action: letters are Ctrl with that letter. Any
-// key not here does nothing.
+// Each action with its key, its Ctrl and a letter, or both. Any key not
+// here does nothing.
 struct liaison {
-    touche quoi;
-    char lettre;
+    constexpr liaison(action a, touche t, char lettre = 0) : fait(a), quoi(t), controle(lettre) {}
+    constexpr liaison(action a, char lettre) : fait(a), quoi(touche::controle), controle(lettre) {}
     action fait;
+    touche quoi;    // touche::controle for none but Ctrl and the letter
+    char controle;  // 0 for none
 };
 constexpr liaison liaisons[] = {
-    {touche::caractere, 0, action::inserer},
-    {touche::tabulation, 0, action::tabulation},
-    {touche::entree, 0, action::valider},
-    {touche::gauche, 0, action::avant},
-    {touche::controle, 'B', action::avant},
-    {touche::droite, 0, action::apres},
-    {touche::controle, 'F', action::apres},
-    {touche::motGauche, 0, action::motAvant},
-    {touche::motDroite, 0, action::motApres},
-    {touche::debut, 0, action::debut},
-    {touche::controle, 'A', action::debut},
-    {touche::fin, 0, action::fin},
-    {touche::controle, 'E', action::fin},
-    {touche::effacement, 0, action::effacerAvant},
-    {touche::suppression, 0, action::supprimer},
-    {touche::controle, 'D', action::supprimerOuFinir},
-    {touche::controle, 'K', action::couperFin},
-    {touche::controle, 'U', action::couperDebut},
-    {touche::controle, 'W', action::couperMot},
-    {touche::controle, 'Y', action::coller},
-    {touche::haut, 0, action::precedente},
-    {touche::controle, 'P', action::precedente},
-    {touche::bas, 0, action::suivante},
-    {touche::controle, 'N', action::suivante},
-    {touche::controle, 'L', action::redessiner},
+    {action::inserer, touche::caractere},
+    {action::tabulation, touche::tabulation},
+    {action::valider, touche::entree},
+    {action::avant, touche::gauche, 'B'},
+    {action::apres, touche::droite, 'F'},
+    {action::debut, touche::debut, 'A'},
+    {action::fin, touche::fin, 'E'},
+    {action::motAvant, touche::motGauche},
+    {action::motApres, touche::motDroite},
+    {action::effacerAvant, touche::effacement},
+    {action::supprimer, touche::suppression},
+    {action::supprimerOuFinir, 'D'},
+    {action::couperFin, 'K'},
+    {action::couperDebut, 'U'},
+    {action::couperMot, 'W'},
+    {action::coller, 'Y'},
     // The Windows console's key for the end of input; a POSIX terminal
     // makes it a signal.
-    {touche::controle, 'Z', action::finirSiVide},
+    {action::finirSiVide, 'Z'},
+    {action::precedente, touche::haut, 'P'},
+    {action::suivante, touche::bas, 'N'},
+    {action::redessiner, 'L'},
 };
 
 action actionDe(const frappe& f) {
-    for (const liaison& l : liaisons)
-        if (l.quoi == f.quoi && (l.quoi != touche::controle || l.lettre == f.lettre)) return l.fait;
+    for (const liaison& l : liaisons) {
+        const bool controle = f.quoi == touche::controle;
+        if (controle ? l.controle == f.lettre : l.quoi == f.quoi) return l.fait;
+    }
     return action::aucune;
 }
 

@@ -10,10 +10,12 @@
 #include <ext/stdio_sync_filebuf.h>
 #endif
 
+#include "pupitre/texte/detail/zone.h"
 #include "src/systeme/systeme.h"
 #include "src/terminal/console.h"
 #include "src/terminal/lecteur.h"
 #include "src/terminal/systeme.h"
+#include "src/texte/blancs.h"
 
 namespace pupitre {
 namespace terminal {
@@ -110,19 +112,6 @@ void finirLaLigne() {
     c.echoCoupe = false;
 }
 
-namespace {
-
-// The get area of any stream buffer, reached through pointers to its
-// protected members.
-struct zoneDe : std::streambuf {
-    static char* base(std::streambuf& t) { return (t.*(&zoneDe::eback))(); }
-    static char* debut(std::streambuf& t) { return (t.*(&zoneDe::gptr))(); }
-    static char* bout(std::streambuf& t) { return (t.*(&zoneDe::egptr))(); }
-    static void avancer(std::streambuf& t, int n) { (t.*(&zoneDe::gbump))(n); }
-};
-
-}  // namespace
-
 // A buffer with no area of its own (std::cin synchronised with stdio) still
 // gives back the character it took last, and takes it again: a line end or
 // nothing means a line's start. There, only a bare line end, "\n" or
@@ -148,9 +137,9 @@ void passerUneFinDeLigneSeule(std::streambuf& tampon) {
 void passerUnResteDeLigne() {
     std::streambuf* tampon = std::cin.rdbuf();
     if (!tampon || !std::cin.good()) return;
-    char* const avant = zoneDe::base(*tampon);
-    char* const ici = zoneDe::debut(*tampon);
-    char* const bout = zoneDe::bout(*tampon);
+    char* const avant = detail::zone::base(*tampon);
+    char* const ici = detail::zone::debut(*tampon);
+    char* const bout = detail::zone::bout(*tampon);
     if (!ici) {
         try {
             passerUneFinDeLigneSeule(*tampon);
@@ -160,9 +149,9 @@ void passerUnResteDeLigne() {
     }
     if (ici == avant || ici == bout || ici[-1] == '\n') return;
     char* p = ici;
-    while (p != bout && (*p == ' ' || *p == '\t' || *p == '\r')) ++p;
+    while (p != bout && (texte::espaceOuTabulation(*p) || *p == '\r')) ++p;
     if (p == bout || *p != '\n') return;
-    zoneDe::avancer(*tampon, static_cast<int>(p + 1 - ici));
+    detail::zone::avancer(*tampon, static_cast<int>(p + 1 - ici));
 }
 
 // libstdc++'s buffer over a C stream takes a character through four calls,

@@ -1,5 +1,7 @@
 #include "src/terminal/lecteur.h"
 
+#include "src/terminal/codes.h"
+
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -74,7 +76,7 @@ std::size_t lecteurDeLignes::colonne(const std::string& dernierRang) {
     long dite = terminal.colonneDuCurseur();
     if (dite >= 0) return static_cast<std::size_t>(dite);
     if (!repondu) return estimee;
-    terminal.ecrire("\x1b[6n");
+    terminal.ecrire(codes::demanderLaPlace);
     std::string recu;
     auto limite = horloge::now() + std::chrono::milliseconds(attenteColonne);
     for (;;) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "src/terminal/codes.h"
 #include "src/terminal/disposition.h"
 #include "src/texte/casse.h"
 #include "src/texte/largeur.h"
@@ -12,7 +13,7 @@ namespace terminal {
 
 namespace {
 
-std::string deplacer(std::size_t n, char sens) { return n == 0 ? "" : "\x1b[" + std::to_string(n) + sens; }
+std::string deplacer(std::size_t n, char sens) { return n == 0 ? "" : codes::sequence(n, sens); }
 
 }  // namespace
 
@@ -41,7 +42,7 @@ void selecteur::changerTaille(std::size_t largeur, std::size_t hauteur) {
 }
 
 void selecteur::redessiner(const std::string& avant) {
-    sortie += "\r\x1b[J" + avant;
+    sortie += std::string("\r") + codes::effacerLaFin + avant;
     placerReponse(disposition::colonneApres(avant, colonnes));
     dessiner();
 }
@@ -63,15 +64,18 @@ std::string selecteur::rangee(std::size_t i) const {
     // No character is wider than its bytes are many: a short row is whole.
     if (texte.size() >= colonnes) texte = texte::couperA(texte, colonnes - 1);
     // The current word in reverse video; its marker says it without colour.
-    return i == rang ? "\x1b[7m" + texte + "\x1b[0m" : texte;
+    return i == rang ? codes::inverse + texte + codes::normal : texte;
 }
+
+// Up `n` rows, to the message's row, and to the answer's column on it.
+std::string selecteur::remonter(std::size_t n) const { return deplacer(n, 'A') + codes::sequence(colonne + 1, 'G'); }
 
 // Each row is written whole from its start, the rest of it erased; the
 // cursor then goes back up to the message's row and column.
 void selecteur::dessiner() {
     const std::size_t n = visibles(mots->size(), lignes);
-    for (std::size_t i = haut; i < haut + n; ++i) sortie += "\r\n\x1b[K" + rangee(i);
-    sortie += deplacer(n, 'A') + "\x1b[" + std::to_string(colonne + 1) + "G";
+    for (std::size_t i = haut; i < haut + n; ++i) sortie += std::string("\r\n") + codes::effacerLaRangee + rangee(i);
+    sortie += remonter(n);
 }
 
 // One row written again, its word's, from the message's row and back to
@@ -80,8 +84,7 @@ void selecteur::dessiner() {
 // every cursor move down.
 void selecteur::redessinerRangee(std::size_t i) {
     const std::size_t bas = i - haut + 1;
-    sortie += std::string(bas, '\n') + "\r\x1b[K" + rangee(i) + deplacer(bas, 'A') + "\x1b[" +
-              std::to_string(colonne + 1) + "G";
+    sortie += std::string(bas, '\n') + "\r" + codes::effacerLaRangee + rangee(i) + remonter(bas);
 }
 
 // The next word after the current one that starts with `debut`, as
@@ -139,7 +142,7 @@ selecteur::resultat selecteur::appliquer(const frappe& f) {
     bool coche = false;
     switch (f.quoi) {
         case touche::entree:
-            sortie += "\x1b[J" + reponse() + "\r\n";
+            sortie += codes::effacerLaFin + reponse() + "\r\n";
             return resultat::choisi;
         case touche::haut:
             aller(rang == 0 ? 0 : rang - 1);

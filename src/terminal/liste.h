@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "src/terminal/codes.h"
 #include "src/terminal/touches.h"
 
 // A list of words chosen with the keys, below the prompt's message: the
@@ -47,7 +48,7 @@ public:
 
     // The bytes that erase the list and take the cursor to the next row,
     // for a driver that must leave the screen as it is.
-    static std::string versLaFin() { return "\x1b[J\r\n"; }
+    static std::string versLaFin() { return std::string(codes::effacerLaFin) + "\r\n"; }
 
     std::size_t courant() const { return rang; }
     const std::vector<bool>& coches() const { return tiques; }
@@ -67,6 +68,7 @@ private:
     void dessiner();
     void redessinerRangee(std::size_t i);
     std::string rangee(std::size_t i) const;
+    std::string remonter(std::size_t n) const;
     std::size_t suivantAvec(const std::string& debut);
 
     const std::vector<std::string>* mots;

@@ -22,6 +22,10 @@ inline constexpr tableBlancs blancs;
 inline bool blancClassique(int c) { return c >= 0 && blancs.est[c]; }
 inline bool blancClassique(char c) { return blancs.est[static_cast<unsigned char>(c)]; }
 
+// The blanks within a line: a space or a tab. They end a word for Ctrl-W,
+// surround a sheet's header and cell, and make a cell quoted when written.
+inline bool espaceOuTabulation(char c) { return c == ' ' || c == '\t'; }
+
 }  // namespace texte
 }  // namespace pupitre
 

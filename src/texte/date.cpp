@@ -1,6 +1,7 @@
 #include "src/texte/date.h"
 
 #include <cstdio>
+#include <cstring>
 #include <ostream>
 
 #include "pupitre/texte/date.h"
@@ -30,7 +31,42 @@ const char* nombre(const char* p, const char* fin, int moins, int plus, int& val
     return n >= moins ? p : nullptr;
 }
 
-bool separateur(char c) { return c == '/' || c == '-' || c == '.'; }
+// How a date is written: the digits of each of its three numbers, from
+// `moins` to `plus`, the separators the first one may be, which the second
+// one repeats, and which number is the day, the month and the year.
+struct forme {
+    int moins[3], plus[3];
+    const char* separateurs;
+    int jour, mois, annee;
+};
+constexpr forme francaise{{1, 1, 4}, {2, 2, 4}, "/-.", 0, 1, 2};
+constexpr forme iso{{4, 1, 1}, {4, 2, 2}, "-", 2, 1, 0};
+
+// The three numbers of a date written in `f` from `debut`; where they end,
+// nullptr when the text is not written so.
+const char* troisNombres(const char* debut, const char* fin, const forme& f, int (&valeurs)[3]) {
+    const char* p = debut;
+    char sep = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            if (p == fin || *p == '\0' || (sep ? *p != sep : !std::strchr(f.separateurs, *p))) return nullptr;
+            sep = *p++;
+        }
+        p = nombre(p, fin, f.moins[i], f.plus[i], valeurs[i]);
+        if (!p) return nullptr;
+    }
+    return p;
+}
+
+const char* lireSelon(const char* debut, const char* fin, const forme& f, int& jour, int& mois, int& annee) {
+    int v[3] = {};
+    const char* p = troisNombres(debut, fin, f, v);
+    if (!p || !dateValide(v[f.jour], v[f.mois], v[f.annee])) return nullptr;
+    jour = v[f.jour];
+    mois = v[f.mois];
+    annee = v[f.annee];
+    return p;
+}
 
 }  // namespace
 
@@ -40,18 +76,7 @@ bool dateValide(int jour, int mois, int annee) {
 }
 
 const char* lireDate(const char* debut, const char* fin, int& jour, int& mois, int& annee) {
-    int j = 0, m = 0, a = 0;
-    const char* p = nombre(debut, fin, 1, 2, j);
-    if (!p || p == fin || !separateur(*p)) return nullptr;
-    const char sep = *p;
-    p = nombre(p + 1, fin, 1, 2, m);
-    if (!p || p == fin || *p != sep) return nullptr;
-    p = nombre(p + 1, fin, 4, 4, a);
-    if (!p || !dateValide(j, m, a)) return nullptr;
-    jour = j;
-    mois = m;
-    annee = a;
-    return p;
+    return lireSelon(debut, fin, francaise, jour, mois, annee);
 }
 
 void ecrireDate(int jour, int mois, int annee, std::string& sortie) {
@@ -61,17 +86,7 @@ void ecrireDate(int jour, int mois, int annee, std::string& sortie) {
 }
 
 const char* lireDateIso(const char* debut, const char* fin, int& jour, int& mois, int& annee) {
-    int j = 0, m = 0, a = 0;
-    const char* p = nombre(debut, fin, 4, 4, a);
-    if (!p || p == fin || *p != '-') return nullptr;
-    p = nombre(p + 1, fin, 1, 2, m);
-    if (!p || p == fin || *p != '-') return nullptr;
-    p = nombre(p + 1, fin, 1, 2, j);
-    if (!p || !dateValide(j, m, a)) return nullptr;
-    jour = j;
-    mois = m;
-    annee = a;
-    return p;
+    return lireSelon(debut, fin, iso, jour, mois, annee);
 }
 
 }  // namespace texte

@@ -97,10 +97,22 @@ std::size_t largeur(const char* texte, std::size_t taille) {
     return colonnes;
 }
 
-std::size_t caracteres(const std::string& texte) {
+std::size_t caracteres(const std::string& texte) { return caracteres(texte.data(), texte.size()); }
+
+std::size_t caracteres(const char* texte, std::size_t taille) {
     std::size_t nombre = 0;
-    parcourir(texte.data(), texte.size(), [&nombre](bool, char32_t) { ++nombre; });
+    parcourir(texte, taille, [&nombre](bool, char32_t) { ++nombre; });
     return nombre;
+}
+
+std::size_t octetsDe(const std::string& texte, std::size_t n) {
+    std::size_t octets = 0;
+    for (std::size_t vus = 0; octets < texte.size() && vus < n; ++vus) {
+        char32_t point = 0;
+        const std::size_t lu = utf8::decoder(texte.data() + octets, texte.size() - octets, point);
+        octets += lu > 0 ? lu : 1;
+    }
+    return octets;
 }
 
 std::string couperA(const std::string& texte, std::size_t colonnesMax) {

@@ -20,6 +20,11 @@ std::size_t largeur(const char* texte, std::size_t taille);
 // The characters of `texte`: its code points, a byte that is no valid
 // UTF-8 counting as one.
 std::size_t caracteres(const std::string& texte);
+std::size_t caracteres(const char* texte, std::size_t taille);
+
+// The bytes of the first `n` characters of `texte`, counted as above: all
+// of it when it has no more.
+std::size_t octetsDe(const std::string& texte, std::size_t n);
 
 // As much of `texte` as fits in `colonnesMax` columns, whole characters
 // only, a byte that is no valid UTF-8 taking one.

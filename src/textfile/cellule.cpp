@@ -2,16 +2,15 @@
 // dates; on failure, the neutral value and one line naming the record's
 // line, the column and what was found.
 
-#include <charconv>
 #include <cstddef>
 #include <cstring>
 #include <ostream>
 #include <string>
-#include <system_error>
 #include <type_traits>
 
 #include "pupitre/textfile/feuille.h"
 #include "src/systeme/sortie.h"
+#include "src/texte/blancs.h"
 #include "src/texte/date.h"
 #include "src/texte/nombres.h"
 #include "src/texte/reels.h"
@@ -35,7 +34,7 @@ std::size_t espace(const char* p, const char* fin) {
 
 std::size_t espaceFinal(const char* debut, const char* p) {
     const std::size_t avant = static_cast<std::size_t>(p - debut);
-    if (avant >= 1 && (p[-1] == ' ' || p[-1] == '\t')) return 1;
+    if (avant >= 1 && texte::espaceOuTabulation(p[-1])) return 1;
     if (avant >= 2 && std::memcmp(p - 2, "\xC2\xA0", 2) == 0) return 2;
     if (avant >= 3 && std::memcmp(p - 3, "\xE2\x80\xAF", 3) == 0) return 3;
     return 0;
@@ -106,12 +105,6 @@ bool enUnCoup(const std::string& cellule, T& cible) {
             if (genre == 0) return false;
             *o++ = genre == 2 ? '.' : *p;
         }
-#if defined(__cpp_lib_to_chars)
-        // The conversion itself where it succeeds; the rule's own for the
-        // rest (a plus sign, a value out of range).
-        const auto lu = std::from_chars(texte, o, cible);
-        if (lu.ptr == o && lu.ec == std::errc()) return true;
-#endif
         return texte::convertirReel(texte, o, cible);
     } else if constexpr (std::is_integral_v<T>) {
         bool negatif = false, deborde = false;

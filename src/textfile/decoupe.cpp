@@ -5,6 +5,14 @@
 #include "src/texte/cp1252.h"
 #include "src/texte/utf8.h"
 
+// The cell's cutting runs for every cell of a sheet: it is part of the
+// record's loop, written apart for its reader only.
+#if defined(_MSC_VER)
+#define EN_LIGNE __forceinline
+#else
+#define EN_LIGNE inline __attribute__((always_inline))
+#endif
+
 namespace pupitre {
 namespace textfile {
 
@@ -73,109 +81,119 @@ void decoupe::finirCase(std::string& cellule, bool horsAscii, bool defendue) {
         cellule.erase(0, 1);
 }
 
+EN_LIGNE void decoupe::preparerClasses() {
+    if (classesDe == separateur) return;
+    for (int c = 0; c < 256; ++c) classes[c] = c >= 0x80 ? haute : ordinaire;
+    classes[static_cast<unsigned char>(separateur)] = classes[static_cast<unsigned char>('\n')] =
+        classes[static_cast<unsigned char>('\r')] = fin_;
+    classesDe = separateur;
+}
+
+// From the opening quote at `p` to the closing one, then what follows it up
+// to the separator, as text; `p` is left there. A line break in the cell
+// ("\r\n" and a lone "\r" too) is "\n", and counts in `lignes`.
+EN_LIGNE decoupe::resultat decoupe::lireEntreGuillemets(const char*& p, const char* fin, bool toutLu,
+                                                        std::string& cellule, caseLue& lue, std::size_t& lignes) {
+    cellule.clear();
+    ++p;
+    for (;;) {
+        const char* morceau = p;
+        while (p != fin && *p != '"' && *p != '\r' && *p != '\n') lue.haut |= static_cast<unsigned char>(*p++);
+        cellule.append(morceau, static_cast<std::size_t>(p - morceau));
+        if (p == fin) return toutLu ? guillemetOuvert : incomplet;
+        if (*p == '"') {
+            if (p + 1 == fin && !toutLu) return incomplet;
+            if (p + 1 != fin && p[1] == '"') {
+                cellule += '"';
+                p += 2;
+                continue;
+            }
+            ++p;
+            break;
+        }
+        if (*p == '\r') {
+            if (p + 1 == fin && !toutLu) return incomplet;
+            if (p + 1 != fin && p[1] == '\n') ++p;
+            lue.defendue = lue.defendue || (!cellule.empty() && cellule.find_first_not_of('\'') == std::string::npos);
+        }
+        ++p;
+        ++lignes;
+        cellule += '\n';
+    }
+    lue.apostrophe = !cellule.empty() && cellule[0] == '\'';
+    const char* reste = p;
+    while (p != fin && *p != separateur && *p != '\n' && *p != '\r') lue.haut |= static_cast<unsigned char>(*p++);
+    cellule.append(reste, static_cast<std::size_t>(p - reste));
+    return enregistrement;
+}
+
+// The common cell: plain ASCII up to a separator or a line end, each byte
+// judged by one look in the table; the byte at `fin` stops the loop as a
+// line end would. `p` is left on what ends the cell.
+EN_LIGNE void decoupe::lireOrdinaire(const char*& p, const char* fin, std::string& cellule, caseLue& lue) {
+    const char* debutCase = p;
+    lue.apostrophe = *p == '\'';
+    for (;;) {
+        const unsigned char genre = classes[static_cast<unsigned char>(*p)];
+        if (genre == ordinaire) {
+            ++p;
+        } else if (genre == haute) {
+            // Once the file is known to be UTF-8, a valid sequence is
+            // passed over here; anything else is finirCase's.
+            char32_t point = 0;
+            const std::size_t n =
+                code == encodage::utf8 ? texte::utf8::decoder(p, static_cast<std::size_t>(fin - p), point) : 0;
+            if (n == 0) {
+                lue.haut = 0x80;
+                ++p;
+            } else {
+                p += n;
+            }
+        } else {
+            break;
+        }
+    }
+    if (lue.haut && code == encodage::cp1252) {
+        cellule.clear();
+        // Converted straight from the bytes read.
+        texte::cp1252::versUtf8(debutCase, static_cast<std::size_t>(p - debutCase), cellule);
+        lue.haut = 0;
+    } else {
+        copier(cellule, debutCase, static_cast<std::size_t>(p - debutCase));
+    }
+}
+
 decoupe::resultat decoupe::lire(const char* debut, const char* fin, bool toutLu, std::vector<std::string>& cases,
                                 std::size_t& nombre, const char*& suite, std::size_t& lignes) {
     nombre = 0;
     lignes = 0;
     if (debut == fin) return toutLu ? rien : incomplet;
-    const char sep = separateur;
-    if (classesDe != sep) {
-        for (int c = 0; c < 256; ++c) classes[c] = c >= 0x80 ? haute : ordinaire;
-        classes[static_cast<unsigned char>(sep)] = classes[static_cast<unsigned char>('\n')] =
-            classes[static_cast<unsigned char>('\r')] = fin_;
-        classesDe = sep;
-    }
+    preparerClasses();
     const char* p = debut;
     for (;;) {
         if (nombre == cases.size()) cases.emplace_back();
         std::string& cellule = cases[nombre++];
-        unsigned char haut = 0;
-        bool defendue = false;
-        // Whether the cell may start with the formula defence's apostrophe.
-        bool apostrophe = *p == '\'';
+        caseLue lue;
         if (*p == '"') {
-            cellule.clear();
-            ++p;
-            for (;;) {
-                const char* morceau = p;
-                while (p != fin && *p != '"' && *p != '\r' && *p != '\n') haut |= static_cast<unsigned char>(*p++);
-                cellule.append(morceau, static_cast<std::size_t>(p - morceau));
-                if (p == fin) return toutLu ? guillemetOuvert : incomplet;
-                if (*p == '"') {
-                    if (p + 1 == fin && !toutLu) return incomplet;
-                    if (p + 1 != fin && p[1] == '"') {
-                        cellule += '"';
-                        p += 2;
-                        continue;
-                    }
-                    ++p;
-                    break;
-                }
-                // A line break in a cell: "\r\n" and a lone "\r" are "\n".
-                if (*p == '\r') {
-                    if (p + 1 == fin && !toutLu) return incomplet;
-                    if (p + 1 != fin && p[1] == '\n') ++p;
-                    defendue = defendue || (!cellule.empty() && cellule.find_first_not_of('\'') == std::string::npos);
-                }
-                ++p;
-                ++lignes;
-                cellule += '\n';
-            }
-            apostrophe = !cellule.empty() && cellule[0] == '\'';
-            // What follows the closing quote, up to the separator, is text.
-            const char* reste = p;
-            while (p != fin && *p != sep && *p != '\n' && *p != '\r') haut |= static_cast<unsigned char>(*p++);
-            cellule.append(reste, static_cast<std::size_t>(p - reste));
+            const resultat r = lireEntreGuillemets(p, fin, toutLu, cellule, lue, lignes);
+            if (r != enregistrement) return r;
         } else {
-            // The common cell: plain ASCII up to a separator or a line end,
-            // each byte judged by one look in the table; the byte at `fin`
-            // stops the loop as a line end would.
-            const char* debutCase = p;
-            for (;;) {
-                const unsigned char genre = classes[static_cast<unsigned char>(*p)];
-                if (genre == ordinaire) {
-                    ++p;
-                } else if (genre == haute) {
-                    // Once the file is known to be UTF-8, a valid sequence
-                    // is passed over here; anything else is finirCase's.
-                    char32_t point = 0;
-                    const std::size_t n =
-                        code == encodage::utf8 ? texte::utf8::decoder(p, static_cast<std::size_t>(fin - p), point) : 0;
-                    if (n == 0) {
-                        haut = 0x80;
-                        ++p;
-                    } else {
-                        p += n;
-                    }
-                } else {
-                    break;
-                }
-            }
-            if (haut && code == encodage::cp1252) {
-                cellule.clear();
-                // Converted straight from the bytes read.
-                texte::cp1252::versUtf8(debutCase, static_cast<std::size_t>(p - debutCase), cellule);
-                haut = 0;
-            } else {
-                copier(cellule, debutCase, static_cast<std::size_t>(p - debutCase));
-            }
+            lireOrdinaire(p, fin, cellule, lue);
         }
+        // What ends the cell: the bytes, the separator, or a line end, which
+        // may be "\r\n" cut after its "\r".
+        const bool finDeLigne = p != fin && *p != separateur;
+        if ((p == fin || (*p == '\r' && p + 1 == fin)) && !toutLu) return incomplet;
+        if (lue.haut || lue.apostrophe) finirCase(cellule, lue.haut >= 0x80, lue.defendue);
         if (p == fin) {
-            if (!toutLu) return incomplet;
-            if (haut || apostrophe) finirCase(cellule, haut >= 0x80, defendue);
             suite = p;
             return enregistrement;
         }
-        if (*p == sep) {
+        if (!finDeLigne) {
             ++p;
-            if (haut || apostrophe) finirCase(cellule, haut >= 0x80, defendue);
             continue;
         }
-        if (*p == '\r') {
-            if (p + 1 == fin && !toutLu) return incomplet;
-            if (p + 1 != fin && p[1] == '\n') ++p;
-        }
-        if (haut || apostrophe) finirCase(cellule, haut >= 0x80, defendue);
+        if (*p == '\r' && p + 1 != fin && p[1] == '\n') ++p;
         suite = p + 1;
         ++lignes;
         return enregistrement;

@@ -43,8 +43,18 @@ private:
     char classesDe = 0;
     std::string converti;
 
-    // `defendue`: a carriage return, given as "\n", followed the cell's
-    // first apostrophes.
+    // What a cell's bytes were found to hold: bytes outside ASCII (`haut`),
+    // an apostrophe at its start, and a carriage return, given as "\n",
+    // after its first apostrophes (`defendue`).
+    struct caseLue {
+        unsigned char haut = 0;
+        bool apostrophe = false;
+        bool defendue = false;
+    };
+    void preparerClasses();
+    resultat lireEntreGuillemets(const char*& p, const char* fin, bool toutLu, std::string& cellule, caseLue& lue,
+                                 std::size_t& lignes);
+    void lireOrdinaire(const char*& p, const char* fin, std::string& cellule, caseLue& lue);
     void finirCase(std::string& cellule, bool horsAscii, bool defendue = false);
 };
 

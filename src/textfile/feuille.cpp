@@ -8,6 +8,7 @@
 
 #include "src/systeme/fichiers.h"
 #include "src/systeme/sortie.h"
+#include "src/texte/blancs.h"
 #include "src/texte/casse.h"
 #include "src/textfile/feuille.h"
 #include "src/textfile/messages.h"
@@ -22,14 +23,12 @@ namespace {
 constexpr std::size_t piece = 1 << 16;
 constexpr std::size_t marge = 1;
 
-bool blanc(char c) { return c == ' ' || c == '\t'; }
-
 // A header as a name is compared with it: surrounding blanks left out, and
 // folded as the word choice folds words.
 std::string commeNom(std::string_view texte) {
     std::size_t debut = 0, fin = texte.size();
-    while (debut < fin && blanc(texte[debut])) ++debut;
-    while (fin > debut && blanc(texte[fin - 1])) --fin;
+    while (debut < fin && texte::espaceOuTabulation(texte[debut])) ++debut;
+    while (fin > debut && texte::espaceOuTabulation(texte[fin - 1])) --fin;
     return texte::plier(std::string(texte.substr(debut, fin - debut)));
 }
 
@@ -167,7 +166,7 @@ std::size_t feuilleLue::colonne(std::string_view cherche) {
     noms.emplace_back(std::string(cherche), rang);
     if (rang == std::string::npos) {
         systeme::brancherSortie();
-        *messages << "colonne \u00ab " << cherche << " \u00bb absente de " << nom;
+        *messages << "colonne " << textfile::entreGuillemets(cherche) << " absente de " << nom;
         if (avecEntetes) {
             *messages << " (colonnes : ";
             for (std::size_t i = 0; i < entetes.size(); ++i) *messages << (i ? ", " : "") << entetes[i];
@@ -181,7 +180,7 @@ std::size_t feuilleLue::colonne(std::string_view cherche) {
 }
 
 std::string feuilleLue::nomDeColonne(std::size_t rang) const {
-    if (rang < entetes.size()) return "\u00ab " + entetes[rang] + " \u00bb";
+    if (rang < entetes.size()) return textfile::entreGuillemets(entetes[rang]);
     std::string lettres;
     for (std::size_t n = rang + 1; n > 0; n = (n - 1) / 26) lettres.insert(lettres.begin(), char('A' + (n - 1) % 26));
     return lettres;

@@ -9,8 +9,8 @@
 #include "src/systeme/sortie.h"
 #include "src/texte/blancs.h"
 #include "src/texte/date.h"
+#include "src/texte/largeur.h"
 #include "src/texte/nombres.h"
-#include "src/texte/utf8.h"
 #include "src/textfile/enplace.h"
 #include "src/textfile/messages.h"
 #include "src/textfile/suivi.h"
@@ -84,7 +84,8 @@ bool moinsEnTete(std::ifstream& flux) {
 
 }  // namespace
 
-fichier::fichier(std::string nom) : messages(&std::cout) {
+fichier::fichier(std::string nom) {
+    messages = &std::cout;
     choisirChemins(flux.getloc());
     ouvrir(std::move(nom));
 }
@@ -93,32 +94,13 @@ fichier::~fichier() = default;
 
 // The buffer that follows the reads reads the moved file buffer, and stands
 // again before it.
-fichier::fichier(fichier&& autre) noexcept
-    : flux(std::move(autre.flux)),
-      messages(autre.messages),
-      nomDuFichier(std::move(autre.nomDuFichier)),
-      suivi(std::move(autre.suivi)),
-      debutExtraction(autre.debutExtraction),
-      point(autre.point),
-      pointReels(autre.pointReels),
-      lignes(autre.lignes),
-      retourTenu(autre.retourTenu),
-      dejaEchoue(autre.dejaEchoue) {
+fichier::fichier(fichier&& autre) noexcept : detail::etatFichier(std::move(autre)) {
     if (suivi) brancherSuivi();
 }
 
 fichier& fichier::operator=(fichier&& autre) noexcept {
     if (this == &autre) return *this;
-    flux = std::move(autre.flux);
-    messages = autre.messages;
-    nomDuFichier = std::move(autre.nomDuFichier);
-    suivi = std::move(autre.suivi);
-    debutExtraction = autre.debutExtraction;
-    point = autre.point;
-    pointReels = autre.pointReels;
-    lignes = autre.lignes;
-    retourTenu = autre.retourTenu;
-    dejaEchoue = autre.dejaEchoue;
+    detail::etatFichier::operator=(std::move(autre));
     if (suivi) brancherSuivi();
     return *this;
 }
@@ -233,19 +215,6 @@ void fichier::commencerExtraction() {
     if (suivi) debutExtraction = suivi->position();
 }
 
-namespace {
-
-// The first byte of a UTF-8 character, or a byte that is none.
-bool debutDeCaractere(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
-
-std::size_t caracteres(const std::string& texte, std::size_t jusqua) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < jusqua; ++i) n += debutDeCaractere(texte[i]);
-    return n;
-}
-
-}  // namespace
-
 // What an extraction expects, as its detailed line names it; the line and
 // the date are feminine.
 const char* fichier::nomDe(genre quoi, bool& feminin) {
@@ -287,7 +256,7 @@ void fichier::signalerEnDetail(genre quoi) {
     }
     bool feminin = false;
     const char* quoiAttendu = nomDe(quoi, feminin);
-    *messages << nomDuFichier << ':' << lignes << ':' << caracteres(ligneLue, i) + 1 << ": ";
+    *messages << nomDuFichier << ':' << lignes << ':' << texte::caracteres(ligneLue.data(), i) + 1 << ": ";
     const bool nombre = quoi == genre::entier || quoi == genre::entierPositif || quoi == genre::reel;
     if (trouve.empty())
         *messages << quoiAttendu << (feminin ? " attendue" : " attendu") << " avant la fin du fichier";

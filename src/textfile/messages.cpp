@@ -3,6 +3,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "src/texte/largeur.h"
 #include "src/texte/utf8.h"
 
 namespace pupitre {
@@ -22,22 +23,25 @@ bool dossier(const std::filesystem::path& chemin) {
     return std::filesystem::is_directory(chemin, ignore);
 }
 
-void direAbsent(std::ostream& sortie, const std::string& nom) { sortie << "le fichier \"" << nom << "\" est absent\n"; }
+std::string entreGuillemets(std::string_view texte) {
+    std::string cite = "\u00ab ";
+    cite.append(texte);
+    return cite + " \u00bb";
+}
 
-void direVide(std::ostream& sortie, const std::string& nom) { sortie << "le fichier \"" << nom << "\" est vide\n"; }
+std::string leFichier(const std::string& nom) { return "le fichier \"" + nom + "\""; }
+
+void direAbsent(std::ostream& sortie, const std::string& nom) { sortie << leFichier(nom) << " est absent\n"; }
+
+void direVide(std::ostream& sortie, const std::string& nom) { sortie << leFichier(nom) << " est vide\n"; }
 
 void direAttendu(std::ostream& sortie, const char* quoi, bool feminin, const std::string& trouve, bool horsLimites) {
-    std::string jeton;
-    std::size_t vus = 0;
-    for (char c : trouve) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++vus > 20) break;
-        jeton += c;
-    }
-    if (vus > 20) jeton += "\u2026";
+    std::string jeton = trouve.substr(0, texte::octetsDe(trouve, 20));
+    if (jeton.size() < trouve.size()) jeton += "\u2026";
     if (horsLimites)
-        sortie << quoi << " hors des limites de son type : \u00ab " << jeton << " \u00bb";
+        sortie << quoi << " hors des limites de son type : " << entreGuillemets(jeton);
     else
-        sortie << quoi << (feminin ? " attendue" : " attendu") << " au lieu de \u00ab " << jeton << " \u00bb";
+        sortie << quoi << (feminin ? " attendue" : " attendu") << " au lieu de " << entreGuillemets(jeton);
 }
 
 }  // namespace textfile

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 // What the text-file reader and the spreadsheet's share: the opening's
 // lines, a file's name as the system takes it, and the words of a value
@@ -25,6 +26,12 @@ extern const char* const nomEntier;
 extern const char* const nomEntierPositif;
 extern const char* const nomReel;
 extern const char* const nomDate;
+
+// A text between French quotes: « Note ».
+std::string entreGuillemets(std::string_view texte);
+
+// How every line about a file names it: le fichier "notes.txt".
+std::string leFichier(const std::string& nom);
 
 void direAbsent(std::ostream& sortie, const std::string& nom);
 void direVide(std::ostream& sortie, const std::string& nom);

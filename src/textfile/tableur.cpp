@@ -4,6 +4,7 @@
 
 #include "pupitre/textfile/feuille.h"
 #include "src/systeme/sortie.h"
+#include "src/texte/blancs.h"
 #include "src/texte/date.h"
 #include "src/texte/reels.h"
 #include "src/textfile/decoupe.h"
@@ -11,18 +12,17 @@
 
 namespace pupitre {
 
-namespace {
-
-bool blanc(char c) { return c == ' ' || c == '\t'; }
-
-}  // namespace
-
-tableur::tableur(std::string nom) : sortie(&fichierEcrit), messages(&std::cout), nomDuFichier(std::move(nom)) {
+tableur::tableur(std::string nom) {
+    sortie = &fichierEcrit;
+    messages = &std::cout;
+    nomDuFichier = std::move(nom);
     fichierEcrit.open(textfile::cheminDe(nomDuFichier), std::ios::binary | std::ios::trunc);
     if (!fichierEcrit) signalerEchec();
 }
 
-tableur::tableur(std::ostream& flux) : sortie(&flux), messages(&std::cout) {
+tableur::tableur(std::ostream& flux) {
+    sortie = &flux;
+    messages = &std::cout;
     if (!flux) signalerEchec();
 }
 
@@ -33,22 +33,9 @@ tableur::~tableur() {
 }
 
 // The file's stream moves with the writer; a stream given stays the one.
-tableur::tableur(tableur&& autre) noexcept
-    : fichierEcrit(std::move(autre.fichierEcrit)),
-      sortie(autre.sortie == &autre.fichierEcrit ? &fichierEcrit : autre.sortie),
-      messages(autre.messages),
-      nomDuFichier(std::move(autre.nomDuFichier)),
-      enCours(std::move(autre.enCours)),
-      sep(autre.sep),
-      avecVirgule(autre.avecVirgule),
-      avecBom(autre.avecBom),
-      defense(autre.defense),
-      chiffres(autre.chiffres),
-      commence(autre.commence),
-      enregistrementOuvert(autre.enregistrementOuvert),
-      premiereCase(autre.premiereCase),
-      echoue(autre.echoue),
-      echecDit(autre.echecDit) {
+// The writer moved from writes nothing more.
+tableur::tableur(tableur&& autre) noexcept : detail::etatTableur(std::move(autre)) {
+    if (sortie == &autre.fichierEcrit) sortie = &fichierEcrit;
     autre.sortie = nullptr;
     autre.enregistrementOuvert = false;
 }
@@ -56,21 +43,8 @@ tableur::tableur(tableur&& autre) noexcept
 tableur& tableur::operator=(tableur&& autre) noexcept {
     if (this == &autre) return *this;
     if (enregistrementOuvert) *this << finLigne;
-    fichierEcrit = std::move(autre.fichierEcrit);
-    sortie = autre.sortie == &autre.fichierEcrit ? &fichierEcrit : autre.sortie;
-    messages = autre.messages;
-    nomDuFichier = std::move(autre.nomDuFichier);
-    enCours = std::move(autre.enCours);
-    sep = autre.sep;
-    avecVirgule = autre.avecVirgule;
-    avecBom = autre.avecBom;
-    defense = autre.defense;
-    chiffres = autre.chiffres;
-    commence = autre.commence;
-    enregistrementOuvert = autre.enregistrementOuvert;
-    premiereCase = autre.premiereCase;
-    echoue = autre.echoue;
-    echecDit = autre.echecDit;
+    detail::etatTableur::operator=(std::move(autre));
+    if (sortie == &autre.fichierEcrit) sortie = &fichierEcrit;
     autre.sortie = nullptr;
     autre.enregistrementOuvert = false;
     return *this;
@@ -81,39 +55,18 @@ void tableur::signalerEchec() {
     if (echecDit) return;
     echecDit = true;
     systeme::brancherSortie();
-    *messages << "le fichier \"" << (nomDuFichier.empty() ? std::string("<sortie>") : nomDuFichier)
-              << "\" ne peut pas \u00eatre \u00e9crit" << std::endl;
+    *messages << textfile::leFichier(nomDuFichier.empty() ? std::string("<sortie>") : nomDuFichier)
+              << " ne peut pas \u00eatre \u00e9crit" << std::endl;
 }
 
-tableur& tableur::separateur(char separateur) {
-    if (!commence) sep = separateur;
-    return *this;
-}
-
-tableur& tableur::virgule(bool virgule) {
-    avecVirgule = virgule;
-    return *this;
-}
-
-tableur& tableur::sansBom() {
-    if (!commence) avecBom = false;
-    return *this;
-}
-
-tableur& tableur::decimales(int decimales) {
-    chiffres = decimales;
-    return *this;
-}
-
-tableur& tableur::formules() {
-    defense = false;
-    return *this;
-}
-
-tableur& tableur::messagesVers(std::ostream& flux) {
-    messages = &flux;
-    return *this;
-}
+// The separator and the byte order mark are the file's, set before its
+// first cell; the others hold from the next cell on.
+tableur& tableur::separateur(char separateur) { return regler(sep, separateur, !commence); }
+tableur& tableur::sansBom() { return regler(avecBom, false, !commence); }
+tableur& tableur::virgule(bool virgule) { return regler(avecVirgule, virgule); }
+tableur& tableur::decimales(int decimales) { return regler(chiffres, decimales); }
+tableur& tableur::formules() { return regler(defense, false); }
+tableur& tableur::messagesVers(std::ostream& flux) { return regler(messages, &flux); }
 
 void tableur::commencerCase() {
     if (!commence) {
@@ -132,7 +85,8 @@ void tableur::commencerCase() {
 void tableur::ecrireCase(std::string_view texte) {
     const bool premiere = !commence;
     commencerCase();
-    bool guillemets = !texte.empty() && (blanc(texte.front()) || blanc(texte.back()));
+    bool guillemets =
+        !texte.empty() && (texte::espaceOuTabulation(texte.front()) || texte::espaceOuTabulation(texte.back()));
     if (premiere && (texte.substr(0, 4) == "sep=" || texte.substr(0, 3) == "\xEF\xBB\xBF")) guillemets = true;
     for (char c : texte)
         if (c == sep || c == '"' || c == '\n' || c == '\r') guillemets = true;

@@ -29,49 +29,64 @@ std::size_t caracteres(const std::string& texte);
 enum alignement { aGauche, aDroite, auCentre };
 
 namespace detail {
-// A value to write padded to `largeur` columns; a number is written as the
-// stream writes it, in its locale (14,5 with virguleDecimale()).
+// A value shown in a column or in a table's cell: text as it is; a number,
+// a truth value or a date as the stream it goes to writes it, in its locale
+// (14,5 with virguleDecimale()).
+struct valeur {
+    enum class genre { texte, entier, naturel, reel, reelLong, booleen, jour };
+    genre quoi = genre::texte;
+    std::string texte;
+    long long entier = 0;
+    unsigned long long naturel = 0;
+    double reel = 0;
+    long double reelLong = 0;
+    bool vrai = false;
+    date jour;
+};
+
+// Text and a character as text; every number type, a bool and a date as
+// what they are.
 template <typename T>
+valeur valeurDe(const T& v) {
+    valeur x;
+    using genre = valeur::genre;
+    if constexpr (std::is_same_v<T, date>) {
+        x.quoi = genre::jour;
+        x.jour = v;
+    } else if constexpr (std::is_same_v<T, char>) {
+        x.texte = std::string(1, v);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        x.quoi = genre::booleen;
+        x.vrai = v;
+    } else if constexpr (std::is_same_v<T, long double>) {
+        x.quoi = genre::reelLong;
+        x.reelLong = v;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        x.quoi = genre::reel;
+        x.reel = v;
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        x.quoi = genre::entier;
+        x.entier = v;
+    } else if constexpr (std::is_integral_v<T>) {
+        x.quoi = genre::naturel;
+        x.naturel = v;
+    } else {
+        x.texte = std::string(v);
+    }
+    return x;
+}
+
+// A value to write padded to `largeur` columns.
 struct enColonne {
-    T valeur;
+    valeur v;
     std::size_t largeur;
     alignement cote;
 };
-
-void ecrireEnColonne(std::ostream& sortie, const std::string& texte, std::size_t largeur, alignement cote);
-std::string formater(const std::ostream& modele, long long valeur);
-std::string formater(const std::ostream& modele, unsigned long long valeur);
-std::string formater(const std::ostream& modele, double valeur);
-std::string formater(const std::ostream& modele, long double valeur);
-std::string formater(const std::ostream& modele, bool valeur);
-std::string formater(const std::ostream& modele, const date& valeur);
+std::ostream& operator<<(std::ostream& sortie, const enColonne& c);
 
 template <typename T>
-std::string enTexte(const std::ostream& modele, const T& valeur) {
-    if constexpr (std::is_same_v<T, std::string>)
-        return valeur;
-    else if constexpr (std::is_same_v<T, char>)
-        return std::string(1, valeur);
-    else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, date> || std::is_same_v<T, long double>)
-        return formater(modele, valeur);
-    else if constexpr (std::is_floating_point_v<T>)
-        return formater(modele, static_cast<double>(valeur));
-    else if constexpr (std::is_signed_v<T>)
-        return formater(modele, static_cast<long long>(valeur));
-    else
-        return formater(modele, static_cast<unsigned long long>(valeur));
-}
-
-template <typename T>
-std::ostream& operator<<(std::ostream& sortie, const enColonne<T>& c) {
-    ecrireEnColonne(sortie, enTexte(sortie, c.valeur), c.largeur, c.cote);
-    return sortie;
-}
-
-// Text is kept as a std::string, every other value as it is.
-template <typename T>
-using valeurEnColonne = std::conditional_t<std::is_convertible_v<const T&, std::string> && !std::is_same_v<T, char>,
-                                           std::string, std::decay_t<T>>;
+constexpr bool estMontrable =
+    std::is_arithmetic_v<T> || std::is_same_v<T, date> || std::is_convertible_v<const T&, std::string>;
 }  // namespace detail
 
 // `valeur` padded with spaces to `largeur` columns, as a terminal counts
@@ -79,12 +94,10 @@ using valeurEnColonne = std::conditional_t<std::is_convertible_v<const T&, std::
 // cut. Text, a character, every number type and pupitre::date:
 //     std::cout << pupitre::colonne("Élève", 12) << pupitre::colonne(14.5, 6, pupitre::aDroite);
 template <typename T>
-detail::enColonne<detail::valeurEnColonne<T>> colonne(const T& valeur, std::size_t largeur, alignement cote = aGauche) {
-    static_assert(std::is_arithmetic_v<detail::valeurEnColonne<T>> ||
-                      std::is_same_v<detail::valeurEnColonne<T>, std::string> ||
-                      std::is_same_v<detail::valeurEnColonne<T>, date>,
+detail::enColonne colonne(const T& valeur, std::size_t largeur, alignement cote = aGauche) {
+    static_assert(detail::estMontrable<T>,
                   "colonne(valeur, largeur) : un texte, un caractere, un nombre ou une pupitre::date");
-    return {detail::valeurEnColonne<T>(valeur), largeur, cote};
+    return {detail::valeurDe(valeur), largeur, cote};
 }
 
 // Colours and styles, written as stream manipulators:
@@ -107,12 +120,8 @@ std::ostream& normal(std::ostream& sortie);
 // True when the manipulators above write their codes to `sortie`.
 bool couleursSur(std::ostream& sortie);
 
-class tableau;
 namespace detail {
-// The table written to fit `colonnes` columns, none for no limit: what
-// operator<< does with the terminal's width at a terminal, and with none
-// elsewhere.
-void ecrireTableau(std::ostream& sortie, const tableau& t, std::size_t colonnes);
+struct accesTableau;
 }  // namespace detail
 
 // How a table is drawn: with box characters (┌─┬┐│├┼┤└┴┘), with +, - and |,
@@ -142,7 +151,7 @@ public:
     // pupitre::date.
     template <typename... Valeurs>
     tableau& ajouter(const Valeurs&... valeurs) {
-        std::vector<cellule> rangee;
+        std::vector<detail::valeur> rangee;
         rangee.reserve(sizeof...(valeurs));
         (rangee.push_back(celluleDe(valeurs)), ...);
         lignes.push_back(std::move(rangee));
@@ -159,52 +168,23 @@ public:
     std::size_t nombreDeLignes() const { return lignes.size(); }
 
     friend std::ostream& operator<<(std::ostream& sortie, const tableau& t);
-    friend void detail::ecrireTableau(std::ostream& sortie, const tableau& t, std::size_t colonnes);
 
 private:
-    struct cellule {
-        enum class genre { texte, entier, naturel, reel, reelLong, jour };
-        genre quoi = genre::texte;
-        std::string texte;
-        long long entier = 0;
-        unsigned long long naturel = 0;
-        double reel = 0;
-        long double reelLong = 0;
-        date jour;
-    };
+    friend struct detail::accesTableau;
 
+    // A truth value is written oui or non.
     template <typename T>
-    static cellule celluleDe(const T& valeur) {
-        cellule c;
-        if constexpr (std::is_same_v<T, date>) {
-            c.quoi = cellule::genre::jour;
-            c.jour = valeur;
-        } else if constexpr (std::is_same_v<T, char>) {
-            c.texte = std::string(1, valeur);
-        } else if constexpr (std::is_same_v<T, bool>) {
-            c.texte = valeur ? "oui" : "non";
-        } else if constexpr (std::is_same_v<T, long double>) {
-            c.quoi = cellule::genre::reelLong;
-            c.reelLong = valeur;
-        } else if constexpr (std::is_floating_point_v<T>) {
-            c.quoi = cellule::genre::reel;
-            c.reel = valeur;
-        } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-            c.quoi = cellule::genre::entier;
-            c.entier = valeur;
-        } else if constexpr (std::is_integral_v<T>) {
-            c.quoi = cellule::genre::naturel;
-            c.naturel = valeur;
-        } else {
-            static_assert(std::is_convertible_v<const T&, std::string>,
-                          "tableau::ajouter : un texte, un caractere, un nombre ou une pupitre::date par cellule");
-            c.texte = std::string(valeur);
-        }
-        return c;
+    static detail::valeur celluleDe(const T& valeur) {
+        static_assert(detail::estMontrable<T>,
+                      "tableau::ajouter : un texte, un caractere, un nombre ou une pupitre::date par cellule");
+        if constexpr (std::is_same_v<T, bool>)
+            return detail::valeurDe(std::string(valeur ? "oui" : "non"));
+        else
+            return detail::valeurDe(valeur);
     }
 
     std::vector<std::string> entetes;
-    std::vector<std::vector<cellule>> lignes;
+    std::vector<std::vector<detail::valeur>> lignes;
     bordure style = boites;
 };
 

@@ -157,6 +157,28 @@ private:
 
 namespace detail {
 struct finDeLigne {};
+
+// The writer's members, moved as one: the writer moved then writes to its
+// own file where it wrote to the other's.
+struct etatTableur {
+    std::ofstream fichierEcrit;
+    // The file written, or the stream given.
+    std::ostream* sortie = nullptr;
+    std::ostream* messages = nullptr;
+    std::string nomDuFichier;
+    std::string enCours;
+    std::string nombreEcrit;
+    char sep = ';';
+    bool avecVirgule = true;
+    bool avecBom = true;
+    bool defense = true;
+    int chiffres = -1;
+    bool commence = false;
+    bool enregistrementOuvert = false;
+    bool premiereCase = true;
+    bool echoue = false;
+    bool echecDit = false;
+};
 }  // namespace detail
 
 // Ends a record written with a tableur.
@@ -176,7 +198,7 @@ inline constexpr detail::finDeLigne finLigne{};
 // (14,5, never 14,500000). Text that a spreadsheet would run as a formula
 // (beginning with '=', '+', '-', '@', a tab or a carriage return) is written
 // after an apostrophe, which the spreadsheet shows as text.
-class tableur {
+class tableur : private detail::etatTableur {
 public:
     // The file is written from its start; the French line
     //   le fichier "bilan.csv" ne peut pas être écrit
@@ -223,6 +245,11 @@ public:
     tableur& operator<<(detail::finDeLigne);
 
 private:
+    template <typename T, typename V>
+    tableur& regler(T& option, V valeur, bool permis = true) {
+        if (permis) option = valeur;
+        return *this;
+    }
     tableur& ecrireTexte(std::string_view texte);
     tableur& ecrireSigne(long long nombre);
     tableur& ecrirePositif(unsigned long long nombre);
@@ -230,23 +257,6 @@ private:
     void ecrireCase(std::string_view texte);
     void envoyer();
     void signalerEchec();
-
-    std::ofstream fichierEcrit;
-    std::ostream* sortie;
-    std::ostream* messages;
-    std::string nomDuFichier;
-    std::string enCours;
-    std::string nombreEcrit;
-    char sep = ';';
-    bool avecVirgule = true;
-    bool avecBom = true;
-    bool defense = true;
-    int chiffres = -1;
-    bool commence = false;
-    bool enregistrementOuvert = false;
-    bool premiereCase = true;
-    bool echoue = false;
-    bool echecDit = false;
 };
 
 }  // namespace pupitre

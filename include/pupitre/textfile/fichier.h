@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../texte/date.h"
+#include "../texte/detail/zone.h"
 #include "../texte/virgule.h"
 
 namespace pupitre {
@@ -37,15 +38,31 @@ private:
     tamponSuivi* tampon = nullptr;
 };
 
-// The get area of a stream buffer is protected; pointers to its members,
-// formed in a derived class, reach it on any buffer without copying a
-// character. The reader's inline blank skip needs it here; its reading
-// functions use it too.
-struct zone : std::streambuf {
-    static char* base(std::streambuf& t) { return (t.*(&zone::eback))(); }
-    static char* debut(std::streambuf& t) { return (t.*(&zone::gptr))(); }
-    static char* bout(std::streambuf& t) { return (t.*(&zone::egptr))(); }
-    static void avancer(std::streambuf& t, int n) { (t.*(&zone::gbump))(n); }
+// The reader's members, moved as one: the reader moved then puts the buffer
+// that follows its reads in front of its stream again.
+struct etatFichier {
+    std::ifstream flux;
+    // Once detailed lines are asked for, the buffer every read goes
+    // through.
+    suiviPossede suivi;
+    std::ostream* messages = nullptr;
+    std::string nomDuFichier;
+    // Where the extraction under way started in the buffer that follows
+    // the reads, once detailed lines are asked for.
+    std::uint64_t debutExtraction = 0;
+    // The decimal point of the stream's locale when the fast paths read as
+    // it does: '.' for the classic locale, ',' for the decimal comma's (a
+    // comma or a point for the reals), and 0 for any other, which the
+    // stream's own extractions read in. The reals' is 0 for the classic
+    // locale where the standard library cannot convert them in place.
+    char point = '.';
+    char pointReels = '.';
+    std::size_t lignes = 1;
+    // A lone carriage return taken from the end of the buffer's area while
+    // skipping blanks: it is read before the buffer's next character.
+    bool retourTenu = false;
+    // Whether the reader had failed when the extraction under way started.
+    bool dejaEchoue = false;
 };
 }  // namespace detail
 
@@ -57,7 +74,7 @@ struct zone : std::streambuf {
 // A reading loop therefore stops on both conditions:
 //
 //     while (f.sauterBlancs() && f) f >> valeur;
-class fichier {
+class fichier : private detail::etatFichier {
 public:
     explicit fichier(std::string nom);
     ~fichier();
@@ -178,27 +195,6 @@ private:
     void signaler(const char* attendu, genre quoi);
     void signalerEnDetail(genre quoi);
     static const char* nomDe(genre quoi, bool& feminin);
-
-    std::ifstream flux;
-    std::ostream* messages;
-    std::string nomDuFichier;
-    // Once detailed lines are asked for, the buffer every read goes
-    // through, and where the extraction under way started in it.
-    detail::suiviPossede suivi;
-    std::uint64_t debutExtraction = 0;
-    // The decimal point of the stream's locale when the fast paths read as
-    // it does: '.' for the classic locale, ',' for the decimal comma's (a
-    // comma or a point for the reals), and 0 for any other, which the
-    // stream's own extractions read in. The reals' is 0 for the classic
-    // locale where the standard library cannot convert them in place.
-    char point = '.';
-    char pointReels = '.';
-    std::size_t lignes = 1;
-    // A lone carriage return taken from the end of the buffer's area while
-    // skipping blanks: it is read before the buffer's next character.
-    bool retourTenu = false;
-    // Whether the reader had failed when the extraction under way started.
-    bool dejaEchoue = false;
 };
 
 // Runs in the reading loop, before every value: the common case (spaces

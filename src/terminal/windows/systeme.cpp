@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "src/terminal/codes.h"
 #include "src/terminal/systeme.h"
 #include "src/texte/utf16.h"
 
@@ -346,8 +347,10 @@ bool effacerConsole() {
     DWORD mode = 0;
     GetConsoleMode(poignee, &mode);
     if (SetConsoleMode(poignee, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) {
+        const std::wstring effacer = large(codes::effacerLEcran);
         DWORD ecrits = 0;
-        bool fait = WriteConsoleW(poignee, L"\x1b[H\x1b[2J", 7, &ecrits, nullptr) && ecrits == 7;
+        bool fait = WriteConsoleW(poignee, effacer.data(), static_cast<DWORD>(effacer.size()), &ecrits, nullptr) &&
+                    ecrits == effacer.size();
         SetConsoleMode(poignee, mode);
         if (fait) return true;
     }

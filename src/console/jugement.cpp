@@ -1,15 +1,9 @@
-#include "pupitre/console/detail/clavier.h"
+// How the prompts judge a line read: pure functions over the text rules.
 
 #include <cctype>
-
-#include <iostream>
 #include <string_view>
 
-#include "pupitre/console/affichage.h"
-#include "pupitre/console/entree.h"
-#include "src/terminal/flux.h"
-#include "src/terminal/reponse.h"
-#include "src/terminal/transcription.h"
+#include "pupitre/console/detail/clavier.h"
 #include "src/texte/blancs.h"
 #include "src/texte/casse.h"
 #include "src/texte/date.h"
@@ -19,46 +13,6 @@
 
 namespace pupitre {
 namespace detail {
-
-// The reads are the console engine's.
-void vider() { terminal::commencerQuestion(); }
-void montrer(const std::string& message) { terminal::montrer(message); }
-
-namespace {
-bool raisonsEnCouleur = false;
-}  // namespace
-
-// The colour ends before the reason's own line end, so that the next
-// message is never red.
-void montrerRaison(const std::string& raison) {
-    if (!raisonsEnCouleur || !couleursSur(std::cout)) return terminal::montrer(raison);
-    const std::size_t fin = raison.find_last_not_of('\n') + 1;
-    terminal::montrer("\x1b[31m" + raison.substr(0, fin) + "\x1b[0m" + raison.substr(fin));
-}
-bool lireLigne(std::string& ligne, bool cachee) {
-    return terminal::lireLigne(ligne, {cachee, nullptr, false, nullptr});
-}
-bool lireLigne(std::string& ligne, const std::vector<std::string>& propositions, const std::vector<std::string>& plies,
-               bool parMorceaux) {
-    return terminal::lireLigne(ligne, {false, &propositions, parMorceaux, &plies});
-}
-int lireCaractere() { return terminal::lireCaractere(); }
-std::string lireCaractereEntier() { return terminal::lireCaractereEntier(); }
-bool sauterLigne() { return terminal::sauterLigne(); }
-bool attendreUneTouche() { return terminal::attendreUneTouche(); }
-bool finie() { return terminal::finie(); }
-bool listePossible() { return terminal::listePossible(); }
-
-parcours choisirEnListe(const std::vector<std::string>& mots, std::size_t& rang, std::vector<bool>* coches) {
-    switch (terminal::choisirEnListe(mots, rang, coches)) {
-        case terminal::parcours::choisi:
-            return parcours::choisi;
-        case terminal::parcours::fin:
-            return parcours::fin;
-        default:
-            return parcours::impossible;
-    }
-}
 
 namespace {
 
@@ -198,11 +152,4 @@ bool lireDate(const std::string& ligne, int& jour, int& mois, int& annee) {
 bool dateValide(int jour, int mois, int annee) { return texte::dateValide(jour, mois, annee); }
 
 }  // namespace detail
-
-void sansEdition() { terminal::sansEdition(); }
-
-void montrerReponses(bool oui) { terminal::transcription::activer(oui); }
-
-void couleurs(bool oui) { detail::raisonsEnCouleur = oui; }
-
 }  // namespace pupitre

@@ -1,10 +1,18 @@
-#include "src/terminal/reponse.h"
+// The one road of a prompt's answer through standard input: every read of
+// std::cin the prompts make is here, and so is the transcript of what they
+// read. A prompt shows its message, then reads its answer's whole line with
+// lireLigne() and judges the string; the pause and the letter prompt read
+// by characters, with their own rules. What each gives is said in
+// pupitre/console/detail/clavier.h; here is what the engine does of them.
 
 #include <cstdio>
 #include <iostream>
 #include <limits>
 #include <utility>
 
+#include "pupitre/console/affichage.h"
+#include "pupitre/console/detail/clavier.h"
+#include "pupitre/console/entree.h"
 #include "src/terminal/demande.h"
 #include "src/terminal/flux.h"
 #include "src/terminal/lecteur.h"
@@ -14,9 +22,11 @@
 #include "src/texte/utf8.h"
 
 namespace pupitre {
-namespace terminal {
+namespace detail {
 
 namespace {
+
+using terminal::transcription::noter;
 
 // The largest int, not the stream library's "unlimited" count: every
 // discard below is bounded.
@@ -26,9 +36,12 @@ constexpr auto eof = std::char_traits<char>::eof();
 // The message last shown: the next line is read after it.
 std::string dernierMessage;
 
+// While on, a refusal's reason is written in red.
+bool raisonsEnCouleur = false;
+
 // A buffer a caller put behind std::cin is told apart from the ones that
 // read the process's standard input.
-bool litLEntreeStandard() { return entreeStandard(std::cin.rdbuf()); }
+bool litLEntreeStandard() { return terminal::entreeStandard(std::cin.rdbuf()); }
 
 // Moves std::cin to the end of what it reads. Some standard libraries
 // cannot seek their std::cin at all, even on a file; the stdio stream
@@ -43,8 +56,25 @@ bool allerALaFin(bool entreeStandard) {
 // A character taken from std::cin, for the transcript too.
 int prendre() {
     int c = std::cin.get();
-    transcription::noter(c);
+    noter(c);
     return c;
+}
+
+// The one read of an answer's line: the request goes to whatever reads it,
+// which hides it where it can, and only here are the carriage return
+// dropped, the transcript fed and the end of input told.
+bool lireLaLigne(std::string& ligne, terminal::demande d) {
+    terminal::passerUnResteDeLigne();
+    const bool cachee = d.cachee;
+    terminal::demanderLaLigne(std::move(d), dernierMessage);
+    // A read that fails at once leaves its string as it was.
+    ligne.clear();
+    terminal::lireUneLigne(ligne);
+    terminal::finirLaLigne();
+    if (std::cin.good() && !ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    bool lue = !ligne.empty() || std::cin.good();
+    if (lue) terminal::transcription::ligne(ligne, cachee);
+    return lue;
 }
 
 }  // namespace
@@ -60,9 +90,9 @@ int prendre() {
 // below std::cin keeps its own end-of-file flag once it has seen the end,
 // and would give the end at once to every later read. It is cleared with
 // std::cin's; on a pipe or a file a new read finds the end again by itself.
-void commencerQuestion() {
-    brancher();
-    transcription::commencer();
+void vider() {
+    terminal::brancher();
+    terminal::transcription::commencer();
     std::cin.clear();
     bool entreeStandard = litLEntreeStandard();
     if (entreeStandard) std::clearerr(stdin);
@@ -77,29 +107,33 @@ void commencerQuestion() {
 // The tie between std::cin and std::cout flushes the message before any
 // read; a program that untied them would otherwise wait on a blank screen.
 void montrer(const std::string& message) {
-    brancher();
+    terminal::brancher();
     std::cout << message;
     if (std::cin.tie() != &std::cout) std::cout.flush();
     if (dernierMessage != message) dernierMessage = message;
 }
 
-// The request goes to whatever reads the line, which hides it where it can.
-bool lireLigne(std::string& ligne, const facon& f) {
-    passerUnResteDeLigne();
-    demande d;
-    d.cachee = f.cachee;
-    d.propositions = f.propositions;
-    d.plies = f.plies;
-    d.parMorceaux = f.parMorceaux;
-    demanderLaLigne(std::move(d), dernierMessage);
-    // A read that fails at once leaves its string as it was.
-    ligne.clear();
-    lireUneLigne(ligne);
-    finirLaLigne();
-    if (std::cin.good() && !ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    bool lue = !ligne.empty() || std::cin.good();
-    if (lue) transcription::ligne(ligne, f.cachee);
-    return lue;
+// The colour ends before the reason's own line end, so that the next
+// message is never red.
+void montrerRaison(const std::string& raison) {
+    if (!raisonsEnCouleur || !couleursSur(std::cout)) return montrer(raison);
+    const std::size_t fin = raison.find_last_not_of('\n') + 1;
+    montrer(terminal::codes::rouge + raison.substr(0, fin) + terminal::codes::normal + raison.substr(fin));
+}
+
+bool lireLigne(std::string& ligne, bool cachee) {
+    terminal::demande d;
+    d.cachee = cachee;
+    return lireLaLigne(ligne, std::move(d));
+}
+
+bool lireLigne(std::string& ligne, const std::vector<std::string>& propositions, const std::vector<std::string>& plies,
+               bool parMorceaux) {
+    terminal::demande d;
+    d.propositions = &propositions;
+    d.plies = &plies;
+    d.parMorceaux = parMorceaux;
+    return lireLaLigne(ligne, std::move(d));
 }
 
 // The peek waits for nothing that a line's end would not bring: a lone
@@ -128,11 +162,11 @@ std::string lireCaractereEntier() {
 // be written: as many as the ignore would drop.
 bool sauterLigne() {
     if (finie()) {
-        transcription::noter(eof);
+        noter(eof);
         return false;
     }
     std::cin.clear();
-    if (!transcription::active()) {
+    if (!terminal::transcription::active()) {
         std::cin.ignore(borne, '\n');
     } else {
         for (std::streamsize n = 0; n < borne; ++n) {
@@ -144,8 +178,8 @@ bool sauterLigne() {
 }
 
 bool attendreUneTouche() {
-    if (litLEntreeStandard() && touchesLisibles()) {
-        lecteurDeLignes* lecteur = lecteurDesTouches();
+    if (litLEntreeStandard() && terminal::touchesLisibles()) {
+        terminal::lecteurDeLignes* lecteur = terminal::lecteurDesTouches();
         if (lecteur) {
             std::cout.flush();
             bool lue = lecteur->attendreUneTouche();
@@ -157,19 +191,26 @@ bool attendreUneTouche() {
 
 bool finie() { return std::cin.eof() || std::cin.bad(); }
 
-bool listePossible() { return litLEntreeStandard() && touchesLisibles(); }
+bool listePossible() { return litLEntreeStandard() && terminal::touchesLisibles(); }
 
 parcours choisirEnListe(const std::vector<std::string>& mots, std::size_t& rang, std::vector<bool>* coches) {
-    lecteurDeLignes* lecteur = lecteurDesTouches();
+    terminal::lecteurDeLignes* lecteur = terminal::lecteurDesTouches();
     if (!lecteur) return parcours::impossible;
-    selecteur liste(mots, rang, coches ? *coches : std::vector<bool>());
+    terminal::selecteur liste(mots, rang, coches ? *coches : std::vector<bool>());
     std::cout.flush();
     auto fait = lecteur->choisir(liste, dernierMessage);
     if (!lecteur->surTerminal) return parcours::impossible;
     rang = liste.courant();
     if (coches) *coches = liste.coches();
-    return fait == selecteur::resultat::choisi ? parcours::choisi : parcours::fin;
+    return fait == terminal::selecteur::resultat::choisi ? parcours::choisi : parcours::fin;
 }
 
-}  // namespace terminal
+}  // namespace detail
+
+void sansEdition() { terminal::sansEdition(); }
+
+void montrerReponses(bool oui) { terminal::transcription::activer(oui); }
+
+void couleurs(bool oui) { detail::raisonsEnCouleur = oui; }
+
 }  // namespace pupitre
