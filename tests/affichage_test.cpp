@@ -11,9 +11,7 @@
 #include "cas.h"
 #include "console.h"
 #include "environnement.h"
-#include "pupitre/console/saisie.h"
 #include "pupitre/texte/virgule.h"
-#include "src/systeme/capacites.h"
 
 namespace {
 
@@ -24,16 +22,16 @@ struct WidthCase {
     std::size_t characters;
 };
 
-class Widths : public testing::TestWithParam<WidthCase> {};
+class AffichageLargeurs : public testing::TestWithParam<WidthCase> {};
 
-TEST_P(Widths, CountColumnsAndCharacters) {
+TEST_P(AffichageLargeurs, CountColumnsAndCharacters) {
     const WidthCase& c = GetParam();
     EXPECT_EQ(pupitre::largeur(c.text), c.columns);
     EXPECT_EQ(pupitre::caracteres(c.text), c.characters);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Affichage, Widths,
+    Affichage, AffichageLargeurs,
     testing::Values(
         WidthCase{"the_empty_string", "", 0, 0}, WidthCase{"ascii", "Note", 4, 4}, WidthCase{"a_space", " ", 1, 1},
         WidthCase{"composed_e_acute", "\xc3\xa9", 1, 1}, WidthCase{"decomposed_e_acute", "e\xcc\x81", 1, 2},
@@ -94,12 +92,12 @@ std::string written(void (*write)(std::ostream&)) {
     return out.str();
 }
 
-class Columns : public testing::TestWithParam<ColumnCase> {};
+class AffichageColonnes : public testing::TestWithParam<ColumnCase> {};
 
-TEST_P(Columns, PadToTheColumnsATerminalShows) { EXPECT_EQ(GetParam().written, GetParam().expected); }
+TEST_P(AffichageColonnes, PadToTheColumnsATerminalShows) { EXPECT_EQ(GetParam().written, GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Affichage, Columns,
+    Affichage, AffichageColonnes,
     testing::Values(
         ColumnCase{"text_on_the_left_by_default",
                    written([](std::ostream& o) { o << pupitre::colonne("\xc3\x89l\xc3\xa8ve", 8) << "|"; }),
@@ -163,45 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-struct ColourCase {
-    std::string name;
-    const char* no_color;
-    const char* clicolor_force;
-    const char* force_color;
-    const char* term;
-    bool standard;   // the stream is standard output or standard error
-    bool at_screen;  // which is a terminal, or a console that shows colours
-    bool colours;
-};
-
-class Colours : public testing::TestWithParam<ColourCase> {};
-
-TEST_P(Colours, FollowTheConventions) {
-    const ColourCase& c = GetParam();
-    EXPECT_EQ(
-        pupitre::systeme::couleursSelon(c.no_color, c.clicolor_force, c.force_color, c.term, c.standard, c.at_screen),
-        c.colours);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Affichage, Colours,
-    testing::Values(ColourCase{"a_terminal_shows_them", nullptr, nullptr, nullptr, "xterm", true, true, true},
-                    ColourCase{"a_pipe_shows_none", nullptr, nullptr, nullptr, "xterm", true, false, false},
-                    ColourCase{"no_color_turns_them_off", "1", nullptr, nullptr, "xterm", true, true, false},
-                    ColourCase{"an_empty_no_color_is_no_choice", "", nullptr, nullptr, "xterm", true, true, true},
-                    ColourCase{"clicolor_force_through_a_pipe", nullptr, "1", nullptr, "xterm", true, false, true},
-                    ColourCase{"clicolor_force_zero_forces_nothing", nullptr, "0", nullptr, "xterm", true, false,
-                               false},
-                    ColourCase{"force_color_present_even_empty", nullptr, nullptr, "", nullptr, true, false, true},
-                    ColourCase{"no_color_wins_over_forcing", "1", "1", "1", "xterm", true, true, false},
-                    ColourCase{"a_dumb_terminal_shows_none", nullptr, nullptr, nullptr, "dumb", true, true, false},
-                    ColourCase{"forcing_wins_over_a_dumb_terminal", nullptr, "1", nullptr, "dumb", true, false, true},
-                    ColourCase{"no_term_at_a_console", nullptr, nullptr, nullptr, nullptr, true, true, true},
-                    ColourCase{"another_stream_never", nullptr, "1", "1", "xterm", false, true, false}),
-    test::CaseName());
-
 // The manipulators themselves, on std::cout captured as a pipe would be.
-TEST(Couleurs, WrittenToStandardOutputWhenForcedAndNeverToAnotherStream) {
+TEST(Affichage, WrittenToStandardOutputWhenForcedAndNeverToAnotherStream) {
     test::Environment env;
     env.set("NO_COLOR", nullptr).set("FORCE_COLOR", nullptr).set("CLICOLOR_FORCE", "1");
     std::ostringstream other;
@@ -216,29 +177,6 @@ TEST(Couleurs, WrittenToStandardOutputWhenForcedAndNeverToAnotherStream) {
     test::StdoutCapture capture;
     std::cout << pupitre::vert << "ok" << pupitre::normal;
     EXPECT_EQ(capture.str(), "ok");
-}
-
-}  // namespace
-
-namespace {
-
-std::string asked_twice(bool colours) {
-    pupitre::couleurs(colours);
-    test::TestInput input("abc\n5\n", test::Seek::refused);
-    test::StdinFrom from(input);
-    test::StdoutCapture capture;
-    pupitre::saisie<int>("? ").siRefus("Un nombre.\n").demander();
-    pupitre::couleurs(false);
-    return capture.str();
-}
-
-TEST(Couleurs, ARefusedLineSReasonIsRedOnlyWhenAskedFor) {
-    test::Environment env;
-    env.set("NO_COLOR", nullptr).set("CLICOLOR_FORCE", "1").set("TERM", "xterm");
-    EXPECT_EQ(asked_twice(false), "? Un nombre.\n? ");
-    EXPECT_EQ(asked_twice(true), "? \x1b[31mUn nombre.\x1b[0m\n? ");
-    env.set("NO_COLOR", "1");
-    EXPECT_EQ(asked_twice(true), "? Un nombre.\n? ");
 }
 
 }  // namespace

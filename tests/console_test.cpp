@@ -1,11 +1,9 @@
-// The console layer against a scripted console, on every system: UTF-8
-// written by the program reaches the console as UTF-16, and UTF-16 typed at
-// it reaches the program as UTF-8 lines, with the Ctrl-Z and "\r\n" rules of
-// a Windows console.
+// Standard input at a Windows console, against a scripted console on every
+// system: UTF-16 typed at it reaches the program as UTF-8 lines, with the
+// Ctrl-Z and "\r\n" rules of a Windows console.
 
 #include "src/terminal/console.h"
 #include "src/texte/utf16.h"
-#include "src/texte/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +20,7 @@
 
 namespace {
 
-using pupitre::systeme::tamponEcran;
 using pupitre::terminal::tamponClavier;
-
-// A console screen that keeps what it was given.
-struct ScriptedScreen : pupitre::systeme::sortieConsole {
-    std::u16string shown;
-    bool ecrire(const char16_t* texte, std::size_t taille) override {
-        shown.append(texte, taille);
-        return true;
-    }
-};
 
 // A console keyboard that gives one scripted line a read, cut where the
 // read has less room, as ReadConsoleW does; 0 once the script is done.
@@ -52,66 +40,6 @@ struct ScriptedKeyboard : pupitre::terminal::entreeConsole {
         return n;
     }
 };
-
-// The ANSI code page of the tests: Windows-1252 and Latin-1 agree on the
-// bytes the rows use.
-char16_t latin1(unsigned char octet) { return octet; }
-
-struct WriteCase {
-    const char* name;
-    std::vector<std::string> writes;
-    std::u16string shown;
-};
-
-class ConsoleWrites : public testing::TestWithParam<WriteCase> {};
-
-TEST_P(ConsoleWrites, ShowUtf8AsUnicode) {
-    ScriptedScreen screen;
-    tamponEcran tampon(screen, latin1);
-    std::ostream out(&tampon);
-    for (const auto& w : GetParam().writes) out << w;
-    tampon.finir();
-    EXPECT_TRUE(screen.shown == GetParam().shown);
-    EXPECT_TRUE(out.good());
-}
-
-const std::u16string kLong(3000, u'\u00e9');
-
-INSTANTIATE_TEST_SUITE_P(
-    Terminal, ConsoleWrites,
-    testing::Values(WriteCase{"ascii", {"Bonjour\n"}, u"Bonjour\n"},
-                    WriteCase{"accents",
-                              {"Pr\xc3\xa9nom : ",
-                               "D\xc3\xa9"
-                               "but \xe2\x80\x94 \xc3\xa9t\xc3\xa9"},
-                              u"Pr\u00e9nom : D\u00e9but \u2014 \u00e9t\u00e9"},
-                    WriteCase{"a_sequence_split_over_two_writes", {"\xc3", "\xa9t\xc3\xa9"}, u"\u00e9t\u00e9"},
-                    WriteCase{"a_sequence_split_over_three_writes", {"a\xe2", "\x80", "\x94z"}, u"a\u2014z"},
-                    WriteCase{"four_bytes_split_give_a_surrogate_pair", {"\xf0\x9f", "\x98\x80"}, u"\U0001F600"},
-                    WriteCase{"a_windows_1252_byte_shows_as_the_ansi_code_page", {"caf\xe9\n"}, u"caf\u00e9\n"},
-                    WriteCase{"a_windows_1252_byte_then_a_write", {"caf\xe9", " bien"}, u"caf\u00e9 bien"},
-                    WriteCase{"an_incomplete_sequence_at_the_end", {"fin\xc3"}, u"fin\u00c3"},
-                    WriteCase{"an_overlong_form_is_two_ansi_bytes", {"\xc0\xaf"}, u"\u00c0\u00af"},
-                    WriteCase{"a_surrogate_in_utf8_is_three_ansi_bytes", {"\xed\xa0\x80"}, u"\u00ed\u00a0\u0080"},
-                    WriteCase{"a_lone_continuation_byte", {"a\x80z"}, u"a\u0080z"},
-                    WriteCase{"a_head_cut_by_another_head", {"\xc3\xc3\xa9"}, u"\u00c3\u00e9"},
-                    WriteCase{"past_u_10ffff_is_ansi", {"\xf4\x90\x80\x80"}, u"\u00f4\u0090\u0080\u0080"},
-                    WriteCase{"a_long_text", {test::repeat("\xc3\xa9", 3000)}, kLong}),
-    test::CaseName());
-
-TEST(ConsoleWrites, NothingIsKeptBackButACutSequence) {
-    ScriptedScreen screen;
-    tamponEcran tampon(screen, latin1);
-    std::ostream out(&tampon);
-    out << "a";
-    EXPECT_TRUE(screen.shown == u"a") << "each write reaches the console at once";
-    out << 'b' << "\xc3";
-    EXPECT_TRUE(screen.shown == u"ab");
-    out << std::flush;
-    EXPECT_TRUE(screen.shown == u"ab") << "a flush does not cut a sequence";
-    out << "\xa9";
-    EXPECT_TRUE(screen.shown == u"ab\u00e9");
-}
 
 struct ReadCase {
     const char* name;
@@ -138,9 +66,9 @@ std::string readAll(ScriptedKeyboard& keyboard) {
     return read;
 }
 
-class ConsoleReads : public testing::TestWithParam<ReadCase> {};
+class ConsoleLignes : public testing::TestWithParam<ReadCase> {};
 
-TEST_P(ConsoleReads, GiveUtf8Lines) {
+TEST_P(ConsoleLignes, GiveUtf8Lines) {
     ScriptedKeyboard keyboard(GetParam().lines);
     EXPECT_EQ(readAll(keyboard), GetParam().read);
 }
@@ -148,7 +76,7 @@ TEST_P(ConsoleReads, GiveUtf8Lines) {
 const std::u16string kLongLine(2500, u'\u00e9');
 
 INSTANTIATE_TEST_SUITE_P(
-    Terminal, ConsoleReads,
+    Console, ConsoleLignes,
     testing::Values(
         ReadCase{"accents", {u"\u00c9mile \u00e0\r\n"}, "\xc3\x89mile \xc3\xa0\n|"},
         ReadCase{"crlf_becomes_a_newline", {u"a\r\n", u"b\r\n"}, "a\nb\n|"},
@@ -183,9 +111,9 @@ struct HiddenCase {
     std::string read;
 };
 
-class HiddenConsoleReads : public testing::TestWithParam<HiddenCase> {};
+class ConsoleLignesCachees : public testing::TestWithParam<HiddenCase> {};
 
-TEST_P(HiddenConsoleReads, PutTheLineTogetherFromItsKeys) {
+TEST_P(ConsoleLignesCachees, PutTheLineTogetherFromItsKeys) {
     struct Keys : ScriptedKeyboard {
         using ScriptedKeyboard::ScriptedKeyboard;
         bool hidden = false;
@@ -203,7 +131,7 @@ TEST_P(HiddenConsoleReads, PutTheLineTogetherFromItsKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Terminal, HiddenConsoleReads,
+    Console, ConsoleLignesCachees,
     testing::Values(HiddenCase{"keys_up_to_enter_make_the_line", {u"s3", u"cr\u00e8", u"t\r"}, "s3cr\xc3\xa8t"},
                     HiddenCase{"backspace_takes_back_an_accented_letter", {u"caf\u00e9\b\u00e8\r"}, "caf\xc3\xa8"},
                     HiddenCase{"backspace_takes_back_both_halves_of_a_pair", {u"a\xD83D\xDE00", u"\bb\r"}, "ab"},
@@ -213,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Keys typed ahead in the same read as the hidden line's Enter are the next
 // lines, read once the line is shown again; Ctrl-Z still ends the input.
-TEST(HiddenConsoleReads, KeysTypedAheadAreTheNextLines) {
+TEST(ConsoleLignesCachees, KeysTypedAheadAreTheNextLines) {
     ScriptedKeyboard keyboard({u"mdp\rMa\barie\r\x1a\r", u"x\r\n"});
     tamponClavier tampon(keyboard);
     std::istream in(&tampon);
@@ -232,7 +160,7 @@ TEST(HiddenConsoleReads, KeysTypedAheadAreTheNextLines) {
 
 // The prompts read a console line as any other: "Émile à" arrives in UTF-8,
 // and after a Ctrl-Z the next prompt asks again.
-TEST(ConsoleReads, PromptsTakeConsoleLinesAndAskAgainAfterCtrlZ) {
+TEST(Console, PromptsTakeConsoleLinesAndAskAgainAfterCtrlZ) {
     ScriptedKeyboard keyboard({u"\u00c9mile \u00e0\r\n", u"\x1a\r\n", u"42\r\n", u"o\r\n"});
     tamponClavier tampon(keyboard);
     test::StdinFrom in(tampon);
@@ -243,26 +171,5 @@ TEST(ConsoleReads, PromptsTakeConsoleLinesAndAskAgainAfterCtrlZ) {
     EXPECT_TRUE(pupitre::saisie<bool>("Confirmer ? ", 'o', 'n').demander());
     EXPECT_EQ(out.str(), "Pr\xc3\xa9nom : Age : Age : Confirmer ? ");
 }
-
-struct Utf8Case {
-    const char* name;
-    std::string text;
-    bool valid;
-};
-
-class Utf8Validity : public testing::TestWithParam<Utf8Case> {};
-
-TEST_P(Utf8Validity, TellsUtf8FromOtherBytes) {
-    EXPECT_EQ(pupitre::texte::utf8::valide(GetParam().text), GetParam().valid);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Terminal, Utf8Validity,
-    testing::Values(Utf8Case{"ascii", "notes.txt", true}, Utf8Case{"accents", "\xc3\xa9l\xc3\xa8ve.txt", true},
-                    Utf8Case{"four_bytes", "\xf0\x9f\x98\x80", true},
-                    Utf8Case{"windows_1252", "\xe9l\xe8ve.txt", false}, Utf8Case{"cut_at_the_end", "a\xc3", false},
-                    Utf8Case{"overlong", "\xc0\xaf", false}, Utf8Case{"surrogate", "\xed\xa0\x80", false},
-                    Utf8Case{"past_u_10ffff", "\xf4\x90\x80\x80", false}),
-    test::CaseName());
 
 }  // namespace

@@ -53,9 +53,9 @@ std::unique_ptr<Child> from_pipe(const std::string& data) {
     return child;
 }
 
-class DemoStdin : public testing::TestWithParam<StdinCase> {};
+class DemoEntrees : public testing::TestWithParam<StdinCase> {};
 
-TEST_P(DemoStdin, PrintsTheNumbersAndThePauseThenExitsZeroAtOnce) {
+TEST_P(DemoEntrees, PrintsTheNumbersAndThePauseThenExitsZeroAtOnce) {
     TempDir dir;
     auto started = std::chrono::steady_clock::now();
     auto child = GetParam().start(dir);
@@ -68,7 +68,7 @@ TEST_P(DemoStdin, PrintsTheNumbersAndThePauseThenExitsZeroAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Demo, DemoStdin,
+    Demo, DemoEntrees,
     testing::Values(
         StdinCase{"an_empty_file", [](const TempDir& d) { return from_file(d.write("empty", "")); }},
         StdinCase{"a_file_with_content", [](const TempDir& d) { return from_file(d.write("lines", "x\ny\n\nz")); }},

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(EffacerEcran, WritesExactlyTwentyFiveNewlines) {
+TEST(Ecran, WritesExactlyTwentyFiveNewlines) {
     test::StdoutCapture out;
     pupitre::effacerEcran();
     EXPECT_EQ(out.str(), std::string(25, '\n'));

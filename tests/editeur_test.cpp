@@ -72,9 +72,9 @@ struct KeyCase {
     std::size_t cursor;
 };
 
-class Keys : public testing::TestWithParam<KeyCase> {};
+class EditeurTouches : public testing::TestWithParam<KeyCase> {};
 
-TEST_P(Keys, EditTheLineAndKeepTheScreenTrue) {
+TEST_P(EditeurTouches, EditTheLineAndKeepTheScreenTrue) {
     const auto& c = GetParam();
     editeur e;
     auto t = type(e, c.width, c.message, c.keys);
@@ -86,7 +86,7 @@ TEST_P(Keys, EditTheLineAndKeepTheScreenTrue) {
 const std::string longText = "abcdefghijklmnopqrstuvwxyz0123456789";
 
 INSTANTIATE_TEST_SUITE_P(
-    Editeur, Keys,
+    Editeur, EditeurTouches,
     testing::Values(
         KeyCase{"typing_adds_at_the_cursor", 40, "Nom : ", "Jean", "Jean", 4},
         KeyCase{"left_then_a_letter_mends_an_accented_word", 40, "Pr\u00e9nom : ", "H\u00e9l\u00e8e\x1b[Dn",

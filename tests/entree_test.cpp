@@ -52,9 +52,9 @@ struct PauseCase {
     std::string rest;
 };
 
-class Pause : public testing::TestWithParam<PauseCase> {};
+class EntreePause : public testing::TestWithParam<PauseCase> {};
 
-TEST_P(Pause, ShowsItsMessageAndConsumesWhatItShould) {
+TEST_P(EntreePause, ShowsItsMessageAndConsumesWhatItShould) {
     TestInput input(GetParam().input, GetParam().seek);
     StdinFrom in(input);
     StdoutCapture out;
@@ -65,7 +65,7 @@ TEST_P(Pause, ShowsItsMessageAndConsumesWhatItShould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Saisie, Pause,
+    Saisie, EntreePause,
     testing::Values(PauseCase{"a_pipe_keeps_what_follows_the_first_line", Seek::refused, "first\nsecond\n", "second\n"},
                     PauseCase{"an_empty_line_ends_the_pause", Seek::refused, "\nnext", "next"},
                     PauseCase{"a_last_line_without_newline_ends_it_too", Seek::refused, "abc", ""},
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PauseCase{"an_empty_seekable_input_returns_at_once", Seek::allowed, "", ""}),
     test::CaseName());
 
-TEST(ViderClavier, AfterAFailedReadLeavesAnUnseekableInputGoodAndUntouched) {
+TEST(EntreeViderClavier, AfterAFailedReadLeavesAnUnseekableInputGoodAndUntouched) {
     TestInput input("abc\n", Seek::refused);
     StdinFrom in(input);
     int n = 0;
@@ -85,7 +85,7 @@ TEST(ViderClavier, AfterAFailedReadLeavesAnUnseekableInputGoodAndUntouched) {
     EXPECT_EQ(input.rest(), "abc\n");
 }
 
-TEST(ViderClavier, AfterAFailedReadLeavesASeekableInputAtItsEnd) {
+TEST(EntreeViderClavier, AfterAFailedReadLeavesASeekableInputAtItsEnd) {
     TestInput input("abc\nmore\n", Seek::allowed);
     StdinFrom in(input);
     int n = 0;

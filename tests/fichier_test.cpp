@@ -40,9 +40,9 @@ struct OpenCase {
     std::string (*message)(const std::string&);
 };
 
-class Opening : public testing::TestWithParam<OpenCase> {};
+class FichierOuvertures : public testing::TestWithParam<OpenCase> {};
 
-TEST_P(Opening, ReportsAbsentAndEmptyFiles) {
+TEST_P(FichierOuvertures, ReportsAbsentAndEmptyFiles) {
     TempDir dir;
     const auto& row = GetParam();
     std::string path = dir.path("f");
@@ -58,7 +58,7 @@ TEST_P(Opening, ReportsAbsentAndEmptyFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Fichier, Opening,
+    Fichier, FichierOuvertures,
     testing::Values(OpenCase{"an_absent_file_is_absent", Kind::absent, "", false, absent},
                     OpenCase{"an_empty_file_is_empty", Kind::file, "", false, vide},
                     OpenCase{"a_directory_is_absent_not_empty", Kind::directory, "", false, absent},
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 // A file that opens but cannot be read is absent, not empty.
-TEST(Opening, AFileThatOpensButCannotBeReadIsAbsent) {
+TEST(FichierOuverture, AFileThatOpensButCannotBeReadIsAbsent) {
     const std::string mem = "/proc/self/mem";
     if (!std::filesystem::exists(mem)) GTEST_SKIP() << "no " << mem << " here";
     StdoutCapture out;
@@ -79,7 +79,7 @@ TEST(Opening, AFileThatOpensButCannotBeReadIsAbsent) {
 }
 
 // One file per test, read while standard output is captured.
-class Reading : public testing::Test {
+class FichierLecture : public testing::Test {
 protected:
     fichier& open(const std::string& content) {
         path_ = dir_.write("data", content);
@@ -94,7 +94,7 @@ protected:
     std::optional<fichier> reader_;
 };
 
-TEST_F(Reading, AFailureSticksAndEveryLaterExtractionReportsIt) {
+TEST_F(FichierLecture, AFailureSticksAndEveryLaterExtractionReportsIt) {
     auto& f = open("12 abc");
     int a = -1, b = -1;
     std::string s = "x";
@@ -121,7 +121,7 @@ TEST_F(Reading, AFailureSticksAndEveryLaterExtractionReportsIt) {
     EXPECT_TRUE(f.sauterBlancs()) << "a failed stream never reaches its end";
 }
 
-TEST_F(Reading, ACharacterExtractionReturnsTheNewlineThenFailsAtTheEnd) {
+TEST_F(FichierLecture, ACharacterExtractionReturnsTheNewlineThenFailsAtTheEnd) {
     auto& f = open("12\n");
     int n = 0;
     char c = 'x', d = 'x';
@@ -134,7 +134,7 @@ TEST_F(Reading, ACharacterExtractionReturnsTheNewlineThenFailsAtTheEnd) {
     EXPECT_EQ(shown(), kChar);
 }
 
-TEST_F(Reading, ReadsFloatsAndRefusesWhatIsNotOne) {
+TEST_F(FichierLecture, ReadsFloatsAndRefusesWhatIsNotOne) {
     auto& f = open("3.5 -2e3 1e999 ");
     float a = 0, b = 0, c = 1;
     f >> a >> b;
@@ -146,7 +146,7 @@ TEST_F(Reading, ReadsFloatsAndRefusesWhatIsNotOne) {
     EXPECT_EQ(shown(), kFloat);
 }
 
-TEST(Numbers, AnIntPastItsRangeFailsWhateverItsDigits) {
+TEST(FichierNombres, AnIntPastItsRangeFailsWhateverItsDigits) {
     TempDir dir;
     for (const char* token : {"99999999999", "15000000000", "4294967296", "4294967297", "-4294967296"}) {
         StdoutCapture out;
@@ -166,9 +166,9 @@ struct EndCase {
     std::string (*read)(fichier&);  // the two reads, the second failing
 };
 
-class FailedAtTheEnd : public testing::TestWithParam<EndCase> {};
+class FichierEchecALaFin : public testing::TestWithParam<EndCase> {};
 
-TEST_P(FailedAtTheEnd, LeavesSauterBlancsFalse) {
+TEST_P(FichierEchecALaFin, LeavesSauterBlancsFalse) {
     TempDir dir;
     StdoutCapture out;
     fichier f(dir.write("e", GetParam().content));
@@ -186,7 +186,7 @@ std::string twoReads(fichier& f) {
     return std::is_same_v<Second, std::string> ? kWord : std::is_floating_point_v<Second> ? kFloat : kInt;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fichier, FailedAtTheEnd,
+INSTANTIATE_TEST_SUITE_P(Fichier, FichierEchecALaFin,
                          testing::Values(EndCase{"an_int_after_the_last_value", "5 ", twoReads<int, int>},
                                          EndCase{"an_int_on_a_last_minus_sign", "1 -", twoReads<int, int>},
                                          EndCase{"a_long_long_on_a_last_plus_sign", "1 +", twoReads<int, long long>},
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Fichier, FailedAtTheEnd,
 
 // A '+' float read at the very end of the file, or across the buffer's area,
 // goes through the copy of its token.
-TEST(Numbers, APlusRealAtTheEndOrAcrossTheBufferIsRead) {
+TEST(FichierNombres, APlusRealAtTheEndOrAcrossTheBufferIsRead) {
     TempDir dir;
     StdoutCapture out;
     fichier f(dir.write("p", "1 +2.5"));
@@ -219,7 +219,7 @@ TEST(Numbers, APlusRealAtTheEndOrAcrossTheBufferIsRead) {
     EXPECT_EQ(out.str(), "");
 }
 
-TEST_F(Reading, ReadsToTheEndOfAFileWithoutFinalNewlineWithoutFailing) {
+TEST_F(FichierLecture, ReadsToTheEndOfAFileWithoutFinalNewlineWithoutFailing) {
     auto& f = open("1 2");
     int a = 0, b = 0;
     f >> a;
@@ -238,9 +238,9 @@ struct BlankCase {
     char next;  // what a character extraction then gives
 };
 
-class Blanks : public testing::TestWithParam<BlankCase> {};
+class FichierBlancsSautes : public testing::TestWithParam<BlankCase> {};
 
-TEST_P(Blanks, SkipsOnlySpacesAndNewlines) {
+TEST_P(FichierBlancsSautes, SkipsOnlySpacesAndNewlines) {
     TempDir dir;
     StdoutCapture out;
     fichier f(dir.write("b", GetParam().content));
@@ -251,7 +251,7 @@ TEST_P(Blanks, SkipsOnlySpacesAndNewlines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Fichier, Blanks,
+    Fichier, FichierBlancsSautes,
     testing::Values(BlankCase{"spaces_and_newlines_up_to_the_end_give_false", "  \n\n", false, '\0'},
                     BlankCase{"crlf_pairs_up_to_the_end_give_false", "\r\n \r\n\r\n", false, '\0'},
                     BlankCase{"a_crlf_is_passed_over_as_a_newline", " \r\n5", true, '5'},
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
 // libstdc++ on Linux, 4095 with the Windows runtime, and 4096 then 4092 with
 // libc++: each count of spaces puts the '\r' last in a first or second area
 // of one of them, or one byte either side of it.
-TEST(Blanks, ACarriageReturnAtTheEdgeOfTheBufferIsJudgedByWhatFollows) {
+TEST(FichierBlancs, ACarriageReturnAtTheEdgeOfTheBufferIsJudgedByWhatFollows) {
     TempDir dir;
     StdoutCapture out;
     for (std::size_t spaces :
@@ -283,7 +283,7 @@ TEST(Blanks, ACarriageReturnAtTheEdgeOfTheBufferIsJudgedByWhatFollows) {
     EXPECT_EQ(out.str(), "");
 }
 
-TEST_F(Reading, SkippingBlanksOnAFailedReaderConsumesNothingAndGivesTrue) {
+TEST_F(FichierLecture, SkippingBlanksOnAFailedReaderConsumesNothingAndGivesTrue) {
     std::string missing = dir_.path("missing");
     fichier f(missing);
     EXPECT_TRUE(f.sauterBlancs());
@@ -294,7 +294,7 @@ TEST_F(Reading, SkippingBlanksOnAFailedReaderConsumesNothingAndGivesTrue) {
     EXPECT_EQ(shown(), absent(missing) + kInt);
 }
 
-TEST_F(Reading, ASecondOpeningFailsAndCloseThenOpenRecovers) {
+TEST_F(FichierLecture, ASecondOpeningFailsAndCloseThenOpenRecovers) {
     auto& f = open("7 8");
     EXPECT_FALSE(f.ouvrir(path_));
     EXPECT_FALSE(f);
@@ -307,7 +307,7 @@ TEST_F(Reading, ASecondOpeningFailsAndCloseThenOpenRecovers) {
     EXPECT_EQ(n, 7);
 }
 
-TEST_F(Reading, AWordLongerThanTheBufferContinuesInTheNextExtraction) {
+TEST_F(FichierLecture, AWordLongerThanTheBufferContinuesInTheNextExtraction) {
     auto& f = open("abcdefgh ij");
     char a[4], b[4], c[4], d[4];
     f >> a >> b >> c >> d;
@@ -321,7 +321,7 @@ TEST_F(Reading, AWordLongerThanTheBufferContinuesInTheNextExtraction) {
     EXPECT_EQ(shown(), kWord);
 }
 
-TEST_F(Reading, GuardBytesAroundTheBufferSurviveAnEndlessWord) {
+TEST_F(FichierLecture, GuardBytesAroundTheBufferSurviveAnEndlessWord) {
     const std::string word(5000, 'w');
     auto& f = open(word);
     struct {
@@ -342,7 +342,7 @@ TEST_F(Reading, GuardBytesAroundTheBufferSurviveAnEndlessWord) {
     EXPECT_EQ(shown(), "");
 }
 
-TEST_F(Reading, AZeroCharacterEndsAWordInABufferButNotInAString) {
+TEST_F(FichierLecture, AZeroCharacterEndsAWordInABufferButNotInAString) {
     const std::string content("ab\0cd ef\0gh", 11);
     {
         auto& f = open(content);
@@ -360,7 +360,7 @@ TEST_F(Reading, AZeroCharacterEndsAWordInABufferButNotInAString) {
     EXPECT_EQ(b, std::string("ef\0gh", 5));
 }
 
-TEST_F(Reading, AWordEndsAtANewlineAndATabInABufferToo) {
+TEST_F(FichierLecture, AWordEndsAtANewlineAndATabInABufferToo) {
     auto& f = open("ab\ncd\tef");
     char a[16], b[16], c[16];
     f >> a >> b >> c;
@@ -370,7 +370,7 @@ TEST_F(Reading, AWordEndsAtANewlineAndATabInABufferToo) {
     EXPECT_EQ(shown(), "");
 }
 
-TEST_F(Reading, AOneCharacterBufferHoldsOnlyItsTerminatingZero) {
+TEST_F(FichierLecture, AOneCharacterBufferHoldsOnlyItsTerminatingZero) {
     auto& f = open("abc");
     char un[1] = {'x'};
     f >> un;
@@ -398,9 +398,9 @@ struct RecordsCase {
     bool good;  // what `f` tests at the end
 };
 
-class Records : public testing::TestWithParam<RecordsCase> {};
+class FichierEnregistrementsLus : public testing::TestWithParam<RecordsCase> {};
 
-TEST_P(Records, AreReadWhateverTheLineEndsAndTheMark) {
+TEST_P(FichierEnregistrementsLus, AreReadWhateverTheLineEndsAndTheMark) {
     TempDir dir;
     StdoutCapture out;
     fichier f(dir.write("notes.txt", GetParam().content));
@@ -419,7 +419,7 @@ const std::vector<Record> kThree = {{"Alice", 15, 12.5f}, {"Bruno", 9, 14.0f}, {
 const std::string kWordIntFloat = kWord + kInt + kFloat;
 
 INSTANTIATE_TEST_SUITE_P(
-    Fichier, Records,
+    Fichier, FichierEnregistrementsLus,
     testing::Values(
         RecordsCase{"lf_lines", "Alice 15 12.5\nBruno 9 14\nChloe 18 17.25\n", kThree, "", true},
         RecordsCase{"crlf_lines", "Alice 15 12.5\r\nBruno 9 14\r\nChloe 18 17.25\r\n", kThree, "", true},
@@ -441,7 +441,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Records "name mark population" of other types, on a file saved on Windows
 // as "UTF-8 with BOM".
-TEST(Records, OfWordsDoublesAndLongLongsAreReadFromACrlfFileWithAMark) {
+TEST(FichierEnregistrements, OfWordsDoublesAndLongLongsAreReadFromACrlfFileWithAMark) {
     TempDir dir;
     StdoutCapture out;
     fichier f(dir.write("villes.txt",
@@ -467,7 +467,7 @@ TEST(Records, OfWordsDoublesAndLongLongsAreReadFromACrlfFileWithAMark) {
     EXPECT_EQ(out.str(), "");
 }
 
-TEST(ByteOrderMark, IsPassedOverOnlyAtTheStartOfTheFile) {
+TEST(FichierMarque, IsPassedOverOnlyAtTheStartOfTheFile) {
     TempDir dir;
     StdoutCapture out;
     fichier f(dir.write("m",
@@ -485,7 +485,7 @@ TEST(ByteOrderMark, IsPassedOverOnlyAtTheStartOfTheFile) {
     EXPECT_EQ(out.str(), "");
 }
 
-TEST(ByteOrderMark, IsPassedOverAgainAfterCloseAndOpen) {
+TEST(FichierMarque, IsPassedOverAgainAfterCloseAndOpen) {
     TempDir dir;
     StdoutCapture out;
     std::string path = dir.write("m",
@@ -502,7 +502,7 @@ TEST(ByteOrderMark, IsPassedOverAgainAfterCloseAndOpen) {
     EXPECT_EQ(out.str(), "");
 }
 
-TEST(ByteOrderMark, TwoOfItsBytesAloneAreData) {
+TEST(FichierMarque, TwoOfItsBytesAloneAreData) {
     TempDir dir;
     StdoutCapture out;
     fichier f(dir.write("m", "\xEF\xBBx y"));
@@ -522,9 +522,9 @@ struct ResumeCase {
     std::string lines;  // PATH stands for the file's name
 };
 
-class Resume : public testing::TestWithParam<ResumeCase> {};
+class FichierReprises : public testing::TestWithParam<ResumeCase> {};
 
-TEST_P(Resume, ReportsEveryBadLineAndReadsTheRest) {
+TEST_P(FichierReprises, ReportsEveryBadLineAndReadsTheRest) {
     const auto& c = GetParam();
     TempDir dir;
     const std::string path = dir.write("notes.txt", c.content);
@@ -550,7 +550,7 @@ TEST_P(Resume, ReportsEveryBadLineAndReadsTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Fichier, Resume,
+    Fichier, FichierReprises,
     testing::Values(ResumeCase{"with_the_default_lines", "Alice 12\nBruno abc\nChloé 15\nDavid x y\nEmma 17\n", false,
                                "Alice=12 Chloé=15 Emma=17 ", kInt + kInt},
                     ResumeCase{"with_detailed_lines", "Alice 12\nBruno abc\nChloé 15\nDavid x y\nEmma 17\n", true,
@@ -565,12 +565,30 @@ INSTANTIATE_TEST_SUITE_P(
                                "PATH:3:1: nombre entier attendu avant la fin du fichier\n"}),
     test::CaseName());
 
-TEST(Resume, IsFalseWithNoFileOpen) {
+TEST(FichierReprise, IsFalseWithNoFileOpen) {
     TempDir dir;
     StdoutCapture out;
     fichier f(dir.path("absent.txt"));
     EXPECT_FALSE(f.reprendre());
     EXPECT_FALSE(f);
+}
+
+TEST(FichierMessagesVers, EveryLineGoesThereAndNothingToStandardOutput) {
+    test::TempDir dir;
+    const std::string vide = dir.write("vide", "");
+    const std::string notes = dir.write("notes", "abc\n");
+    test::StdoutCapture out;
+    std::ostringstream ailleurs;
+    fichier f(notes);
+    f.messagesVers(ailleurs);
+    int n = 0;
+    f >> n;
+    f.fermer();
+    EXPECT_FALSE(f.messagesVers(ailleurs).ouvrir(vide));
+    EXPECT_FALSE(f.ouvrir(dir.path("absent")));
+    EXPECT_EQ(ailleurs.str(), "erreur 1 attendu entier\nle fichier \"" + vide + "\" est vide\nle fichier \"" +
+                                  dir.path("absent") + "\" est absent\n");
+    EXPECT_EQ(out.str(), "");
 }
 
 }  // namespace

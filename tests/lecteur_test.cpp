@@ -95,7 +95,7 @@ private:
     std::size_t width_;
 };
 
-TEST(Edition, ALineIsEditedAfterTheMessageAtTheColumnTheTerminalTells) {
+TEST(Lecteur, ALineIsEditedAfterTheMessageAtTheColumnTheTerminalTells) {
     ScriptedTerminal t("Hel\x1b[D\x1b[D\xc3\xa9\r");
     t.screen.write("Nom : ");
     lecteurDeLignes lecteur(t);
@@ -114,7 +114,7 @@ TEST(Edition, ALineIsEditedAfterTheMessageAtTheColumnTheTerminalTells) {
     EXPECT_EQ(t.writes, 8);
 }
 
-TEST(Edition, WhatIsTypedBeforeTheTerminalAnswersIsKeptInOrder) {
+TEST(Lecteur, WhatIsTypedBeforeTheTerminalAnswersIsKeptInOrder) {
     ScriptedTerminal t("c\r");
     t.ahead = "ab";
     t.screen.write("> ");
@@ -125,7 +125,7 @@ TEST(Edition, WhatIsTypedBeforeTheTerminalAnswersIsKeptInOrder) {
     EXPECT_TRUE(lecteur.repond());
 }
 
-TEST(Edition, ATerminalThatDoesNotAnswerIsAskedOnceAndTheMessageGivesTheColumn) {
+TEST(Lecteur, ATerminalThatDoesNotAnswerIsAskedOnceAndTheMessageGivesTheColumn) {
     ScriptedTerminal t("ab\r");
     t.answers = false;
     t.screen.write("Nom : ");
@@ -142,7 +142,7 @@ TEST(Edition, ATerminalThatDoesNotAnswerIsAskedOnceAndTheMessageGivesTheColumn) 
     EXPECT_EQ(t.screen.rows(), (std::vector<std::string>{"Nom : ab", "Age : c"}));
 }
 
-TEST(Edition, CtrlDOnAnEmptyLineIsTheEndOfThatReadOnly) {
+TEST(Lecteur, CtrlDOnAnEmptyLineIsTheEndOfThatReadOnly) {
     ScriptedTerminal t(
         "\x04"
         "ab\r");
@@ -155,7 +155,7 @@ TEST(Edition, CtrlDOnAnEmptyLineIsTheEndOfThatReadOnly) {
     EXPECT_FALSE(t.raw);
 }
 
-TEST(Edition, AnInterruptTheProgramHandledDropsTheLineAndTheEditGoesOn) {
+TEST(Lecteur, AnInterruptTheProgramHandledDropsTheLineAndTheEditGoesOn) {
     ScriptedTerminal t(
         std::string("abc\0\x01"
                     "de\r",
@@ -167,7 +167,7 @@ TEST(Edition, AnInterruptTheProgramHandledDropsTheLineAndTheEditGoesOn) {
     EXPECT_EQ(*ligne, "de");
 }
 
-TEST(Edition, AStopAndAContinuationRedrawTheLineAndKeepIt) {
+TEST(Lecteur, AStopAndAContinuationRedrawTheLineAndKeepIt) {
     ScriptedTerminal t(
         std::string("abc\0\x02"
                     "d\r",
@@ -180,7 +180,7 @@ TEST(Edition, AStopAndAContinuationRedrawTheLineAndKeepIt) {
     EXPECT_EQ(t.screen.rows().back(), "> abcd");
 }
 
-TEST(Edition, TheWayToTheEndIsReadyForASignalAtEveryKey) {
+TEST(Lecteur, TheWayToTheEndIsReadyForASignalAtEveryKey) {
     ScriptedTerminal t("abc\x01");
     t.screen.write("> ");
     lecteurDeLignes lecteur(t);
@@ -191,7 +191,7 @@ TEST(Edition, TheWayToTheEndIsReadyForASignalAtEveryKey) {
     EXPECT_EQ(t.screen.col(), 0u);
 }
 
-TEST(Edition, AnInputThatIsNoLongerATerminalIsReadAsItComes) {
+TEST(Lecteur, AnInputThatIsNoLongerATerminalIsReadAsItComes) {
     ScriptedTerminal t("un\x1b[D\ndeux\n");
     t.usable = false;
     tamponLigne tampon(t);
@@ -203,7 +203,7 @@ TEST(Edition, AnInputThatIsNoLongerATerminalIsReadAsItComes) {
     EXPECT_EQ(b, "deux");
 }
 
-TEST(Edition, APasteOfThreeLinesAnswersThreeReadsInOrder) {
+TEST(Lecteur, APasteOfThreeLinesAnswersThreeReadsInOrder) {
     ScriptedTerminal t("un\rdeux\r\ntrois\r");
     tamponLigne tampon(t);
     std::istream in(&tampon);
@@ -218,7 +218,7 @@ TEST(Edition, APasteOfThreeLinesAnswersThreeReadsInOrder) {
     EXPECT_EQ(t.readsOutsideRawMode, 0);
 }
 
-TEST(Edition, TheBufferHandsTheLineOverWithItsNewlineAndTheEndOfInputOnce) {
+TEST(Lecteur, TheBufferHandsTheLineOverWithItsNewlineAndTheEndOfInputOnce) {
     ScriptedTerminal t(
         "12 ab\r\x04"
         "7\r");
@@ -236,7 +236,7 @@ TEST(Edition, TheBufferHandsTheLineOverWithItsNewlineAndTheEndOfInputOnce) {
     EXPECT_EQ(n, 7);
 }
 
-TEST(Edition, OnceCutTheBufferReadsTheTerminalAsItComes) {
+TEST(Lecteur, OnceCutTheBufferReadsTheTerminalAsItComes) {
     ScriptedTerminal t("a\x1b[Db\n");
     tamponLigne tampon(t);
     tampon.couper();

@@ -32,7 +32,7 @@ TEST_P(Lecture, ReadsRecordsAndStopsAtTheEndOrAtTheFirstFailure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Examples, Lecture,
+    Exemples, Lecture,
     testing::Values(
         FileCase{"a_well_formed_file", "Alice 15 12.5\nBruno 9 14\n",
                  "Alice, 15 ans : 12.5\nBruno, 9 ans : 14\n2 fiche(s) lue(s)\n"},

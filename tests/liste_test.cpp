@@ -55,9 +55,9 @@ Drawn start(const ListCase& c) {
     return d;
 }
 
-class ListTable : public testing::TestWithParam<ListCase> {};
+class ListeTouches : public testing::TestWithParam<ListCase> {};
 
-TEST_P(ListTable, DrawsTheRowsAndKeepsTheCurrentWord) {
+TEST_P(ListeTouches, DrawsTheRowsAndKeepsTheCurrentWord) {
     const ListCase& c = GetParam();
     Drawn d = start(c);
     type(d, c.typed);
@@ -74,7 +74,7 @@ const std::vector<std::string> four = {"Ajouter", "Supprimer",
 const auto going = selecteur::resultat::enCours;
 const auto chosen = selecteur::resultat::choisi;
 
-INSTANTIATE_TEST_SUITE_P(Liste, ListTable,
+INSTANTIATE_TEST_SUITE_P(Liste, ListeTouches,
                          testing::Values(ListCase{"starts_on_the_first_word_below_the_message",
                                                   30,
                                                   10,
@@ -195,9 +195,9 @@ struct LetterCase {
     std::string current;
 };
 
-class ListLetters : public testing::TestWithParam<LetterCase> {};
+class ListeLettres : public testing::TestWithParam<LetterCase> {};
 
-TEST_P(ListLetters, MoveToTheWordTheyName) {
+TEST_P(ListeLettres, MoveToTheWordTheyName) {
     const std::vector<std::string> words = {"Sauver", "Ouvrir", "Supprimer",
                                             "\xc3\x89"
                                             "diter"};
@@ -207,7 +207,7 @@ TEST_P(ListLetters, MoveToTheWordTheyName) {
     EXPECT_EQ(words[d.list.courant()], GetParam().current);
 }
 
-INSTANTIATE_TEST_SUITE_P(Liste, ListLetters,
+INSTANTIATE_TEST_SUITE_P(Liste, ListeLettres,
                          testing::Values(LetterCase{"a_letter_goes_to_the_next_word_it_starts", "s", "Supprimer"},
                                          LetterCase{"the_same_letter_again_comes_round", "ss", "Sauver"},
                                          LetterCase{"a_letter_without_its_accent", "e",

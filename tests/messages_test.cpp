@@ -42,9 +42,9 @@ struct DetailCase {
     std::string line;  // after "<name>:"
 };
 
-class DetailedLines : public testing::TestWithParam<DetailCase> {};
+class MessagesDetaillesLignes : public testing::TestWithParam<DetailCase> {};
 
-TEST_P(DetailedLines, SayWhereWhatWasFoundAndWhatWasExpected) {
+TEST_P(MessagesDetaillesLignes, SayWhereWhatWasFoundAndWhatWasExpected) {
     const auto& c = GetParam();
     test::TempDir dir;
     const std::string path = dir.write("notes.txt", c.content);
@@ -55,7 +55,7 @@ TEST_P(DetailedLines, SayWhereWhatWasFoundAndWhatWasExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Fichier, DetailedLines,
+    Fichier, MessagesDetaillesLignes,
     testing::Values(
         DetailCase{"an_int", "Alice quinze\n", "si", "1:7: nombre entier attendu au lieu de « quinze »"},
         DetailCase{"an_int_at_the_end", "Alice\n", "si", "2:1: nombre entier attendu avant la fin du fichier"},
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "1:3: nombre entier attendu au lieu de « éééééééééééééééééééé… »"}),
     test::CaseName());
 
-TEST(DetailedLines, TheDefaultLinesStayAsTheyAre) {
+TEST(MessagesDetailles, TheDefaultLinesStayAsTheyAre) {
     test::TempDir dir;
     const std::string path = dir.write("notes.txt", "Alice quinze\n");
     EXPECT_EQ(detailed(path, "si", false), "erreur 1 attendu entier\n");
@@ -96,7 +96,7 @@ TEST(DetailedLines, TheDefaultLinesStayAsTheyAre) {
               "le fichier \"" + dir.path("absent.txt") + "\" est absent\nerreur 1 attendu entier\n");
 }
 
-TEST(DetailedLines, AskedAfterSomeReadsAndToAnotherStream) {
+TEST(MessagesDetailles, AskedAfterSomeReadsAndToAnotherStream) {
     test::TempDir dir;
     const std::string path = dir.write("notes.txt", "Alice 12 Bruno x\n");
     test::StdoutCapture out;
@@ -113,7 +113,7 @@ TEST(DetailedLines, AskedAfterSomeReadsAndToAnotherStream) {
 
 // Opened again, the reader counts columns from the new file's start, its
 // byte order mark left out.
-TEST(DetailedLines, AFileOpenedAgainStartsItsColumnsAgain) {
+TEST(MessagesDetailles, AFileOpenedAgainStartsItsColumnsAgain) {
     test::TempDir dir;
     const std::string premier = dir.write("un.txt", "12345 ");
     const std::string second = dir.write("deux.txt",
@@ -131,7 +131,7 @@ TEST(DetailedLines, AFileOpenedAgainStartsItsColumnsAgain) {
 }
 
 // A reader moved keeps reading where it stood, its detailed lines too.
-TEST(DetailedLines, AMovedReaderGoesOn) {
+TEST(MessagesDetailles, AMovedReaderGoesOn) {
     test::TempDir dir;
     const std::string path = dir.write("notes.txt", "1 2 x\n");
     test::StdoutCapture out;
@@ -151,7 +151,7 @@ TEST(DetailedLines, AMovedReaderGoesOn) {
 
 // Once a read has failed, the reads after it fail too, but only the first
 // is told: the others would name the same place again.
-TEST(DetailedLines, OneLinePerError) {
+TEST(MessagesDetailles, OneLinePerError) {
     test::TempDir dir;
     const std::string path = dir.write("notes.txt", "Alice x 12/09/2024\nBruno 12 13/09/2024\n");
     auto everyRead = [&path](bool details) {
@@ -170,7 +170,7 @@ TEST(DetailedLines, OneLinePerError) {
 
 // Asking for detailed lines gives the reader another buffer, which must
 // not make an absent file's reader usable.
-TEST(DetailedLines, AnAbsentFileStaysFailed) {
+TEST(MessagesDetailles, AnAbsentFileStaysFailed) {
     test::TempDir dir;
     const std::string path = dir.path("absent.txt");
     test::StdoutCapture out;
@@ -187,14 +187,14 @@ TEST(DetailedLines, AnAbsentFileStaysFailed) {
 }
 
 // Without the decimal comma, ",5" is no real at all, not one out of range.
-TEST(DetailedLines, ACommaIsNoPointWithoutTheDecimalComma) {
+TEST(MessagesDetailles, ACommaIsNoPointWithoutTheDecimalComma) {
     test::TempDir dir;
     EXPECT_EQ(detailed(dir.write("n.txt", ",5\n"), "d"),
               dir.path("n.txt") + ":1:1: nombre réel attendu au lieu de « ,5 »\n");
 }
 
 // The token is quoted as the file has it, its comma kept.
-TEST(DetailedLines, WithTheDecimalCommaTheTokenKeepsItsComma) {
+TEST(MessagesDetailles, WithTheDecimalCommaTheTokenKeepsItsComma) {
     test::TempDir dir;
     const std::string path = dir.write("n.txt", "1,5e999\n");
     test::StdoutCapture out;

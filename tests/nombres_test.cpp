@@ -79,9 +79,9 @@ void both(const TokenCase& c) {
     EXPECT_EQ(prompt == reader, c.agree);
 }
 
-class SharedTokens : public testing::TestWithParam<TokenCase> {};
+class NombresJetons : public testing::TestWithParam<TokenCase> {};
 
-TEST_P(SharedTokens, AreReadAsDocumentedByThePromptAndTheReader) {
+TEST_P(NombresJetons, AreReadAsDocumentedByThePromptAndTheReader) {
     const TokenCase& c = GetParam();
     switch (c.type) {
         case Type::entier:
@@ -96,7 +96,7 @@ TEST_P(SharedTokens, AreReadAsDocumentedByThePromptAndTheReader) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Nombres, SharedTokens,
+    Nombres, NombresJetons,
     testing::Values(TokenCase{"a_plus_sign_is_taken", "+5", Type::entier, false, "5", "5", true},
                     TokenCase{"minus_zero_is_refused_by_an_unsigned", "-0", Type::positif, false, "refusé", "refusé",
                               true},

@@ -23,9 +23,9 @@ struct CursorCase {
     std::int32_t lire;
 };
 
-class Cursor : public testing::TestWithParam<CursorCase> {};
+class RangeeCurseur : public testing::TestWithParam<CursorCase> {};
 
-TEST_P(Cursor, EndsWhereExpected) {
+TEST_P(RangeeCurseur, EndsWhereExpected) {
     rangee r;
     GetParam().steps(r);
     EXPECT_EQ(r.fin(), GetParam().fin);
@@ -33,7 +33,7 @@ TEST_P(Cursor, EndsWhereExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rangee, Cursor,
+    Rangee, RangeeCurseur,
     testing::Values(CursorCase{"a_fresh_array_stands_on_a_zeroed_first_cell", [](rangee&) {}, false, 0},
                     CursorCase{"nine_steps_stand_on_the_last_cell",
                                [](rangee& r) {

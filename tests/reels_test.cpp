@@ -24,9 +24,9 @@ void expectSameBits(T a, T b, const std::string& token) {
     EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << token << ": " << a << " against " << b;
 }
 
-class RealTokens : public testing::TestWithParam<RealCase> {};
+class ReelsJetons : public testing::TestWithParam<RealCase> {};
 
-TEST_P(RealTokens, ConvertAsTheCLibraryDoes) {
+TEST_P(ReelsJetons, ConvertAsTheCLibraryDoes) {
     const std::string& t = GetParam().token;
     double d = 42;
     float f = 42;
@@ -37,7 +37,7 @@ TEST_P(RealTokens, ConvertAsTheCLibraryDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Reels, RealTokens,
+    Reels, ReelsJetons,
     testing::Values(RealCase{"a_short_decimal", "14.5"}, RealCase{"a_tenth", "0.1"},
                     RealCase{"minus_zero_keeps_its_sign", "-0"}, RealCase{"a_plus_sign", "+2.25"},
                     RealCase{"a_point_and_no_decimals", "5."}, RealCase{"decimals_and_no_integer_part", ".5"},

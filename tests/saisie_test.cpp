@@ -40,15 +40,15 @@ void check(Prompt& prompt, const PromptCase<T>& row) {
 }
 
 using IntCase = PromptCase<std::int32_t>;
-class NumberPrompt : public testing::TestWithParam<IntCase> {};
+class SaisieEntier : public testing::TestWithParam<IntCase> {};
 
-TEST_P(NumberPrompt, InsistsOnANumberAboveZero) {
+TEST_P(SaisieEntier, InsistsOnANumberAboveZero) {
     pupitre::saisie<std::int32_t> prompt(kMessage);
     check(prompt, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Saisie, NumberPrompt,
+    Saisie, SaisieEntier,
     testing::Values(IntCase{"accepts_42", "42\n", 42, 1, ""}, IntCase{"refuses_zero", "0\n42\n", 42, 2, ""},
                     IntCase{"refuses_minus_five", "-5\n42\n", 42, 2, ""},
                     IntCase{"refuses_a_word_and_drops_its_line", "abc\n42\n", 42, 2, ""},
@@ -69,15 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 using RealCase = PromptCase<double>;
-class RealPrompt : public testing::TestWithParam<RealCase> {};
+class SaisieReel : public testing::TestWithParam<RealCase> {};
 
-TEST_P(RealPrompt, InsistsOnARealNumberAboveZero) {
+TEST_P(SaisieReel, InsistsOnARealNumberAboveZero) {
     pupitre::saisie<double> prompt(kMessage);
     check(prompt, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Saisie, RealPrompt,
+    Saisie, SaisieReel,
     testing::Values(RealCase{"reads_a_decimal_comma", "12,5\n", 12.5, 1, ""},
                     RealCase{"reads_a_decimal_point", "12.5\n", 12.5, 1, ""},
                     RealCase{"reads_a_comma_without_units", ",5\n", 0.5, 1, ""},
@@ -112,9 +112,9 @@ struct BoundsCase {
     double max;
     PromptCase<double> row;
 };
-class BoundedPrompt : public testing::TestWithParam<BoundsCase> {};
+class SaisieBornesNombres : public testing::TestWithParam<BoundsCase> {};
 
-TEST_P(BoundedPrompt, TakesExactlyTheNumbersWithinItsBounds) {
+TEST_P(SaisieBornesNombres, TakesExactlyTheNumbersWithinItsBounds) {
     const auto& b = GetParam();
     pupitre::saisie<double> reel(kMessage, b.min, b.max);
     check(reel, b.row);
@@ -127,7 +127,7 @@ TEST_P(BoundedPrompt, TakesExactlyTheNumbersWithinItsBounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Saisie, BoundedPrompt,
+    Saisie, SaisieBornesNombres,
     testing::Values(BoundsCase{"takes_the_lower_bound", 0, 20, {"", "0\n", 0, 1, ""}},
                     BoundsCase{"takes_the_upper_bound", 0, 20, {"", "20\nnext", 20, 1, "next"}},
                     BoundsCase{"refuses_one_past_each_bound", 0, 20, {"", "21\n-1\n12\n", 12, 3, ""}},
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "with_min_above_max_takes_nothing_and_ends_on_zero", 20, 0, {"", "5\n20\n0\n", 0, 4, ""}}),
     test::CaseName());
 
-TEST(BoundedPrompt, ARealBoundIsExactToTheDecimal) {
+TEST(SaisieBornes, ARealBoundIsExactToTheDecimal) {
     pupitre::saisie<double> note(kMessage, 0, 20);
     auto asked = ask(note, "20,01\n20,0\n");
     EXPECT_EQ(asked.answer, 20.0);
@@ -147,7 +147,7 @@ TEST(BoundedPrompt, ARealBoundIsExactToTheDecimal) {
     EXPECT_EQ(small.answer, 0.5);
 }
 
-TEST(BoundedPrompt, TheOneArgumentFormsTakeEveryNumberAboveZero) {
+TEST(SaisieBornes, TheOneArgumentFormsTakeEveryNumberAboveZero) {
     pupitre::saisie<std::int32_t> entier(kMessage);
     pupitre::saisie<double> reel(kMessage);
     EXPECT_EQ(ask(entier, "2147483647\n").answer, 2147483647);
@@ -156,15 +156,15 @@ TEST(BoundedPrompt, TheOneArgumentFormsTakeEveryNumberAboveZero) {
 }
 
 using StringCase = PromptCase<std::string>;
-class LinePrompt : public testing::TestWithParam<StringCase> {};
+class SaisieLigne : public testing::TestWithParam<StringCase> {};
 
-TEST_P(LinePrompt, InsistsOnANonEmptyLine) {
+TEST_P(SaisieLigne, InsistsOnANonEmptyLine) {
     pupitre::saisie<std::string> prompt(kMessage);
     check(prompt, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Saisie, LinePrompt,
+    Saisie, SaisieLigne,
     testing::Values(StringCase{"returns_one_line_and_keeps_the_next", "un\ndeux\n", "un", 1, "deux\n"},
                     StringCase{"refuses_an_empty_line", "\nbonjour\n", "bonjour", 2, ""},
                     StringCase{"accepts_a_line_of_three_spaces", "   \n", "   ", 1, ""},
@@ -185,15 +185,15 @@ struct CharCase {
     std::string valides;
     PromptCase<char> row;
 };
-class LetterPrompt : public testing::TestWithParam<CharCase> {};
+class SaisieLettreLignes : public testing::TestWithParam<CharCase> {};
 
-TEST_P(LetterPrompt, InsistsOnACharacterOfItsSet) {
+TEST_P(SaisieLettreLignes, InsistsOnACharacterOfItsSet) {
     pupitre::saisie<char> prompt(kMessage, GetParam().valides);
     check(prompt, GetParam().row);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Saisie, LetterPrompt,
+    Saisie, SaisieLettreLignes,
     testing::Values(CharCase{"returns_a_capital_N_as_typed", "on", {"", "N\n", 'N', 1, ""}},
                     CharCase{"drops_the_rest_of_an_accepted_line", "on", {"", "oui\nnext", 'o', 1, "next"}},
                     CharCase{"refuses_x", "on", {"", "x\no\n", 'o', 2, ""}},
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CharCase{"with_no_set_gives_zero_on_an_exhausted_input", "", {"", "", '\0', 1, ""}}),
     test::CaseName());
 
-TEST(LetterPrompt, EstValideIgnoresLetterCase) {
+TEST(SaisieLettre, EstValideIgnoresLetterCase) {
     pupitre::saisie<char> prompt(kMessage, "oN");
     EXPECT_TRUE(prompt.estValide('O'));
     EXPECT_TRUE(prompt.estValide('n'));
@@ -228,15 +228,15 @@ struct BoolCase {
     char non;
     PromptCase<bool> row;
 };
-class YesNoPrompt : public testing::TestWithParam<BoolCase> {};
+class SaisieOuiNon : public testing::TestWithParam<BoolCase> {};
 
-TEST_P(YesNoPrompt, InsistsOnOneOfItsTwoLetters) {
+TEST_P(SaisieOuiNon, InsistsOnOneOfItsTwoLetters) {
     pupitre::saisie<bool> prompt(kMessage, GetParam().oui, GetParam().non);
     check(prompt, GetParam().row);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Saisie, YesNoPrompt,
+    Saisie, SaisieOuiNon,
     testing::Values(BoolCase{"a_small_o_is_yes", 'o', 'n', {"", "o\n", true, 1, ""}},
                     BoolCase{"a_capital_O_is_yes", 'o', 'n', {"", "O\n", true, 1, ""}},
                     BoolCase{"a_small_n_is_no", 'o', 'n', {"", "n\n", false, 1, ""}},
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A redirected file is dropped whole by the first flush, so every prompt
 // meets the end of input at once and gives its neutral answer.
-TEST(SeekableInput, EveryPromptGivesItsNeutralAnswerAtOnce) {
+TEST(SaisieFichierRedirige, EveryPromptGivesItsNeutralAnswerAtOnce) {
     const std::string text = "42\nbonjour\no\n";
     pupitre::saisie<std::int32_t> nombre(kMessage);
     pupitre::saisie<std::string> ligne(kMessage);
@@ -344,9 +344,9 @@ std::string askOne(Prompt kind) {
     return "";
 }
 
-class Session : public testing::TestWithParam<SessionCase> {};
+class SaisieSession : public testing::TestWithParam<SessionCase> {};
 
-TEST_P(Session, GivesOneAnswerPerLine) {
+TEST_P(SaisieSession, GivesOneAnswerPerLine) {
     const auto& row = GetParam();
     test::TestInput input(row.input, Seek::refused);
     std::vector<std::string> answers;
@@ -367,7 +367,7 @@ const std::string kQuatre = kNom + kAge + kCouleur + kConfirmation;
 const std::string kZero(1, '\0');
 
 INSTANTIATE_TEST_SUITE_P(
-    Saisie, Session,
+    Saisie, SaisieSession,
     testing::Values(
         SessionCase{"four_valid_answers",
                     "Marie\n42\nv\no\n",
@@ -476,7 +476,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A read error ends a prompt as the end of input does: the stream's bad
 // flag must stop every retry loop, and once it is set nothing more is read
 // within the asking: one read, the one that failed.
-TEST(BrokenInput, EveryPromptStopsWithItsNeutralAnswerAfterOneRead) {
+TEST(SaisieEntreeEnErreur, EveryPromptStopsWithItsNeutralAnswerAfterOneRead) {
     const std::vector<std::string> neutral = {"", "0", kZero, kZero, "non", "pause", "0", "0", "0"};
     for (Prompt kind :
          {P::nom, P::age, P::couleur, P::touche, P::confirmation, P::pause, P::prix, P::note, P::moyenne}) {
@@ -520,9 +520,9 @@ struct LeftCase {
     std::string answer;
 };
 
-class AfterAnExtraction : public testing::TestWithParam<LeftCase> {};
+class SaisieApresUneExtractionRestes : public testing::TestWithParam<LeftCase> {};
 
-TEST_P(AfterAnExtraction, TheNewlineLeftIsNoAnswer) {
+TEST_P(SaisieApresUneExtractionRestes, TheNewlineLeftIsNoAnswer) {
     for (bool area : {true, false}) {
         SCOPED_TRACE(area ? "a buffer with an area" : "one character at a time");
         test::TestInput withArea(GetParam().input, Seek::refused);
@@ -537,14 +537,14 @@ TEST_P(AfterAnExtraction, TheNewlineLeftIsNoAnswer) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ligne, AfterAnExtraction,
+INSTANTIATE_TEST_SUITE_P(Ligne, SaisieApresUneExtractionRestes,
                          testing::Values(LeftCase{"its_newline", "3\nL\u00e9a\n", "L\u00e9a"},
                                          LeftCase{"its_crlf", "3\r\nL\u00e9a\n", "L\u00e9a"},
                                          LeftCase{"a_word_after_the_number_stays_an_answer", "3 ans\nL\u00e9a\n",
                                                   " ans"}),
                          test::CaseName());
 
-TEST(AfterAnExtraction, TheNewlineLeftIsNotANumberPromptsDefault) {
+TEST(SaisieApresUneExtraction, TheNewlineLeftIsNotANumberPromptsDefault) {
     test::TestInput input("3\n7\n", Seek::refused);
     test::StdinFrom in(input);
     test::StdoutCapture out;

@@ -61,9 +61,9 @@ void PrintTo(const InMode<Row>& c, std::ostream* out) {
 
 using ModeAndInput = InMode<SessionCase>;
 
-class SessionProcess : public testing::TestWithParam<ModeAndInput> {};
+class SessionModes : public testing::TestWithParam<ModeAndInput> {};
 
-TEST_P(SessionProcess, GivesTheSameAnswersInEveryStreamMode) {
+TEST_P(SessionModes, GivesTheSameAnswersInEveryStreamMode) {
     const auto& row = GetParam().row;
     test::TempDir dir;
     const std::vector<std::string> args = {GetParam().mode};
@@ -115,7 +115,7 @@ std::vector<ModeAndInput> everyModeAndInput() {
     return inEveryMode(rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Session, SessionProcess, testing::ValuesIn(everyModeAndInput()), modeAndRowName<SessionCase>);
+INSTANTIATE_TEST_SUITE_P(Session, SessionModes, testing::ValuesIn(everyModeAndInput()), modeAndRowName<SessionCase>);
 
 // At a terminal each message is on screen before the program waits, and
 // each answer is typed only once its message shows, as a person does.

@@ -20,15 +20,10 @@ namespace {
 
 // The class's marks, numbers given as numbers and as text.
 pupitre::tableau marks() {
-    pupitre::tableau t({"\xc3\x89l\xc3\xa8ve", "Note",
-                        "Appr\xc3\xa9"
-                        "ciation"});
-    t.ajouter(
-        "L\xc3\xa9"
-        "a",
-        14.5, "Tr\xc3\xa8s bien");
+    pupitre::tableau t({"Élève", "Note", "Appréciation"});
+    t.ajouter("Léa", 14.5, "Très bien");
     t.ajouter(std::vector<std::string>{"Hugo", "9,5", "Peut mieux faire"});
-    t.ajouter("In\xc3\xa8s", 16, "");
+    t.ajouter("Inès", 16, "");
     return t;
 }
 
@@ -45,9 +40,9 @@ struct TableCase {
     std::string expected;
 };
 
-class Tables : public testing::TestWithParam<TableCase> {};
+class TableauDessins : public testing::TestWithParam<TableCase> {};
 
-TEST_P(Tables, PrintAsExpected) { EXPECT_EQ(GetParam().printed, GetParam().expected); }
+TEST_P(TableauDessins, PrintAsExpected) { EXPECT_EQ(GetParam().printed, GetParam().expected); }
 
 pupitre::tableau with(pupitre::tableau t, pupitre::bordure b) {
     t.bordures(b);
@@ -55,61 +50,45 @@ pupitre::tableau with(pupitre::tableau t, pupitre::bordure b) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tableau, Tables,
+    Tableau, TableauDessins,
     testing::Values(
         TableCase{"box_characters_by_default", printed(marks()),
-                  "\xe2\x94\x8c\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80"
-                  "\xe2\x94\xac\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\xac"
-                  "\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80"
-                  "\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80"
-                  "\xe2\x94\x80\xe2\x94\x80\xe2\x94\x90\n"
-                  "\xe2\x94\x82 \xc3\x89l\xc3\xa8ve \xe2\x94\x82 Note \xe2\x94\x82 Appr\xc3\xa9"
-                  "ciation     \xe2\x94\x82\n"
-                  "\xe2\x94\x9c\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80"
-                  "\xe2\x94\xbc\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\xbc"
-                  "\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80"
-                  "\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80"
-                  "\xe2\x94\x80\xe2\x94\x80\xe2\x94\xa4\n"
-                  "\xe2\x94\x82 L\xc3\xa9"
-                  "a   \xe2\x94\x82 14,5 \xe2\x94\x82 Tr\xc3\xa8s bien        \xe2\x94\x82\n"
-                  "\xe2\x94\x82 Hugo  \xe2\x94\x82  9,5 \xe2\x94\x82 Peut mieux faire \xe2\x94\x82\n"
-                  "\xe2\x94\x82 In\xc3\xa8s  \xe2\x94\x82 16   \xe2\x94\x82                  \xe2\x94\x82\n"
-                  "\xe2\x94\x94\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80"
-                  "\xe2\x94\xb4\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\xb4"
-                  "\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80"
-                  "\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80"
-                  "\xe2\x94\x80\xe2\x94\x80\xe2\x94\x98\n"},
+                  "┌───────┬──────┬──────────────────┐\n"
+                  "│ Élève │ Note │ Appréciation     │\n"
+                  "├───────┼──────┼──────────────────┤\n"
+                  "│ Léa   │ 14,5 │ Très bien        │\n"
+                  "│ Hugo  │  9,5 │ Peut mieux faire │\n"
+                  "│ Inès  │ 16   │                  │\n"
+                  "└───────┴──────┴──────────────────┘\n"},
         TableCase{"ascii_borders", printed(with(marks(), pupitre::ascii)),
                   "+-------+------+------------------+\n"
-                  "| \xc3\x89l\xc3\xa8ve | Note | Appr\xc3\xa9"
-                  "ciation     |\n"
+                  "| Élève | Note | Appréciation     |\n"
                   "+-------+------+------------------+\n"
-                  "| L\xc3\xa9"
-                  "a   | 14,5 | Tr\xc3\xa8s bien        |\n"
+                  "| Léa   | 14,5 | Très bien        |\n"
                   "| Hugo  |  9,5 | Peut mieux faire |\n"
-                  "| In\xc3\xa8s  | 16   |                  |\n"
+                  "| Inès  | 16   |                  |\n"
                   "+-------+------+------------------+\n"},
         TableCase{"no_border_two_spaces_and_a_rule", printed(with(marks(), pupitre::aucune)),
-                  "\xc3\x89l\xc3\xa8ve  Note  Appr\xc3\xa9"
-                  "ciation\n"
+                  "Élève  Note  Appréciation\n"
                   "-----  ----  ----------------\n"
-                  "L\xc3\xa9"
-                  "a    14,5  Tr\xc3\xa8s bien\n"
+                  "Léa    14,5  Très bien\n"
                   "Hugo    9,5  Peut mieux faire\n"
-                  "In\xc3\xa8s   16\n"},
+                  "Inès   16\n"},
         TableCase{"the_stream_s_point_without_the_comma", printed(with(marks(), pupitre::aucune), false),
-                  "\xc3\x89l\xc3\xa8ve  Note  Appr\xc3\xa9"
-                  "ciation\n"
+                  "Élève  Note  Appréciation\n"
                   "-----  ----  ----------------\n"
-                  "L\xc3\xa9"
-                  "a    14.5  Tr\xc3\xa8s bien\n"
+                  "Léa    14.5  Très bien\n"
                   "Hugo    9,5  Peut mieux faire\n"
-                  "In\xc3\xa8s   16\n"},
-        TableCase{"a_line_break_in_a_cell_makes_rows_of_its_column",
-                  printed(with(pupitre::tableau({"Nom", "Remarque"}).ajouter("Zo\xc3\xa9", "Bien\nmais lent"),
-                               pupitre::ascii)),
-                  "+-----+-----------+\n| Nom | Remarque  |\n+-----+-----------+\n| Zo\xc3\xa9 | Bien      |\n"
-                  "|     | mais lent |\n+-----+-----------+\n"},
+                  "Inès   16\n"},
+        TableCase{
+            "a_line_break_in_a_cell_makes_rows_of_its_column",
+            printed(with(pupitre::tableau({"Nom", "Remarque"}).ajouter("Zoé", "Bien\nmais lent"), pupitre::ascii)),
+            "+-----+-----------+\n"
+            "| Nom | Remarque  |\n"
+            "+-----+-----------+\n"
+            "| Zoé | Bien      |\n"
+            "|     | mais lent |\n"
+            "+-----+-----------+\n"},
         TableCase{"a_short_row_has_empty_cells_and_a_date_is_text",
                   printed(with(pupitre::tableau({"Jour", "Lieu"}).ajouter(pupitre::date{1, 9, 2024}).ajouter("x", "y"),
                                pupitre::aucune)),
@@ -123,16 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Every row of a table of accented, decomposed, wide and empty cells takes
 // the same columns, and its borders stand at the same ones.
 TEST(Tableau, EveryBorderOfEveryRowStandsOnTheSameColumn) {
-    pupitre::tableau t({"Nom", "Pr\xc3\xa9nom", "\xe5\x90\x8d"});
-    t.ajouter("E\xcc\x81tienne",
-              "\xc5\x92"
-              "dipe",
-              "\xe6\x97\xa5\xe6\x9c\xac");
-    t.ajouter("",
-              "\xc3\x87"
-              "a",
-              "");
-    t.ajouter("Zo\xc3\xab", "", "\xf0\x9f\x98\x80");
+    pupitre::tableau t({"Nom", "Prénom", "名"});
+    t.ajouter("Étienne", "Œdipe", "日本");
+    t.ajouter("", "Ça", "");
+    t.ajouter("Zoë", "", "😀");
     std::istringstream rows(printed(t));
     std::vector<std::size_t> borders;
     for (std::string row; std::getline(rows, row);) {
@@ -165,7 +138,7 @@ TEST(Tableau, TheHeaderIsBoldWhereColoursAreWritten) {
     test::Environment env;
     env.set("NO_COLOR", nullptr).set("CLICOLOR_FORCE", "1").set("TERM", "xterm");
     test::StdoutCapture capture;
-    std::cout << pupitre::tableau({"Nom", "Note"}).ajouter("Zo\xc3\xa9", 12).bordures(pupitre::aucune);
+    std::cout << pupitre::tableau({"Nom", "Note"}).ajouter("Zoé", 12).bordures(pupitre::aucune);
     EXPECT_EQ(capture.str(), "\x1b[1mNom\x1b[0m  \x1b[1mNote\x1b[0m\n---  ----\nZo\xc3\xa9    12\n");
 }
 
@@ -174,15 +147,8 @@ TEST(Tableau, TheHeaderIsBoldWhereColoursAreWritten) {
 namespace {
 
 pupitre::tableau long_remarks() {
-    pupitre::tableau t({"\xc3\x89l\xc3\xa8ve", "Note",
-                        "Appr\xc3\xa9"
-                        "ciation"});
-    t.ajouter(
-        "L\xc3\xa9"
-        "a Dupont-Moreau",
-        14.5,
-        "Tr\xc3\xa8s bien, continue ainsi tout au long de l'ann\xc3\xa9"
-        "e");
+    pupitre::tableau t({"Élève", "Note", "Appréciation"});
+    t.ajouter("Léa Dupont-Moreau", 14.5, "Très bien, continue ainsi tout au long de l'année");
     t.ajouter("Hugo", 9.5, "Anticonstitutionnellement");
     t.bordures(pupitre::ascii);
     return t;
@@ -198,17 +164,14 @@ std::string fitted(const pupitre::tableau& t, std::size_t columns) {
 TEST(Tableau, FitsTheScreenByWrappingItsWidestTextColumnsBetweenWords) {
     EXPECT_EQ(fitted(long_remarks(), 40),
               "+---------------+------+---------------+\n"
-              "| \xc3\x89l\xc3\xa8ve         | Note | Appr\xc3\xa9"
-              "ciation  |\n"
+              "| Élève         | Note | Appréciation  |\n"
               "+---------------+------+---------------+\n"
-              "| L\xc3\xa9"
-              "a           | 14,5 | Tr\xc3\xa8s bien,    |\n"
+              "| Léa           | 14,5 | Très bien,    |\n"
               "| Dupont-Moreau |      | continue      |\n"
               "|               |      | ainsi tout au |\n"
               "|               |      | long de       |\n"
-              "|               |      | l'ann\xc3\xa9"
-              "e       |\n"
-              "| Hugo          |  9,5 | Anticonstitu\xe2\x80\xa6 |\n"
+              "|               |      | l'année       |\n"
+              "| Hugo          |  9,5 | Anticonstitu… |\n"
               "+---------------+------+---------------+\n");
 }
 

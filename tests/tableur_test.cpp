@@ -55,9 +55,9 @@ struct OptionCase {
     std::string expected;
 };
 
-class WriterOptions : public testing::TestWithParam<OptionCase> {};
+class TableurOptions : public testing::TestWithParam<OptionCase> {};
 
-TEST_P(WriterOptions, ChangeWhatIsWritten) {
+TEST_P(TableurOptions, ChangeWhatIsWritten) {
     std::ostringstream out;
     {
         tableur t(out);
@@ -67,7 +67,7 @@ TEST_P(WriterOptions, ChangeWhatIsWritten) {
     EXPECT_EQ(out.str(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tableur, WriterOptions,
+INSTANTIATE_TEST_SUITE_P(Tableur, TableurOptions,
                          testing::Values(OptionCase{"the_defaults", [](tableur&) {},
                                                     "\xEF\xBB\xBF"
                                                     "a,b;14,5;0,6666666666666666;'+33\r\n"},
@@ -101,9 +101,9 @@ struct RoundTripCase {
     std::string cell;
 };
 
-class WriterRoundTrips : public testing::TestWithParam<RoundTripCase> {};
+class TableurAllerRetour : public testing::TestWithParam<RoundTripCase> {};
 
-TEST_P(WriterRoundTrips, GiveBackTheCellWritten) {
+TEST_P(TableurAllerRetour, GiveBackTheCellWritten) {
     std::stringstream file;
     {
         tableur t(file);
@@ -121,7 +121,7 @@ TEST_P(WriterRoundTrips, GiveBackTheCellWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tableur, WriterRoundTrips,
+    Tableur, TableurAllerRetour,
     testing::Values(RoundTripCase{"a_separator", [](tableur& w) { w << "a;b"; }, "a;b"},
                     RoundTripCase{"quotes", [](tableur& w) { w << "\"dit\" \"\""; }, "\"dit\" \"\""},
                     RoundTripCase{"line_breaks", [](tableur& w) { w << "un\ndeux\n"; }, "un\ndeux\n"},

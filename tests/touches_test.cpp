@@ -67,12 +67,12 @@ struct DecodeCase {
     std::string keys;
 };
 
-class Decoder : public testing::TestWithParam<DecodeCase> {};
+class TouchesDecodees : public testing::TestWithParam<DecodeCase> {};
 
-TEST_P(Decoder, GivesTheKeysTheBytesStandFor) { EXPECT_EQ(decoder(GetParam().bytes), GetParam().keys); }
+TEST_P(TouchesDecodees, GivesTheKeysTheBytesStandFor) { EXPECT_EQ(decoder(GetParam().bytes), GetParam().keys); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Touches, Decoder,
+    Touches, TouchesDecodees,
     testing::Values(DecodeCase{"letters_and_an_accented_letter_are_characters", "a\u00e9", "[a] [\u00e9] "},
                     DecodeCase{"the_arrows_of_xterm", "\x1b[A\x1b[B\x1b[C\x1b[D", "Up Down Right Left "},
                     DecodeCase{"the_arrows_in_application_mode", "\x1bOA\x1bOD", "Up Left "},

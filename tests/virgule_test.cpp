@@ -83,7 +83,7 @@ struct CommaCase {
     std::string content;  // with a decimal comma
 };
 
-class CommaTokens : public testing::TestWithParam<CommaCase> {};
+class VirguleJetons : public testing::TestWithParam<CommaCase> {};
 
 template <typename T>
 void compare(const std::string& content) {
@@ -105,7 +105,7 @@ void compare(const std::string& content) {
     }
 }
 
-TEST_P(CommaTokens, ReadAsThePointFormIsReadWithoutTheComma) {
+TEST_P(VirguleJetons, ReadAsThePointFormIsReadWithoutTheComma) {
     SCOPED_TRACE(GetParam().content.size() > 60 ? GetParam().name : GetParam().content);
     compare<float>(GetParam().content);
     compare<double>(GetParam().content);
@@ -114,7 +114,7 @@ TEST_P(CommaTokens, ReadAsThePointFormIsReadWithoutTheComma) {
 const std::string kEdge(8188, ' ');
 
 INSTANTIATE_TEST_SUITE_P(
-    Virgule, CommaTokens,
+    Virgule, VirguleJetons,
     testing::Values(
         CommaCase{"a_mark_with_a_comma", "14,5 "}, CommaCase{"a_negative_quarter", "-0,25;"},
         CommaCase{"an_exponent_after_the_comma", "1,5e3;"}, CommaCase{"a_negative_exponent", "1,5E-2 "},
@@ -236,11 +236,11 @@ struct PrintCase {
     const char* shown;
 };
 
-class Printing : public testing::TestWithParam<PrintCase> {};
+class VirguleImpression : public testing::TestWithParam<PrintCase> {};
 
 // Only the decimal point differs from the classic form: no grouping, the
 // same digits, the same exponent.
-TEST_P(Printing, OnlyTheDecimalPointDiffers) {
+TEST_P(VirguleImpression, OnlyTheDecimalPointDiffers) {
     std::ostringstream classique, francaise;
     classique.imbue(std::locale::classic());
     francaise.imbue(pupitre::virguleDecimale());
@@ -250,7 +250,7 @@ TEST_P(Printing, OnlyTheDecimalPointDiffers) {
     EXPECT_EQ(pointForm(francaise.str()), classique.str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Virgule, Printing,
+INSTANTIATE_TEST_SUITE_P(Virgule, VirguleImpression,
                          testing::Values(PrintCase{"a_mark", 12.5, "12,5"},
                                          PrintCase{"a_negative_quarter", -0.25, "-0,25"},
                                          PrintCase{"a_large_number", 1e20, "1e+20"},

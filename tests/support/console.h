@@ -71,13 +71,14 @@ private:
     std::streambuf* saved_;
 };
 
-// Collects everything written to std::cout for the object's lifetime.
+// Collects everything written to a stream (std::cout unless told) for the
+// object's lifetime.
 class StdoutCapture {
 public:
-    StdoutCapture() : saved_(std::cout.rdbuf(&text_)) {}
+    explicit StdoutCapture(std::ostream& stream = std::cout) : stream_(stream), saved_(stream.rdbuf(&text_)) {}
     ~StdoutCapture() {
-        std::cout.rdbuf(saved_);
-        std::cout.clear();
+        stream_.rdbuf(saved_);
+        stream_.clear();
     }
     StdoutCapture(const StdoutCapture&) = delete;
     StdoutCapture& operator=(const StdoutCapture&) = delete;
@@ -85,6 +86,7 @@ public:
     std::string str() const { return text_.str(); }
 
 private:
+    std::ostream& stream_;
     std::stringbuf text_;
     std::streambuf* saved_;
 };

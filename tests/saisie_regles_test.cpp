@@ -1,7 +1,7 @@
 // The options a program shapes its prompts with, on an input that cannot
-// seek, as at a terminal or on a pipe: its own rules, a limit of tries, the
-// date prompt, and the transcript of the answers read. Each row gives the
-// lines typed, the answer, everything shown, and what was left unread.
+// seek, as at a terminal or on a pipe: its own rules and a limit of tries.
+// Each row gives the lines typed, the answer, everything shown, and what was
+// left unread.
 
 #include <gtest/gtest.h>
 
@@ -38,9 +38,9 @@ struct RuleCase {
     std::string rest;
 };
 
-class Rules : public testing::TestWithParam<RuleCase> {};
+class SaisieReglesReponses : public testing::TestWithParam<RuleCase> {};
 
-TEST_P(Rules, GiveTheAnswerAndShowWhatTheyShould) {
+TEST_P(SaisieReglesReponses, GiveTheAnswerAndShowWhatTheyShould) {
     const auto& c = GetParam();
     auto outcome = c.ask(c.input);
     EXPECT_EQ(outcome.answer, c.answer);
@@ -66,7 +66,7 @@ std::string sansChiffre(const std::string& nom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rule, Rules,
+    Regles, SaisieReglesReponses,
     testing::Values(
         RuleCase{"a_rule_refuses_a_line_and_shows_its_text", with(Entier(M).verifier(pair)), "3\n4\n", "4", M + P + M,
                  ""},
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
-    Limit, Rules,
+    Essais, SaisieReglesReponses,
     testing::Values(
         RuleCase{"reached_the_rest_unread", with(note().essais(3)), "21\n22\n23\n5\n", "fin, épuisé", M + M + M, "5\n"},
         RuleCase{"not_reached", with(note().essais(3)), "21\n5\n", "5", M + M, ""},
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"less_than_one_is_no_limit", with(note().essais(0)), "21\n22\n5\n", "5", M + M + M, ""}),
     test::CaseName());
 
-TEST(Limit, DemanderGivesTheDefaultOnceTheTriesRunOutAndTheNeutralAnswerAtTheEnd) {
+TEST(SaisieReglesEssais, DemanderGivesTheDefaultOnceTheTriesRunOutAndTheNeutralAnswerAtTheEnd) {
     auto prompt = note().parDefaut(10).essais(1);
     EXPECT_EQ(test::ask(prompt, "25\n").answer, 10);
     EXPECT_TRUE(prompt.essaisEpuises());
@@ -146,7 +146,7 @@ TEST(Limit, DemanderGivesTheDefaultOnceTheTriesRunOutAndTheNeutralAnswerAtTheEnd
     EXPECT_EQ(test::ask(sansDefaut, "25\n").answer, 0);
 }
 
-TEST(Limit, EachAskCountsAgain) {
+TEST(SaisieReglesEssais, EachAskCountsAgain) {
     auto prompt = note().essais(2);
     test::TestInput input("21\n5\n21\n22\n23\n6\n", Seek::refused);
     test::StdinFrom in(input);
@@ -158,7 +158,7 @@ TEST(Limit, EachAskCountsAgain) {
     EXPECT_EQ(input.rest(), "23\n6\n");
 }
 
-TEST(Rule, NeverCalledAtTheEndOfInputNorOnAReadError) {
+TEST(SaisieRegles, NeverCalledAtTheEndOfInputNorOnAReadError) {
     auto calls = std::make_shared<int>(0);
     auto counted = [calls](const std::string&) {
         ++*calls;
@@ -177,130 +177,6 @@ TEST(Rule, NeverCalledAtTheEndOfInputNorOnAReadError) {
     EXPECT_EQ(*calls, 0);
     EXPECT_EQ(attempt(line, "Marie\n").answer, "Marie");
     EXPECT_EQ(*calls, 1);
-}
-
-// The date prompt on one line at a time: each row is accepted as the date
-// given, or refused.
-struct DateCase {
-    const char* name;
-    std::string line;
-    std::string answer;  // "refusé" when the line is refused
-};
-
-class Dates : public testing::TestWithParam<DateCase> {};
-
-TEST_P(Dates, TakeTheFrenchOrderAndDaysThatExist) {
-    Date prompt(M);
-    prompt.essais(1);
-    auto o = attempt(prompt, GetParam().line);
-    EXPECT_EQ(o.answer == "fin, épuisé" ? "refusé" : o.answer, GetParam().answer);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Date, Dates,
-    testing::Values(
-        DateCase{"two_digits_each", "14/07/2024\n", "14/07/2024"},
-        DateCase{"one_digit_each", "1/9/2024\n", "01/09/2024"}, DateCase{"dashes", "14-07-2024\n", "14/07/2024"},
-        DateCase{"points", "14.07.2024\n", "14/07/2024"},
-        DateCase{"white_space_around", "  14/07/2024 \t\n", "14/07/2024"},
-        DateCase{"words_after_a_blank_are_dropped", "14/07/2024 matin\n", "14/07/2024"},
-        DateCase{"a_crlf_line", "14/07/2024\r\n", "14/07/2024"},
-        DateCase{"a_last_line_without_its_newline", "14/07/2024", "14/07/2024"},
-        DateCase{"the_29th_of_february_of_a_leap_year", "29/02/2024\n", "29/02/2024"},
-        DateCase{"2000_is_a_leap_year", "29/02/2000\n", "29/02/2000"},
-        DateCase{"1900_is_not", "29/02/1900\n", "refusé"}, DateCase{"2023_is_not", "29/02/2023\n", "refusé"},
-        DateCase{"april_has_thirty_days", "31/04/2024\n", "refusé"},
-        DateCase{"the_first_day", "01/01/0001\n", "01/01/0001"}, DateCase{"the_last_day", "31/12/9999\n", "31/12/9999"},
-        DateCase{"day_zero", "00/01/2024\n", "refusé"}, DateCase{"month_zero", "15/00/2024\n", "refusé"},
-        DateCase{"month_thirteen", "15/13/2024\n", "refusé"}, DateCase{"year_zero", "15/01/0000\n", "refusé"},
-        DateCase{"a_two_digit_year", "14/07/24\n", "refusé"}, DateCase{"a_five_digit_year", "14/07/20245\n", "refusé"},
-        DateCase{"a_three_digit_day", "014/07/2024\n", "refusé"},
-        DateCase{"mixed_separators", "14/07-2024\n", "refusé"}, DateCase{"no_separator", "14072024\n", "refusé"},
-        DateCase{"something_attached", "14/07/2024x\n", "refusé"}, DateCase{"a_missing_month", "14//2024\n", "refusé"},
-        DateCase{"an_empty_line", "\n", "refusé"}, DateCase{"a_word", "demain\n", "refusé"}),
-    test::CaseName());
-
-TEST(Date, BoundsIncludedAndOneDayPastEachEnd) {
-    Date rendu(M, date{1, 9, 2024}, date{30, 6, 2025});
-    EXPECT_EQ(attempt(rendu, "01/09/2024\n").answer, "01/09/2024");
-    EXPECT_EQ(attempt(rendu, "30/06/2025\n").answer, "30/06/2025");
-    EXPECT_EQ(attempt(rendu, "31/08/2024\n01/07/2025\n2/9/2024\n").answer, "02/09/2024");
-    EXPECT_EQ(attempt(rendu, "").answer, "fin");
-}
-
-TEST(Date, AnEmptyLineGivesTheDefaultAndTheNeutralAnswerIsZero) {
-    auto prompt = Date(M).parDefaut(date{25, 12, 2024});
-    EXPECT_EQ(attempt(prompt, "\n").answer, "25/12/2024");
-    auto outOfBounds = Date(M, date{1, 1, 2024}, date{31, 12, 2024}).parDefaut(date{1, 1, 2025});
-    EXPECT_EQ(attempt(outOfBounds, "\n3/3/2024\n").answer, "03/03/2024");
-    auto neutral = Date(M);
-    EXPECT_EQ(test::ask(neutral, "").answer, (date{0, 0, 0}));
-}
-
-TEST(Date, PrintsWithZerosAndComparesInCalendarOrder) {
-    EXPECT_EQ(text(date{1, 9, 2024}), "01/09/2024");
-    EXPECT_EQ(text(date{25, 12, 987}), "25/12/0987");
-    EXPECT_LT((date{31, 12, 2023}), (date{1, 1, 2024}));
-    EXPECT_LT((date{30, 1, 2024}), (date{1, 2, 2024}));
-    EXPECT_LT((date{1, 2, 2024}), (date{2, 2, 2024}));
-    EXPECT_LE((date{1, 2, 2024}), (date{1, 2, 2024}));
-    EXPECT_GT((date{1, 1, 2025}), (date{31, 12, 2024}));
-    EXPECT_GE((date{1, 1, 2025}), (date{1, 1, 2025}));
-    EXPECT_NE((date{1, 1, 2025}), (date{1, 1, 2024}));
-    EXPECT_EQ((date{1, 1, 2025}), (date{1, 1, 2025}));
-}
-
-// With the transcript on, the lines read come after their message, so that
-// what the program wrote reads as the session at a terminal.
-TEST(Transcript, APipedSessionReadsAsAtATerminal) {
-    pupitre::montrerReponses();
-    test::TestInput input("Marie\r\n\n25\r\n12\n12,5\nx\nVERT\nmdp\nmdp\no\r\nfin\n", Seek::refused);
-    test::StdinFrom in(input);
-    test::StdoutCapture out;
-    Ligne("Nom : ").demander();
-    note().siRefus("De 0 à 20.\n").demander();
-    saisie<double>("Moyenne : ").demander();
-    Ligne("Couleur : ", {"rouge", "vert"}).menu().demander();
-    Secret("Mot de passe : ").confirmation("Encore : ").demander();
-    saisie<bool>("Sûr ? ", 'o', 'n').demander();
-    saisie<void>("Entrée pour finir\n").demander();
-    pupitre::montrerReponses(false);
-    EXPECT_EQ(out.str(),
-              "Nom : Marie\n"
-              "? \n25\nDe 0 à 20.\n? 12\n"
-              "Moyenne : 12,5\n"
-              "1) rouge\n2) vert\nCouleur : x\n1) rouge\n2) vert\nCouleur : VERT\n"
-              "Mot de passe : \nEncore : \n"
-              "Sûr ? o\n"
-              "Entrée pour finir\nfin\n");
-}
-
-TEST(Transcript, NothingAtTheEndOfInputAndOffByDefault) {
-    test::TestInput first("", Seek::refused);
-    {
-        pupitre::montrerReponses();
-        test::StdinFrom in(first);
-        test::StdoutCapture out;
-        Ligne("Nom : ").demander();
-        note().demander();
-        pupitre::montrerReponses(false);
-        EXPECT_EQ(out.str(), "Nom : ? ");
-    }
-    test::TestInput second("Marie\n", Seek::refused);
-    test::StdinFrom in(second);
-    test::StdoutCapture out;
-    Ligne("Nom : ").demander();
-    EXPECT_EQ(out.str(), "Nom : ");
-}
-
-TEST(Transcript, ALastLineWithoutItsNewlineIsWrittenWithOne) {
-    pupitre::montrerReponses();
-    test::TestInput input("  7", Seek::refused);
-    test::StdinFrom in(input);
-    test::StdoutCapture out;
-    note().demander();
-    pupitre::montrerReponses(false);
-    EXPECT_EQ(out.str(), "?   7\n");
 }
 
 }  // namespace

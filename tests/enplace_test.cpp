@@ -113,9 +113,9 @@ void compareFamily(Type type, const std::string& path, const std::string& conten
     }
 }
 
-class Tokens : public testing::TestWithParam<TokenCase> {};
+class EnplaceJetons : public testing::TestWithParam<TokenCase> {};
 
-TEST_P(Tokens, ReadAsTheBareStreamReadsThem) {
+TEST_P(EnplaceJetons, ReadAsTheBareStreamReadsThem) {
     TempDir dir;
     compareFamily(GetParam().type, dir.write("t", GetParam().content), GetParam().content);
 }
@@ -124,7 +124,7 @@ const std::string kDigits(5000, '7');
 const std::string kZeros(5000, '0');
 
 INSTANTIATE_TEST_SUITE_P(
-    Extraction, Tokens,
+    Jetons, EnplaceJetons,
     testing::Values(
         TokenCase{"int_42", Type::entier, "42 x"}, TokenCase{"int_minus_17", Type::entier, "-17,"},
         TokenCase{"int_plus_5", Type::entier, "+5x"}, TokenCase{"int_leading_zeros", Type::entier, "007 "},
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the next one. The first areas hold 8191 bytes with libstdc++ on Linux,
 // 4095 with the Windows runtime, 4096 with libc++ (then 4092, so that its
 // second ends at 8188); powers of two stand beside them.
-TEST(Extraction, TokensAcrossTheEdgeOfTheBufferReadAsTheStreamReadsThem) {
+TEST(Enplace, TokensAcrossTheEdgeOfTheBufferReadAsTheStreamReadsThem) {
     TempDir dir;
     for (std::size_t edge : {512u, 1024u, 4095u, 4096u, 8188u, 8191u, 8192u, 16382u, 16384u}) {
         for (std::size_t before : {1u, 2u, 3u, 5u}) {
@@ -268,7 +268,7 @@ void limits(const char* type) {
     }
 }
 
-TEST(Extraction, EveryIntegerWidthReadsItsLimitsAndFailsOnePastThem) {
+TEST(Enplace, EveryIntegerWidthReadsItsLimitsAndFailsOnePastThem) {
     limits<short>("short");
     limits<unsigned short>("unsigned short");
     limits<int>("int");
@@ -286,7 +286,7 @@ struct Virgule : std::numpunct<char> {
 
 // A program that set a global locale with a decimal comma keeps it: the
 // reader then reads as its stream does, not in the classic locale.
-TEST(Extraction, AGlobalDecimalCommaIsKept) {
+TEST(Enplace, AGlobalDecimalCommaIsKept) {
     TempDir dir;
     std::string path = dir.write("t", "3,5 7");
     std::locale before = std::locale::global(std::locale(std::locale::classic(), new Virgule));
@@ -303,7 +303,7 @@ TEST(Extraction, AGlobalDecimalCommaIsKept) {
 
 // Outside the classic locale the stream reads unsigned numbers itself; a
 // minus sign still fails there.
-TEST(Extraction, AMinusSignBeforeAnUnsignedTargetFailsInAnyLocale) {
+TEST(Enplace, AMinusSignBeforeAnUnsignedTargetFailsInAnyLocale) {
     TempDir dir;
     StdoutCapture out;
     std::string path = dir.write("t", "  -1 5");

@@ -23,9 +23,9 @@ struct DateWord {
     std::string read;  // the date printed, or "échec"
 };
 
-class ReaderDates : public testing::TestWithParam<DateWord> {};
+class FichierDatesMots : public testing::TestWithParam<DateWord> {};
 
-TEST_P(ReaderDates, AreWordsInTheFormsOfTheDatePrompt) {
+TEST_P(FichierDatesMots, AreWordsInTheFormsOfTheDatePrompt) {
     test::TempDir dir;
     test::StdoutCapture out;
     fichier f(dir.write("d", GetParam().word + " suite\r\n"));
@@ -48,7 +48,7 @@ TEST_P(ReaderDates, AreWordsInTheFormsOfTheDatePrompt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fichier, ReaderDates,
+INSTANTIATE_TEST_SUITE_P(Fichier, FichierDatesMots,
                          testing::Values(DateWord{"two_digits_each", "14/07/2010", "14/07/2010"},
                                          DateWord{"one_digit_each", "1/9/2024", "01/09/2024"},
                                          DateWord{"dashes", "14-07-2010", "14/07/2010"},
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Fichier, ReaderDates,
                                          DateWord{"a_word", "demain", "échec"}),
                          test::CaseName());
 
-TEST(ReaderDates, ANameThenADateLoopOverACrlfFile) {
+TEST(FichierDates, ANameThenADateLoopOverACrlfFile) {
     test::TempDir dir;
     test::StdoutCapture out;
     fichier f(dir.write("naissances",
@@ -80,24 +80,6 @@ TEST(ReaderDates, ANameThenADateLoopOverACrlfFile) {
     EXPECT_EQ(lus,
               "L\xC3\xA9"
               "a 14/07/2010;Hugo 03/03/2011;");
-    EXPECT_EQ(out.str(), "");
-}
-
-TEST(MessagesVers, EveryLineGoesThereAndNothingToStandardOutput) {
-    test::TempDir dir;
-    const std::string vide = dir.write("vide", "");
-    const std::string notes = dir.write("notes", "abc\n");
-    test::StdoutCapture out;
-    std::ostringstream ailleurs;
-    fichier f(notes);
-    f.messagesVers(ailleurs);
-    int n = 0;
-    f >> n;
-    f.fermer();
-    EXPECT_FALSE(f.messagesVers(ailleurs).ouvrir(vide));
-    EXPECT_FALSE(f.ouvrir(dir.path("absent")));
-    EXPECT_EQ(ailleurs.str(), "erreur 1 attendu entier\nle fichier \"" + vide + "\" est vide\nle fichier \"" +
-                                  dir.path("absent") + "\" est absent\n");
     EXPECT_EQ(out.str(), "");
 }
 

@@ -77,7 +77,7 @@ std::string pipeEnd(int& writer) {
 
 const std::size_t kSpaces[] = {4090u, 4091u, 4092u, 4093u, 4094u, 4095u, 8187u, 8188u, 8189u, 8190u, 16381u};
 
-TEST(Tube, ACrlfAcrossTheBufferEdgeOfAPipeIsOneNewline) {
+TEST(FichierTube, ACrlfAcrossTheBufferEdgeOfAPipeIsOneNewline) {
     for (std::size_t spaces : kSpaces) {
         std::string content = "1" + std::string(spaces, ' ') + "\r\n2\n";
         auto r = through(pipeEnd, {content}, false);
@@ -94,7 +94,7 @@ TEST(Tube, ACrlfAcrossTheBufferEdgeOfAPipeIsOneNewline) {
     }
 }
 
-TEST(Tube, ALoneCarriageReturnAtTheEdgeIsTheNextCharacterOfAPipe) {
+TEST(FichierTube, ALoneCarriageReturnAtTheEdgeIsTheNextCharacterOfAPipe) {
     for (std::size_t spaces : {8189u, 4093u, 10u}) {
         std::string head = "1" + std::string(spaces, ' ') + "\r";
         auto r = through(pipeEnd, {head, "2\n"}, true);
@@ -107,7 +107,7 @@ TEST(Tube, ALoneCarriageReturnAtTheEdgeIsTheNextCharacterOfAPipe) {
 // The usual loop over 4095 lines of "1", a lone carriage return last in the
 // first area of 8191 bytes, then "2" and "3": the carriage return is white
 // space, never dropped with what follows it, from a file and from a pipe.
-TEST(Tube, ALoneCarriageReturnHeldAtTheEdgeIsWhiteSpaceToTheUsualLoop) {
+TEST(FichierTube, ALoneCarriageReturnHeldAtTheEdgeIsWhiteSpaceToTheUsualLoop) {
     std::string content;
     for (int i = 0; i < 4095; ++i) content += "1\n";
     content += "\r2\n3\n";
@@ -141,7 +141,7 @@ TEST(Tube, ALoneCarriageReturnHeldAtTheEdgeIsWhiteSpaceToTheUsualLoop) {
 }
 // Lines and their numbers, with the "\r\n" or a lone carriage return at the
 // edge of a pipe's buffer.
-TEST(Tube, LinesReadFromAPipeAtEveryEdge) {
+TEST(FichierTube, LinesReadFromAPipeAtEveryEdge) {
     for (std::size_t spaces : kSpaces) {
         int writer = -1;
         std::string name = pipeEnd(writer);
@@ -168,7 +168,7 @@ TEST(Tube, LinesReadFromAPipeAtEveryEdge) {
 
 // The detailed error line through a pipe, the failure at and past the edge
 // of the buffer's area.
-TEST(Tube, ADetailedErrorLineSaysWhereAtTheBufferEdge) {
+TEST(FichierTube, ADetailedErrorLineSaysWhereAtTheBufferEdge) {
     for (std::size_t spaces : {4090u, 4095u, 8188u, 8190u}) {
         const std::string content = "1" + std::string(spaces, ' ') + "abc\n";
         int writer = -1;
@@ -189,7 +189,7 @@ TEST(Tube, ADetailedErrorLineSaysWhereAtTheBufferEdge) {
     }
 }
 
-TEST(Tube, ANamedPipeReadsAsAPipe) {
+TEST(FichierTube, ANamedPipeReadsAsAPipe) {
     test::TempDir dir;
     std::string name = dir.path("tube");
     ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);

@@ -43,9 +43,9 @@ int standardInput(const test::TempDir& dir, Source source, const std::string& co
     return ProcessStdin::null();
 }
 
-class OwnStdin : public testing::TestWithParam<StdinCase> {};
+class FluxEntreeDuProcessus : public testing::TestWithParam<StdinCase> {};
 
-TEST_P(OwnStdin, TheFlushDecidesFromWhatStandardInputIs) {
+TEST_P(FluxEntreeDuProcessus, TheFlushDecidesFromWhatStandardInputIs) {
     test::TempDir dir;
     ProcessStdin in(standardInput(dir, GetParam().source, GetParam().content));
     test::StdoutCapture out;
@@ -53,7 +53,7 @@ TEST_P(OwnStdin, TheFlushDecidesFromWhatStandardInputIs) {
     EXPECT_EQ(out.str(), "Nom : ");
 }
 
-INSTANTIATE_TEST_SUITE_P(Entree, OwnStdin,
+INSTANTIATE_TEST_SUITE_P(Entree, FluxEntreeDuProcessus,
                          testing::Values(StdinCase{"a_regular_file_is_dropped_whole", Source::file, "Marie\n", ""},
                                          StdinCase{"a_pipe_is_kept", Source::pipe, "Marie\n", "Marie"},
                                          StdinCase{"the_null_device_ends_at_once", Source::null, "", ""}),
@@ -67,9 +67,9 @@ struct PipedCase {
     std::vector<std::string> answers;
 };
 
-class PipedLines : public testing::TestWithParam<PipedCase> {};
+class FluxLignesEnTube : public testing::TestWithParam<PipedCase> {};
 
-TEST_P(PipedLines, AnswerOnePromptEachAndThenTheInputEnds) {
+TEST_P(FluxLignesEnTube, AnswerOnePromptEachAndThenTheInputEnds) {
     ProcessStdin in(ProcessStdin::pipe(GetParam().content));
     test::StdoutCapture out;
     pupitre::saisie<std::string> ligne("> ");
@@ -88,7 +88,7 @@ std::string accents(std::size_t n) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Entree, PipedLines,
+    Entree, FluxLignesEnTube,
     testing::Values(PipedCase{"two_lines", "un\ndeux\n", {"un", "deux"}},
                     PipedCase{"a_last_line_without_its_newline", "un\ndeux", {"un", "deux"}},
                     PipedCase{"an_empty_line_gives_the_default", "\nun\n\n", {"(vide)", "un", "(vide)"}},
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 // libstdc++'s file buffer on a descriptor, put behind std::cin by a caller:
 // not the process's standard input, so its own seek decides. A file is
 // dropped, a pipe kept.
-TEST(CallersBuffer, OnAnotherDescriptorDecidesByItsOwnSeek) {
+TEST(FluxTamponDuProgramme, OnAnotherDescriptorDecidesByItsOwnSeek) {
     test::TempDir dir;
     ProcessStdin nothing(ProcessStdin::null());
     for (Source source : {Source::file, Source::pipe}) {

@@ -26,11 +26,11 @@ struct LinesCase {
     std::vector<std::string> lines;  // every line the file gives, in order
 };
 
-class Lines : public testing::TestWithParam<LinesCase> {};
+class FichierLignesLues : public testing::TestWithParam<LinesCase> {};
 
 // Every line, then a read at the end, which fails, and one after it, which
 // fails too: two error lines, and an empty target each time.
-TEST_P(Lines, AreReadOneAfterTheOtherThenTheEndFails) {
+TEST_P(FichierLignesLues, AreReadOneAfterTheOtherThenTheEndFails) {
     TempDir dir;
     StdoutCapture out;
     fichier f(dir.write("f", GetParam().content));
@@ -53,7 +53,7 @@ TEST_P(Lines, AreReadOneAfterTheOtherThenTheEndFails) {
 const std::string kLong(20000, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
-    Lignes, Lines,
+    Lignes, FichierLignesLues,
     testing::Values(LinesCase{"ended_by_newlines", "Dupont Jean\nMartin Zoé\n", {"Dupont Jean", "Martin Zoé"}},
                     LinesCase{"ended_by_crlf", "Dupont Jean\r\nMartin Zoé\r\n", {"Dupont Jean", "Martin Zoé"}},
                     LinesCase{"a_lone_carriage_return_is_kept", "un\rdeux\n", {"un\rdeux"}},
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {std::string(4095, 'x'), "fin"}}),
     test::CaseName());
 
-TEST(Lignes, ALineReadAfterAWordGivesTheRestOfThatLine) {
+TEST(FichierLignes, ALineReadAfterAWordGivesTheRestOfThatLine) {
     TempDir dir;
     StdoutCapture out;
     fichier f(dir.write("f", "Dupont Jean\n12\nMartin\n"));
@@ -94,7 +94,7 @@ TEST(Lignes, ALineReadAfterAWordGivesTheRestOfThatLine) {
     EXPECT_EQ(out.str(), "");
 }
 
-TEST(Lignes, TheUsualLoopReadsEveryLineAndPrintsNothing) {
+TEST(FichierLignes, TheUsualLoopReadsEveryLineAndPrintsNothing) {
     TempDir dir;
     StdoutCapture out;
     fichier f(dir.write("f", "Dupont Jean\r\nMartin Zoé"));
@@ -114,9 +114,9 @@ struct NumberCase {
     enum { classique, virgule, autre } lieu = classique;
 };
 
-class LineNumbers : public testing::TestWithParam<NumberCase> {};
+class FichierLignesNumeros : public testing::TestWithParam<NumberCase> {};
 
-TEST_P(LineNumbers, FollowEveryRead) {
+TEST_P(FichierLignesNumeros, FollowEveryRead) {
     const NumberCase& row = GetParam();
     TempDir dir;
     StdoutCapture out;
@@ -133,7 +133,7 @@ TEST_P(LineNumbers, FollowEveryRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lignes, LineNumbers,
+    Lignes, FichierLignesNumeros,
     testing::Values(NumberCase{"integers_on_three_lines", "1 2\n3\n\n4\n", "iiiib", {1, 1, 2, 4, 5}},
                     NumberCase{"sauter_blancs_counts_the_newlines_it_passes", "\n\n 1\n", "bib", {3, 3, 4}},
                     NumberCase{"crlf_is_one_line", "1\r\n2\r\n\r\n3", "iiib", {1, 2, 4, 4}},
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"a_failure_after_an_unsigned_minus", "1\n-2\n", "uu", {1, 2}}),
     test::CaseName());
 
-TEST(Lignes, OpeningAgainStartsAtLineOne) {
+TEST(FichierLignes, OpeningAgainStartsAtLineOne) {
     TempDir dir;
     StdoutCapture out;
     fichier f(dir.write("a", "1\n2\n3"));

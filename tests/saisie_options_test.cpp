@@ -42,9 +42,9 @@ struct OptionCase {
 const std::string M = "? ";
 const std::string R = "Non !\n";
 
-class Options : public testing::TestWithParam<OptionCase> {};
+class SaisieOptionsReponses : public testing::TestWithParam<OptionCase> {};
 
-TEST_P(Options, GiveTheAnswerAndShowWhatTheyShould) {
+TEST_P(SaisieOptionsReponses, GiveTheAnswerAndShowWhatTheyShould) {
     const auto& c = GetParam();
     auto outcome = c.ask(c.input);
     EXPECT_EQ(outcome.answer, c.answer);
@@ -62,7 +62,7 @@ Reel moyenne() { return Reel(M, 0, 20); }
 Ligne couleur() { return Ligne(M, {"rouge", "vert", "bleu"}); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Reason, Options,
+    Raison, SaisieOptionsReponses,
     testing::Values(
         OptionCase{"a_number_refused_shows_the_reason_then_the_message", with(note().siRefus(R)), "21\n15\n", "15",
                    M + R + M},
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
-    Default, Options,
+    ParDefaut, SaisieOptionsReponses,
     testing::Values(
         OptionCase{"enter_alone_gives_the_default_number", with(note().parDefaut(10)), "\n", "10", M},
         OptionCase{"crlf_alone_gives_the_default_number", with(note().parDefaut(10)), "\r\n", "10", M},
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A default that could never be an answer is ignored: the empty line it
 // would have stood for is refused as without it.
 INSTANTIATE_TEST_SUITE_P(
-    IgnoredDefaults, Options,
+    DefautsIgnores, SaisieOptionsReponses,
     testing::Values(
         OptionCase{"an_empty_default_on_a_line_prompt", with(Ligne(M).parDefaut("").siRefus(R)), "\nParis\n", "Paris",
                    M + R + M},
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
-    Words, Options,
+    Mots, SaisieOptionsReponses,
     testing::Values(OptionCase{"a_word_as_listed", with(couleur()), "rouge\n", "rouge", M},
                     OptionCase{"a_word_in_capitals", with(couleur()), "BLEU\n", "bleu", M},
                     OptionCase{"white_space_around_the_word", with(couleur()), "  Vert \t\r\n", "vert", M},
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionCase{"the_end_of_input", with(couleur()), "", "fin", M}),
     test::CaseName());
 
-INSTANTIATE_TEST_SUITE_P(Letters, Options,
+INSTANTIATE_TEST_SUITE_P(Lettres, SaisieOptionsReponses,
                          testing::Values(OptionCase{"an_accented_letter_is_compared_whole", with(Lettre(M, "éà")),
                                                     "ù\nà\n", "fin", M + M + M},
                                          OptionCase{"a_byte_of_an_accented_letter_alone_is_refused",
@@ -148,14 +148,14 @@ INSTANTIATE_TEST_SUITE_P(Letters, Options,
                                                     "\xe9", M}),
                          test::CaseName());
 
-TEST(Letters, ABytePartOfACharacterOfTheSetIsNotValid) {
+TEST(SaisieOptionsLettres, ABytePartOfACharacterOfTheSetIsNotValid) {
     Lettre prompt(M, "éào");
     EXPECT_FALSE(prompt.estValide('\xc3'));
     EXPECT_FALSE(prompt.estValide('\xa9'));
     EXPECT_TRUE(prompt.estValide('O'));
 }
 
-TEST(Options, TheOptionalFormIsEmptyAtTheEndOfInputForEveryPrompt) {
+TEST(SaisieOptions, TheOptionalFormIsEmptyAtTheEndOfInputForEveryPrompt) {
     auto ends = [](auto prompt) { return attempt(prompt, "").answer; };
     EXPECT_EQ(ends(Entier(M)), "fin");
     EXPECT_EQ(ends(note()), "fin");
@@ -172,13 +172,13 @@ TEST(Options, TheOptionalFormIsEmptyAtTheEndOfInputForEveryPrompt) {
     EXPECT_EQ(attempt(*std::make_unique<Entier>(note()), "0\n").answer, "0");
 }
 
-TEST(Options, DemanderStillGivesTheNeutralAnswer) {
+TEST(SaisieOptions, DemanderStillGivesTheNeutralAnswer) {
     auto prompt = note().parDefaut(10);
     EXPECT_EQ(test::ask(prompt, "").answer, 0);
     EXPECT_EQ(test::ask(prompt, "\n").answer, 10);
 }
 
-TEST(Options, AReadErrorEndsEveryOptionalForm) {
+TEST(SaisieOptions, AReadErrorEndsEveryOptionalForm) {
     test::BrokenInput broken;
     test::StdinFrom in(broken);
     test::StdoutCapture out;
@@ -187,7 +187,7 @@ TEST(Options, AReadErrorEndsEveryOptionalForm) {
     EXPECT_FALSE(saisie<pupitre::secret>(M).essayer());
 }
 
-TEST(Options, PromptsInARowMixTheirOptions) {
+TEST(SaisieOptions, PromptsInARowMixTheirOptions) {
     test::TestInput input("\n25\n\nBLEU\n\r\nmdp\nmdp\n", Seek::refused);
     test::StdinFrom in(input);
     test::StdoutCapture out;
@@ -200,7 +200,7 @@ TEST(Options, PromptsInARowMixTheirOptions) {
               "Nom : Note : 0 à 20\nNote : 1) rouge\n2) bleu\nCouleur : Sûr (O/n) ? Mot de passe : Encore : ");
 }
 
-TEST(Secret, ThroughAPipeItIsAnyLineAndAnEmptyOneIsRefused) {
+TEST(SaisieOptionsSecret, ThroughAPipeItIsAnyLineAndAnEmptyOneIsRefused) {
     saisie<pupitre::secret> mdp(M);
     mdp.siRefus(R);
     auto o = attempt(mdp, "\nsecret\r\nsuite\n");
@@ -209,7 +209,7 @@ TEST(Secret, ThroughAPipeItIsAnyLineAndAnEmptyOneIsRefused) {
     EXPECT_EQ(o.rest, "suite\n");
 }
 
-TEST(Secret, AMismatchAsksBothAgain) {
+TEST(SaisieOptionsSecret, AMismatchAsksBothAgain) {
     saisie<pupitre::secret> mdp(M);
     mdp.confirmation("encore ").siRefus(R);
     auto o = attempt(mdp, "un\ndeux\ntrois\ntrois\n");
@@ -250,7 +250,7 @@ void limits() {
     }
 }
 
-TEST(NumberTypes, EveryTypeAtItsLimitsAndOnePast) {
+TEST(SaisieOptionsTypes, EveryTypeAtItsLimitsAndOnePast) {
     limits<short>();
     limits<unsigned short>();
     limits<int>();
@@ -263,7 +263,7 @@ TEST(NumberTypes, EveryTypeAtItsLimitsAndOnePast) {
     limits<double>();
 }
 
-TEST(NumberTypes, TheFixedWidthNamesFollow) {
+TEST(SaisieOptionsTypes, TheFixedWidthNamesFollow) {
     saisie<std::int64_t> population(M, 0, 100000000000LL);
     EXPECT_EQ(attempt(population, "99999999999\n").answer, "99999999999");
     EXPECT_EQ(attempt(population, "100000000001\n").answer, "fin");
@@ -272,7 +272,7 @@ TEST(NumberTypes, TheFixedWidthNamesFollow) {
     EXPECT_EQ(attempt(port, "65536\n").answer, "fin");
 }
 
-TEST(NumberTypes, ASubnormalRealIsAboveZero) {
+TEST(SaisieOptionsTypes, ASubnormalRealIsAboveZero) {
     saisie<double> reel(M);
     EXPECT_EQ(attempt(reel, "1e-310\n").answer, "1e-310");
     saisie<float> petit(M);

@@ -1,0 +1,145 @@
+// A sheet's cell read as a value: numbers as a French spreadsheet shows
+// them, dates in both orders, the neutral value and the line that says why
+// when it is none, and cells found by their number or their header.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "cas.h"
+#include "pupitre/textfile/feuille.h"
+
+namespace {
+
+using pupitre::feuille;
+using pupitre::ligne;
+
+// Typed reads of a cell: the value, or the neutral one and the line.
+struct CellCase {
+    const char* name;
+    std::string cell;
+    char kind;  // i int, u unsigned, h short, d double, f float, j date, s string
+    std::string value;
+    std::string line;  // after "3A.csv:2: colonne « C » : "
+};
+
+std::string readCell(const ligne& l, char kind, bool& read) {
+    switch (kind) {
+        case 'i': {
+            int v = -1;
+            read = l.lire("C", v);
+            return std::to_string(v);
+        }
+        case 'u': {
+            unsigned v = 1;
+            read = l.lire("C", v);
+            return std::to_string(v);
+        }
+        case 'h': {
+            short v = -1;
+            read = l.lire("C", v);
+            return std::to_string(v);
+        }
+        case 'l': {
+            long long v = -1;
+            read = l.lire("C", v);
+            return std::to_string(v);
+        }
+        case 'd': {
+            double v = -1;
+            read = l.lire("C", v);
+            std::ostringstream o;
+            o << v;
+            return o.str();
+        }
+        case 'f': {
+            float v = -1;
+            read = l.lire("C", v);
+            std::ostringstream o;
+            o << v;
+            return o.str();
+        }
+        case 'j': {
+            pupitre::date v{1, 1, 1};
+            read = l.lire("C", v);
+            std::ostringstream o;
+            o << v;
+            return o.str();
+        }
+        default: {
+            std::string v = "x";
+            read = l.lire("C", v);
+            return v;
+        }
+    }
+}
+
+class CelluleValeurs : public testing::TestWithParam<CellCase> {};
+
+TEST_P(CelluleValeurs, AreReadAsTheirTypeOrToldWhy) {
+    const auto& c = GetParam();
+    std::istringstream in("A;C\nx;\"" + c.cell + "\"\n");
+    std::ostringstream printed;
+    feuille f(in, "3A.csv");
+    f.messagesVers(printed);
+    ligne l;
+    ASSERT_TRUE(f.lire(l));
+    bool read = false;
+    EXPECT_EQ(readCell(l, c.kind, read), c.value);
+    EXPECT_EQ(read, c.line.empty());
+    EXPECT_EQ(printed.str(), c.line.empty() ? "" : "3A.csv:2: colonne « C » : " + c.line + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Feuille, CelluleValeurs,
+    testing::Values(
+        CellCase{"a_mark_with_a_comma", "14,5", 'd', "14.5", ""},
+        CellCase{"a_mark_with_a_point", "14.5", 'd', "14.5", ""},
+        CellCase{"blanks_around", "  12,25 ", 'd', "12.25", ""},
+        CellCase{"digit_groups_after_a_space", "1 234,5", 'd', "1234.5", ""},
+        CellCase{"digit_groups_after_a_no_break_space", "-12\u00A0345\u00A0678", 'l', "-12345678", ""},
+        CellCase{"digit_groups_after_a_narrow_no_break_space", "1\u202F234", 'i', "1234", ""},
+        CellCase{"a_group_of_two_digits", "1 23", 'i', "0", "nombre entier attendu au lieu de « 1 23 »"},
+        CellCase{"a_first_group_of_four", "1234 567", 'd', "0", "nombre réel attendu au lieu de « 1234 567 »"},
+        CellCase{"an_exponent", "1,5e3", 'd', "1500", ""}, CellCase{"a_float", "0,1", 'f', "0.1", ""},
+        CellCase{"a_word", "abs", 'd', "0", "nombre réel attendu au lieu de « abs »"},
+        CellCase{"an_empty_cell", "", 'd', "0", "nombre réel attendu dans une cellule vide"},
+        CellCase{"a_real_out_of_its_range", "1e999", 'd', "0", "nombre réel hors des limites de son type : « 1e999 »"},
+        CellCase{"an_int", "-17", 'i', "-17", ""},
+        CellCase{"an_int_given_a_real", "14,5", 'i', "0", "nombre entier attendu au lieu de « 14,5 »"},
+        CellCase{"a_short_out_of_its_range", "70000", 'h', "0",
+                 "nombre entier hors des limites de son type : « 70000 »"},
+        CellCase{"an_unsigned_given_a_minus_sign", "-5", 'u', "0", "nombre entier positif attendu au lieu de « -5 »"},
+        CellCase{"a_french_date", "12/09/2024", 'j', "12/09/2024", ""},
+        CellCase{"a_short_french_date", "1/9/2024", 'j', "01/09/2024", ""},
+        CellCase{"an_international_date", "2024-09-12", 'j', "12/09/2024", ""},
+        CellCase{"a_day_the_month_has_not", "31/02/2024", 'j', "00/00/0000",
+                 "date jj/mm/aaaa attendue au lieu de « 31/02/2024 »"},
+        CellCase{"a_long_text_cut_in_the_line", "abcdefghijklmnopqrstuvwxyz", 'i', "0",
+                 "nombre entier attendu au lieu de « abcdefghijklmnopqrst… »"},
+        CellCase{"a_text", " Léa ", 's', " Léa ", ""}),
+    test::CaseName());
+
+TEST(Cellule, CellsByNumberAndAnAbsentColumn) {
+    std::istringstream in("Nom;Note\nLéa;abc;x;y\n");
+    std::ostringstream printed;
+    feuille f(in, "3A.csv");
+    f.messagesVers(printed);
+    ligne l;
+    ASSERT_TRUE(f.lire(l));
+    double note = 7;
+    int n = 7;
+    EXPECT_FALSE(l.lire(1, note));
+    EXPECT_FALSE(l.lire(3, n));
+    EXPECT_FALSE(l.lire("Classe", n));
+    EXPECT_FALSE(l.lire("Classe", note));
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(l[9], "");
+    EXPECT_EQ(printed.str(),
+              "3A.csv:2: colonne « Note » : nombre réel attendu au lieu de « abc »\n"
+              "3A.csv:2: colonne D : nombre entier attendu au lieu de « y »\n"
+              "colonne « Classe » absente de 3A.csv (colonnes : Nom, Note)\n");
+}
+
+}  // namespace

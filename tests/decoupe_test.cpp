@@ -1,0 +1,112 @@
+// A sheet's records cut from bytes, with no I/O: the cells of a record,
+// what quotes hold, the line ends, the bytes given before a record ends;
+// the separator counted in the first record; the text a spreadsheet would
+// run as a formula.
+
+#include "src/textfile/decoupe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cas.h"
+
+namespace {
+
+using pupitre::textfile::decoupe;
+
+// Every record of `octets`, given whole, as "cell|cell" with the line ends
+// each took after a ':', then how the bytes ended.
+std::string couper(const std::string& octets, char separateur = ';') {
+    decoupe coupe;
+    coupe.separateur = separateur;
+    std::string tampon = octets + '\n';  // the line end the cutting stops at
+    const char* p = tampon.data();
+    const char* const fin = tampon.data() + octets.size();
+    std::vector<std::string> cases;
+    std::string vu;
+    for (;;) {
+        std::size_t nombre = 0, lignes = 0;
+        const char* suite = nullptr;
+        const auto r = coupe.lire(p, fin, true, cases, nombre, suite, lignes);
+        if (r == decoupe::rien) return vu + "fin";
+        if (r == decoupe::guillemetOuvert) return vu + "guillemet ouvert";
+        if (r == decoupe::incomplet) return vu + "incomplet";
+        for (std::size_t i = 0; i < nombre; ++i) vu += (i ? "|" : "") + cases[i];
+        vu += ":" + std::to_string(lignes) + " ";
+        p = suite;
+    }
+}
+
+struct CutCase {
+    const char* name;
+    std::string octets;
+    std::string vu;
+};
+
+class DecoupeEnregistrements : public testing::TestWithParam<CutCase> {};
+
+TEST_P(DecoupeEnregistrements, GiveTheirCells) { EXPECT_EQ(couper(GetParam().octets), GetParam().vu); }
+
+INSTANTIATE_TEST_SUITE_P(Octets, DecoupeEnregistrements,
+                         testing::Values(CutCase{"lf", "a;b\nc;d\n", "a|b:1 c|d:1 fin"},
+                                         CutCase{"crlf", "a;b\r\nc\r\n", "a|b:1 c:1 fin"},
+                                         CutCase{"a_lone_cr", "a\rb", "a:1 b:0 fin"},
+                                         CutCase{"no_line_end_at_the_end", "a;b", "a|b:0 fin"},
+                                         CutCase{"empty_cells", ";;\n", "||:1 fin"},
+                                         CutCase{"quotes_hold_the_separator", "\"a;b\";c\n", "a;b|c:1 fin"},
+                                         CutCase{"two_quotes_are_one", "\"a\"\"b\"\n", "a\"b:1 fin"},
+                                         CutCase{"a_line_break_in_quotes_counts", "\"a\r\nb\";c\n", "a\nb|c:2 fin"},
+                                         CutCase{"text_after_the_closing_quote", "\"a\"b;c\n", "ab|c:1 fin"},
+                                         CutCase{"a_quote_inside_a_cell_is_text", "a\"b;c\n", "a\"b|c:1 fin"},
+                                         CutCase{"a_quote_never_closed", "a;\"b\nc\n", "guillemet ouvert"},
+                                         CutCase{"the_formula_defence_taken_off", "'=1;''=2;'a\n", "=1|'=2|'a:1 fin"}),
+                         test::CaseName());
+
+// A record whose end is not within the bytes given yet is incomplete; with
+// the rest it is read whole.
+TEST(Decoupe, ARecordCutInTwoIsIncompleteUntilItsRestComes) {
+    for (const std::string debut : {"a;\"b", "a;b\r", "a;\"b\"", "a;b"}) {
+        decoupe coupe;
+        std::string tampon = debut + '\n';
+        std::vector<std::string> cases;
+        std::size_t nombre = 0, lignes = 0;
+        const char* suite = nullptr;
+        EXPECT_EQ(coupe.lire(tampon.data(), tampon.data() + debut.size(), false, cases, nombre, suite, lignes),
+                  decoupe::incomplet)
+            << debut;
+    }
+}
+
+struct CountCase {
+    const char* name;
+    std::string octets;
+    char separateur;
+};
+
+class DecoupeSeparateurs : public testing::TestWithParam<CountCase> {};
+
+TEST_P(DecoupeSeparateurs, AreTheOneSeenMostOftenOutsideQuotes) {
+    bool incomplet = false;
+    const std::string& o = GetParam().octets;
+    EXPECT_EQ(pupitre::textfile::compterSeparateurs(o.data(), o.data() + o.size(), true, incomplet),
+              GetParam().separateur);
+    EXPECT_FALSE(incomplet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Octets, DecoupeSeparateurs,
+                         testing::Values(CountCase{"semicolons", "a;b;c\n", ';'}, CountCase{"commas", "a,b,c\n", ','},
+                                         CountCase{"tabs", "a\tb\n", '\t'}, CountCase{"none", "abc\n", 0},
+                                         CountCase{"a_tie_goes_to_the_semicolon", "a;b,c\n", ';'},
+                                         CountCase{"the_first_record_only", "a;b\nc,d,e,f\n", ';'},
+                                         CountCase{"quotes_hide_theirs", "\"a;b;c\",d\n", ','}),
+                         test::CaseName());
+
+TEST(Decoupe, AFormulaIsWhatASpreadsheetWouldRun) {
+    for (const char* oui : {"=SOMME(A1)", "+1", "-5", "@x", "\tx", "\rx", "''=1"})
+        EXPECT_TRUE(pupitre::textfile::formule(oui)) << oui;
+    for (const char* non : {"", "a=b", " =1", "'", "12"}) EXPECT_FALSE(pupitre::textfile::formule(non)) << non;
+}
+
+}  // namespace
