@@ -54,6 +54,10 @@ char pointDe(const std::locale& lieu) {
     return 0;
 }
 
+// The reals' point: the same, but for the classic locale where the
+// standard library cannot convert them in place.
+char pointDesReels(char point) { return textfile::reelsEnPlace() || point == ',' ? point : 0; }
+
 // Runs a read straight on the stream's buffer (the file's own, or the one in
 // front of it that follows the reads for the detailed lines) and records its
 // outcome in the stream's flags; a read error of the buffer becomes the bad
@@ -86,11 +90,10 @@ bool moinsEnTete(std::ifstream& flux) {
 
 fichier::fichier(std::string nom) {
     messages = &std::cout;
-    choisirChemins(flux.getloc());
+    point = pointDe(flux.getloc());
+    pointReels = pointDesReels(point);
     ouvrir(std::move(nom));
 }
-
-fichier::~fichier() = default;
 
 // The buffer that follows the reads reads the moved file buffer, and stands
 // again before it.
@@ -115,13 +118,9 @@ void fichier::brancherSuivi() {
 }
 
 std::locale fichier::imbue(const std::locale& lieu) {
-    choisirChemins(lieu);
-    return flux.imbue(lieu);
-}
-
-void fichier::choisirChemins(const std::locale& lieu) {
     point = pointDe(lieu);
-    pointReels = textfile::reelsEnPlace() || point == ',' ? point : 0;
+    pointReels = pointDesReels(point);
+    return flux.imbue(lieu);
 }
 
 // A folder opens like a file on some systems and fails only at its first
@@ -215,35 +214,12 @@ void fichier::commencerExtraction() {
     if (suivi) debutExtraction = suivi->position();
 }
 
-// What an extraction expects, as its detailed line names it; the line and
-// the date are feminine.
-const char* fichier::nomDe(genre quoi, bool& feminin) {
-    feminin = quoi == genre::ligne || quoi == genre::date;
-    switch (quoi) {
-        case genre::entier:
-            return textfile::nomEntier;
-        case genre::entierPositif:
-            return textfile::nomEntierPositif;
-        case genre::reel:
-            return textfile::nomReel;
-        case genre::mot:
-            return "mot";
-        case genre::caractere:
-            return "caractère";
-        case genre::ligne:
-            return "ligne";
-        case genre::date:
-            return textfile::nomDate;
-    }
-    return "";
-}
-
 // The place is that of the token the extraction stopped on: what it took
 // of it, from its start after the blanks, then what follows, read from
 // the buffer now that the reader has failed, up to a blank or the line's
 // end.
 void fichier::signalerEnDetail(genre quoi) {
-    detail::tamponSuivi& t = *suivi;
+    detail::tamponSuivi& t = *suivi.get();
     const std::string ligneLue = t.ligneJusquIci();
     const std::uint64_t debutLigne = t.position() - ligneLue.size();
     std::size_t i = static_cast<std::size_t>(std::max(debutExtraction, debutLigne) - debutLigne);
@@ -254,8 +230,13 @@ void fichier::signalerEnDetail(genre quoi) {
         for (int c = t.sgetc(); c != fin && !texte::blancClassique(c); c = t.snextc()) trouve += static_cast<char>(c);
     } catch (...) {
     }
-    bool feminin = false;
-    const char* quoiAttendu = nomDe(quoi, feminin);
+    // What the extraction expected, in the order of `genre`; the line and
+    // the date are feminine.
+    static const char* const noms[] = {
+        textfile::nomEntier, textfile::nomEntierPositif, textfile::nomReel, "mot", "caract\u00e8re", "ligne",
+        textfile::nomDate};
+    const char* quoiAttendu = noms[static_cast<int>(quoi)];
+    const bool feminin = quoi == genre::ligne || quoi == genre::date;
     *messages << nomDuFichier << ':' << lignes << ':' << texte::caracteres(ligneLue.data(), i) + 1 << ": ";
     const bool nombre = quoi == genre::entier || quoi == genre::entierPositif || quoi == genre::reel;
     if (trouve.empty())

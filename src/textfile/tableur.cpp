@@ -59,14 +59,25 @@ void tableur::signalerEchec() {
               << " ne peut pas \u00eatre \u00e9crit" << std::endl;
 }
 
+namespace {
+
+// An option set, where `permis`, and the writer to chain on.
+template <typename T, typename V>
+tableur& regler(tableur& t, T& option, V valeur, bool permis = true) {
+    if (permis) option = valeur;
+    return t;
+}
+
+}  // namespace
+
 // The separator and the byte order mark are the file's, set before its
 // first cell; the others hold from the next cell on.
-tableur& tableur::separateur(char separateur) { return regler(sep, separateur, !commence); }
-tableur& tableur::sansBom() { return regler(avecBom, false, !commence); }
-tableur& tableur::virgule(bool virgule) { return regler(avecVirgule, virgule); }
-tableur& tableur::decimales(int decimales) { return regler(chiffres, decimales); }
-tableur& tableur::formules() { return regler(defense, false); }
-tableur& tableur::messagesVers(std::ostream& flux) { return regler(messages, &flux); }
+tableur& tableur::separateur(char separateur) { return regler(*this, sep, separateur, !commence); }
+tableur& tableur::sansBom() { return regler(*this, avecBom, false, !commence); }
+tableur& tableur::virgule(bool virgule) { return regler(*this, avecVirgule, virgule); }
+tableur& tableur::decimales(int decimales) { return regler(*this, chiffres, decimales); }
+tableur& tableur::formules() { return regler(*this, defense, false); }
+tableur& tableur::messagesVers(std::ostream& flux) { return regler(*this, messages, &flux); }
 
 void tableur::commencerCase() {
     if (!commence) {

@@ -101,10 +101,9 @@ public:
     // `nom` names it in the lines printed.
     explicit feuille(std::istream& entree, std::string nom = "<entrée>");
     ~feuille();
+    // Moved, never copied.
     feuille(feuille&& autre) noexcept;
     feuille& operator=(feuille&& autre) noexcept;
-    feuille(const feuille&) = delete;
-    feuille& operator=(const feuille&) = delete;
 
     // False when the file is absent or empty, or once a quote was never
     // closed or the file could not be read to its end.
@@ -208,10 +207,9 @@ public:
     explicit tableur(std::ostream& sortie);
     // A record begun and not ended is ended, and the file closed.
     ~tableur();
+    // Moved, never copied.
     tableur(tableur&& autre) noexcept;
     tableur& operator=(tableur&& autre) noexcept;
-    tableur(const tableur&) = delete;
-    tableur& operator=(const tableur&) = delete;
 
     // False when the file could not be opened or written.
     explicit operator bool() const { return !echoue; }
@@ -245,11 +243,6 @@ public:
     tableur& operator<<(detail::finDeLigne);
 
 private:
-    template <typename T, typename V>
-    tableur& regler(T& option, V valeur, bool permis = true) {
-        if (permis) option = valeur;
-        return *this;
-    }
     tableur& ecrireTexte(std::string_view texte);
     tableur& ecrireSigne(long long nombre);
     tableur& ecrirePositif(unsigned long long nombre);

@@ -25,13 +25,10 @@ public:
     ~suiviPossede();
     suiviPossede(suiviPossede&& autre) noexcept : tampon(autre.tampon) { autre.tampon = nullptr; }
     suiviPossede& operator=(suiviPossede&& autre) noexcept;
-    suiviPossede(const suiviPossede&) = delete;
-    suiviPossede& operator=(const suiviPossede&) = delete;
 
     void reset(tamponSuivi* nouveau);
     tamponSuivi* get() const { return tampon; }
     tamponSuivi* operator->() const { return tampon; }
-    tamponSuivi& operator*() const { return *tampon; }
     explicit operator bool() const { return tampon != nullptr; }
 
 private:
@@ -45,7 +42,7 @@ struct etatFichier {
     // Once detailed lines are asked for, the buffer every read goes
     // through.
     suiviPossede suivi;
-    std::ostream* messages = nullptr;
+    std::ostream* messages;  // set by the constructor
     std::string nomDuFichier;
     // Where the extraction under way started in the buffer that follows
     // the reads, once detailed lines are asked for.
@@ -77,7 +74,6 @@ struct etatFichier {
 class fichier : private detail::etatFichier {
 public:
     explicit fichier(std::string nom);
-    ~fichier();
     fichier(fichier&& autre) noexcept;
     fichier& operator=(fichier&& autre) noexcept;
 
@@ -187,14 +183,12 @@ private:
     fichier& lireEntier(T& cible, genre quoi);
     template <typename T>
     fichier& lireReel(T& cible);
-    void choisirChemins(const std::locale& lieu);
     void passerTousLesBlancs();
     fichier& lireMot(char* tampon, std::size_t capacite);
     void commencerExtraction();
     void brancherSuivi();
     void signaler(const char* attendu, genre quoi);
     void signalerEnDetail(genre quoi);
-    static const char* nomDe(genre quoi, bool& feminin);
 };
 
 // Runs in the reading loop, before every value: the common case (spaces
