@@ -1,5 +1,7 @@
-// A program that reads a file with pupitre's reader, then asks its user a
-// word with std::cin itself: it links the reader only.
+// A program that reads a file named on its command line with pupitre's
+// reader, then asks its user a word with std::cin itself: it links the
+// reader's library only.
+#include <pupitre/textfile/arguments.h>
 #include <pupitre/textfile/fichier.h>
 
 #include <iostream>
@@ -7,7 +9,8 @@
 #include <typeinfo>
 
 int main(int argc, char** argv) {
-    pupitre::fichier f(argc > 1 ? argv[1] : "valeurs.txt");
+    const auto args = pupitre::arguments(argc, argv);
+    pupitre::fichier f(args.size() > 1 ? args[1] : "valeurs.txt");
     int premier = 0;
     f >> premier;
     std::cout << "lu : " << premier << "\nmot ? " << std::flush;
