@@ -141,6 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
                        o << pupitre::colonne(3.14159, 5);
                    }),
                    "3.14 "},
+        ColumnCase{"a_long_double_with_the_stream_s_precision", written([](std::ostream& o) {
+                       o.precision(10);
+                       o << pupitre::colonne(1.0L / 3, 3);
+                   }),
+                   "0.3333333333"},
         ColumnCase{"an_integer", written([](std::ostream& o) { o << pupitre::colonne(-42, 5, pupitre::aDroite); }),
                    "  -42"},
         ColumnCase{"an_unsigned_long_long",

@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CellCase{"a_mark_with_a_comma", "14,5", 'd', "14.5", ""},
         CellCase{"a_mark_with_a_point", "14.5", 'd', "14.5", ""},
-        CellCase{"blanks_around", "  12,25 ", 'd', "12.25", ""},
+        CellCase{"blanks_around", "  12,25 ", 'd', "12.25", ""}, CellCase{"a_tab_after_it", "12\t", 'i', "12", ""},
+        CellCase{"a_tab_before_it", "\t12,5", 'd', "12.5", ""},
         CellCase{"digit_groups_after_a_space", "1 234,5", 'd', "1234.5", ""},
         CellCase{"digit_groups_after_a_no_break_space", "-12\u00A0345\u00A0678", 'l', "-12345678", ""},
         CellCase{"digit_groups_after_a_narrow_no_break_space", "1\u202F234", 'i', "1234", ""},

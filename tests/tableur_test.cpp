@@ -184,4 +184,34 @@ TEST(Tableur, GivesBackEveryRealExactly) {
     }
 }
 
+// A cell's bytes as the writer writes them, in a record of its own after
+// the file's first: quoted where a spreadsheet would otherwise lose or
+// misread something of it.
+struct CellBytesCase {
+    const char* name;
+    std::string cell;
+    std::string written;
+};
+
+class TableurCellules : public testing::TestWithParam<CellBytesCase> {};
+
+TEST_P(TableurCellules, AreQuotedWhereTheyMustBe) {
+    std::ostringstream out;
+    {
+        tableur w(out);
+        w.sansBom();
+        w << "A" << finLigne << GetParam().cell << finLigne;
+    }
+    EXPECT_EQ(out.str(), "A\r\n" + GetParam().written + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cellules, TableurCellules,
+    testing::Values(CellBytesCase{"plain_text", "abc", "abc"}, CellBytesCase{"a_space_at_its_end", "abc ", "\"abc \""},
+                    CellBytesCase{"a_space_at_its_start", " abc", "\" abc\""},
+                    CellBytesCase{"a_tab_at_its_end", "abc\t", "\"abc\t\""},
+                    CellBytesCase{"a_tab_inside", "a\tb", "a\tb"}, CellBytesCase{"the_separator", "a;b", "\"a;b\""},
+                    CellBytesCase{"a_quote", "a\"b", "\"a\"\"b\""}, CellBytesCase{"a_line_break", "a\nb", "\"a\nb\""}),
+    test::CaseName());
+
 }  // namespace

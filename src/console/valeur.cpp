@@ -7,12 +7,17 @@ namespace {
 
 using detail::valeur;
 
-// How each kind of value but text is written, in the order of its genre.
+// A value's member written to the stream; each kind of value but text has
+// its own, in the order of its genre.
+template <typename T, T valeur::*champ>
+void ecrireChamp(std::ostream& o, const valeur& v) {
+    o << v.*champ;
+}
 using ecriture = void (*)(std::ostream&, const valeur&);
 constexpr ecriture ecritures[] = {
-    [](std::ostream& o, const valeur& v) { o << v.entier; }, [](std::ostream& o, const valeur& v) { o << v.naturel; },
-    [](std::ostream& o, const valeur& v) { o << v.reel; },   [](std::ostream& o, const valeur& v) { o << v.reelLong; },
-    [](std::ostream& o, const valeur& v) { o << v.vrai; },   [](std::ostream& o, const valeur& v) { o << v.jour; },
+    ecrireChamp<long long, &valeur::entier>, ecrireChamp<unsigned long long, &valeur::naturel>,
+    ecrireChamp<double, &valeur::reel>,      ecrireChamp<long double, &valeur::reelLong>,
+    ecrireChamp<bool, &valeur::vrai>,        ecrireChamp<date, &valeur::jour>,
 };
 static_assert(sizeof ecritures / sizeof ecritures[0] == static_cast<int>(valeur::genre::jour),
               "a way to write each genre but text");
