@@ -1,7 +1,6 @@
 // A sheet's records cut from bytes, with no I/O: the cells of a record,
 // what quotes hold, the line ends, the bytes given before a record ends;
-// the separator counted in the first record; the text a spreadsheet would
-// run as a formula.
+// the separator counted in the first record.
 
 #include "src/textfile/decoupe.h"
 
@@ -102,11 +101,5 @@ INSTANTIATE_TEST_SUITE_P(Octets, DecoupeSeparateurs,
                                          CountCase{"the_first_record_only", "a;b\nc,d,e,f\n", ';'},
                                          CountCase{"quotes_hide_theirs", "\"a;b;c\",d\n", ','}),
                          test::CaseName());
-
-TEST(Decoupe, AFormulaIsWhatASpreadsheetWouldRun) {
-    for (const char* oui : {"=SOMME(A1)", "+1", "-5", "@x", "\tx", "\rx", "''=1"})
-        EXPECT_TRUE(pupitre::textfile::formule(oui)) << oui;
-    for (const char* non : {"", "a=b", " =1", "'", "12"}) EXPECT_FALSE(pupitre::textfile::formule(non)) << non;
-}
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "src/texte/cp1252.h"
+#include "src/texte/csv.h"
 #include "src/texte/utf8.h"
 
 // The cell's cutting runs for every cell of a sheet: it is part of the
@@ -17,8 +18,6 @@ namespace pupitre {
 namespace textfile {
 
 namespace {
-
-bool lanceFormule(char c) { return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r'; }
 
 // The first byte outside ASCII decides: a valid UTF-8 sequence there means
 // UTF-8, anything else the Windows code page.
@@ -56,11 +55,6 @@ inline void copier(std::string& cellule, const char* source, std::size_t n) {
 
 }  // namespace
 
-bool formule(std::string_view texte) {
-    std::size_t i = 0;
-    while (i < texte.size() && texte[i] == '\'') ++i;
-    return i < texte.size() && lanceFormule(texte[i]);
-}
 
 void decoupe::finirCase(std::string& cellule, bool horsAscii, bool defendue) {
     if (horsAscii) {
@@ -77,7 +71,7 @@ void decoupe::finirCase(std::string& cellule, bool horsAscii, bool defendue) {
             cellule.swap(converti);
         }
     }
-    if (!cellule.empty() && cellule[0] == '\'' && (defendue || formule(std::string_view(cellule).substr(1))))
+    if (!cellule.empty() && cellule[0] == '\'' && (defendue || texte::formule(std::string_view(cellule).substr(1))))
         cellule.erase(0, 1);
 }
 

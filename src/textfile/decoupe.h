@@ -63,11 +63,6 @@ private:
 // none is; `incomplet` when the record does not end within the bytes.
 char compterSeparateurs(const char* debut, const char* fin, bool toutLu, bool& incomplet);
 
-// Text a spreadsheet would run as a formula: beginning with '=', '+', '-',
-// '@', a tab or a carriage return, after any apostrophes. The writer puts
-// one more apostrophe before it, which the spreadsheet shows as text, and
-// the reader takes one off.
-bool formule(std::string_view texte);
 
 }  // namespace textfile
 }  // namespace pupitre

@@ -4,10 +4,9 @@
 
 #include "pupitre/textfile/feuille.h"
 #include "src/systeme/sortie.h"
-#include "src/texte/blancs.h"
+#include "src/texte/csv.h"
 #include "src/texte/date.h"
 #include "src/texte/reels.h"
-#include "src/textfile/decoupe.h"
 #include "src/textfile/messages.h"
 
 namespace pupitre {
@@ -89,38 +88,14 @@ void tableur::commencerCase() {
     enregistrementOuvert = true;
 }
 
-// In quotes when the cell holds the separator, a quote, a line break, or
-// blanks at its ends, which a spreadsheet would drop.
-// The file's first cell is quoted too where the reader would take it for
-// the line that names the separator, or for a byte order mark.
-void tableur::ecrireCase(std::string_view texte) {
+void tableur::ecrireCase(std::string_view texte, bool defendre) {
     const bool premiere = !commence;
     commencerCase();
-    bool guillemets =
-        !texte.empty() && (texte::espaceOuTabulation(texte.front()) || texte::espaceOuTabulation(texte.back()));
-    if (premiere && (texte.substr(0, 4) == "sep=" || texte.substr(0, 3) == "\xEF\xBB\xBF")) guillemets = true;
-    for (char c : texte)
-        if (c == sep || c == '"' || c == '\n' || c == '\r') guillemets = true;
-    if (!guillemets) {
-        enCours.append(texte);
-        return;
-    }
-    enCours += '"';
-    for (char c : texte) {
-        if (c == '"') enCours += '"';
-        enCours += c;
-    }
-    enCours += '"';
+    texte::ecrireCellule(texte, sep, premiere, defendre, enCours);
 }
 
 tableur& tableur::ecrireTexte(std::string_view texte) {
-    if (defense && textfile::formule(texte)) {
-        nombreEcrit.assign(1, '\'');
-        nombreEcrit.append(texte);
-        ecrireCase(nombreEcrit);
-    } else {
-        ecrireCase(texte);
-    }
+    ecrireCase(texte, defense);
     return *this;
 }
 

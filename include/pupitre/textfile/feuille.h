@@ -247,7 +247,7 @@ private:
     tableur& ecrireSigne(long long nombre);
     tableur& ecrirePositif(unsigned long long nombre);
     void commencerCase();
-    void ecrireCase(std::string_view texte);
+    void ecrireCase(std::string_view texte, bool defendre = false);
     void envoyer();
     void signalerEchec();
 };
