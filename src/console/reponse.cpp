@@ -96,7 +96,7 @@ void vider() {
     std::cin.clear();
     bool entreeStandard = litLEntreeStandard();
     if (entreeStandard) std::clearerr(stdin);
-    if (entreeStandard && !terminal::entreeEstFichier()) return;
+    if (entreeStandard && !terminal::entreeEstUnFichier()) return;
     if (!allerALaFin(entreeStandard)) {
         std::cin.clear();
         return;

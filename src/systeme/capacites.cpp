@@ -9,6 +9,13 @@
 namespace pupitre {
 namespace systeme {
 
+namespace {
+const sortiesImitees* imitees = nullptr;
+}  // namespace
+
+void imiterLesSorties(const sortiesImitees* imitation) { imitees = imitation; }
+const sortiesImitees* sortiesImiteesEnCours() { return imitees; }
+
 canal canalDe(const std::ostream& flux) {
     if (&flux == &std::cout) return canal::sortie;
     if (&flux == &std::cerr || &flux == &std::clog) return canal::erreur;
@@ -36,15 +43,22 @@ bool couleursSelon(const char* pasDeCouleur, const char* forcer, const char* for
 // Whether each standard stream shows colours is asked of the system once.
 bool couleursSur(canal flux) {
     if (flux == canal::autre) return false;
+    if (imitees) {
+        const char* pasDeCouleur = std::getenv("NO_COLOR");
+        return imitees->colonnes > 0 && !(pasDeCouleur && *pasDeCouleur);
+    }
     static const bool sortie = couleursALEcran(false);
     static const bool erreurs = couleursALEcran(true);
     return couleursSelon(std::getenv("NO_COLOR"), std::getenv("CLICOLOR_FORCE"), std::getenv("FORCE_COLOR"),
                          std::getenv("TERM"), true, flux == canal::erreur ? erreurs : sortie);
 }
 
-bool cadresVisibles() { return !terminalMuet(std::getenv("TERM")); }
+bool cadresVisibles() { return imitees || !terminalMuet(std::getenv("TERM")); }
 
-std::size_t colonnesDe(canal flux) { return flux == canal::autre ? 0 : colonnesDeLaSortie(flux == canal::erreur); }
+std::size_t colonnesDe(canal flux) {
+    if (flux == canal::autre) return 0;
+    return imitees ? imitees->colonnes : colonnesDeLaSortie(flux == canal::erreur);
+}
 
 }  // namespace systeme
 }  // namespace pupitre

@@ -42,6 +42,18 @@ bool cadresVisibles();
 // stream that reaches none, and for any but the standard ones.
 std::size_t colonnesDe(canal flux);
 
+// While an essai runs, the standard streams are its own, and reach what it
+// imitates: a terminal `colonnes` wide, or none (0), as a pipe. Whatever the
+// process's own streams are, and whatever TERM and the forcing variables
+// say, colours then show at that terminal only (NO_COLOR still turns them
+// off), and box characters always show. nullptr: the process's own streams
+// again.
+struct sortiesImitees {
+    std::size_t colonnes = 0;
+};
+void imiterLesSorties(const sortiesImitees* imitation);
+const sortiesImitees* sortiesImiteesEnCours();
+
 }  // namespace systeme
 }  // namespace pupitre
 

@@ -3,10 +3,30 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string>
 
-// What the reader asks of the system about a file.
+// What the readers, the writer and the prompts' journal ask of the system
+// about a file.
 namespace pupitre {
 namespace systeme {
+
+// The name given in UTF-8 opened as such, so that "élève.txt" is found on
+// Windows too, where a narrow name is taken in the ANSI code page; another
+// name is passed on as it is.
+std::filesystem::path cheminDe(const std::string& nom);
+
+// True when `chemin` cannot be opened as a file: a folder opens like one on
+// some systems and fails only at its first read.
+bool dossier(const std::filesystem::path& chemin);
+
+// The file at `chemin` opened for writing at its end, created when it is
+// not there, in binary mode; nullptr when it does not open.
+std::FILE* ouvrirEnAjout(const std::filesystem::path& chemin);
+
+// The environment variable `nom`, in UTF-8 (on Windows from the wide
+// environment); nothing when it is not set or empty.
+std::optional<std::string> variable(const char* nom);
 
 // The file at `chemin` opened for reading in binary mode, with the C
 // library, whatever characters its name has; nullptr when it does not open.

@@ -13,6 +13,7 @@
 #include "pupitre/texte/detail/zone.h"
 #include "src/systeme/systeme.h"
 #include "src/terminal/console.h"
+#include "src/terminal/imite.h"
 #include "src/terminal/lecteur.h"
 #include "src/terminal/systeme.h"
 #include "src/texte/blancs.h"
@@ -23,22 +24,40 @@ namespace terminal {
 namespace {
 
 // The consoles behind standard input, the buffers made for them, and the
-// buffer std::cin started with: all made at the prompts' first ask.
+// buffer std::cin started with: all made at the prompts' first ask. While
+// an essai imitates a terminal, the same for that terminal.
 struct consoles {
-    explicit consoles(std::streambuf* initiale) : entreeInitiale(initiale) {
-        if (auto* c = terminal::clavierDeLEntree()) clavier.emplace(*c);
-        if (auto* t = terminal::terminalDeLEntree()) ligne.emplace(*t);
+    consoles(std::streambuf* initiale, entreeConsole* console, terminalBrut* terminal, terminalImite* imitee = nullptr)
+        : entreeInitiale(initiale), imite(imitee) {
+        if (console) clavier.emplace(*console);
+        if (terminal) ligne.emplace(*terminal);
+        if (imite) entreeRemplacee = &*ligne;
     }
     // The program ends: the library's own buffer is put back for whatever
     // it reads after this.
     ~consoles() {
         auto* entree = std::cin.rdbuf();
-        if ((clavier && entree == &*clavier) || (ligne && entree == &*ligne)) std::cin.rdbuf(entreeRemplacee);
+        const bool notre = (clavier && entree == &*clavier) || (ligne && entree == &*ligne);
+        if (notre && entreeRemplacee && !imite) std::cin.rdbuf(entreeRemplacee);
     }
     consoles(const consoles&) = delete;
     consoles& operator=(const consoles&) = delete;
 
+    // The echo of a line read in the terminal's own mode.
+    bool couperEcho() {
+        if (!imite) return terminal::couperEcho();
+        imite->couperEcho(true);
+        return true;
+    }
+    void retablirEcho() {
+        if (imite)
+            imite->couperEcho(false);
+        else
+            terminal::retablirEcho();
+    }
+
     std::streambuf* const entreeInitiale;
+    terminalImite* const imite;
     std::streambuf* entreeRemplacee = nullptr;
     std::optional<tamponClavier> clavier;
     std::optional<tamponLigne> ligne;
@@ -54,9 +73,12 @@ std::streambuf* const entreeDuDemarrage = std::cin.rdbuf();
 // Reached several times an answer: once made, through a plain pointer.
 std::atomic<consoles*> faites{nullptr};
 
+std::optional<consoles> imitees;
+
 consoles& lesConsoles() {
+    if (imitees) return *imitees;
     if (consoles* c = faites.load(std::memory_order_acquire)) return *c;
-    static consoles c(entreeDuDemarrage);
+    static consoles c(entreeDuDemarrage, terminal::clavierDeLEntree(), terminal::terminalDeLEntree());
     faites.store(&c, std::memory_order_release);
     return c;
 }
@@ -93,11 +115,11 @@ void demanderLaLigne(demande d, const std::string& message) {
             d.message = message;
             c.ligne->demander(std::move(d));
         }
-        if (d.cachee && !c.edition) c.echoCoupe = terminal::couperEcho();
+        if (d.cachee && !c.edition) c.echoCoupe = c.couperEcho();
     } else if (d.cachee && c.clavier && entree == &*c.clavier) {
         c.clavier->cacher(true);
     } else if (d.cachee && entreeStandard(entree)) {
-        c.echoCoupe = terminal::couperEcho();
+        c.echoCoupe = c.couperEcho();
     }
 }
 
@@ -108,7 +130,7 @@ void finirLaLigne() {
         c.clavier->cacher(false);
         std::cout << '\n' << std::flush;
     }
-    if (c.echoCoupe) terminal::retablirEcho();
+    if (c.echoCoupe) c.retablirEcho();
     c.echoCoupe = false;
 }
 
@@ -207,6 +229,17 @@ lecteurDeLignes* lecteurDesTouches() {
     }
     return nullptr;
 }
+
+std::streambuf* imiterLEntree(terminalImite* imite) {
+    imitees.reset();
+    if (!imite) return nullptr;
+    imitees.emplace(nullptr, nullptr, imite, imite);
+    return &*imitees->ligne;
+}
+
+bool entreeEstUnFichier() { return !imitees && terminal::entreeEstFichier(); }
+
+bool entreeEstUnTerminal() { return imitees || terminal::entreeEstTerminal(); }
 
 void brancher() {
     systeme::brancherSortie();

@@ -15,6 +15,18 @@ namespace pupitre {
 namespace terminal {
 
 class lecteurDeLignes;
+class terminalImite;
+
+// While an essai imitates a terminal, standard input is that terminal:
+// read through an editor of its own, with its own history, and no file.
+// The buffer to put behind std::cin for it; nullptr, and the process's own
+// standard input again, with none.
+std::streambuf* imiterLEntree(terminalImite* imite);
+
+// What standard input is, as the prompts judge it: a terminal an essai
+// imitates is a terminal, and no file.
+bool entreeEstUnFichier();
+bool entreeEstUnTerminal();
 
 // Puts the console buffers behind std::cout and std::cin where these are a
 // console and still read or write through the standard library's own

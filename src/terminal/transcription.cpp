@@ -27,7 +27,7 @@ void activer(bool oui) { voulue = oui; }
 // A buffer a caller put behind std::cin is no terminal, whatever the
 // process's standard input is.
 void commencer() {
-    pourCetteQuestion = voulue && !(terminal::entreeStandard(std::cin.rdbuf()) && terminal::entreeEstTerminal());
+    pourCetteQuestion = voulue && !(terminal::entreeStandard(std::cin.rdbuf()) && terminal::entreeEstUnTerminal());
     enCours.clear();
 }
 

@@ -55,7 +55,6 @@ inline void copier(std::string& cellule, const char* source, std::size_t n) {
 
 }  // namespace
 
-
 void decoupe::finirCase(std::string& cellule, bool horsAscii, bool defendue) {
     if (horsAscii) {
         if (code == encodage::inconnu) code = deviner(cellule);

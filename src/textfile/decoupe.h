@@ -63,7 +63,6 @@ private:
 // none is; `incomplet` when the record does not end within the bytes.
 char compterSeparateurs(const char* debut, const char* fin, bool toutLu, bool& incomplet);
 
-
 }  // namespace textfile
 }  // namespace pupitre
 

@@ -208,8 +208,8 @@ feuille::feuille(std::string nom) : etat(new detail::feuilleLue) {
     systeme::brancherSortie();
     etat->messages = &std::cout;
     etat->nom = nom;
-    const std::filesystem::path chemin = textfile::cheminDe(nom);
-    if (!textfile::dossier(chemin)) etat->fichierC = systeme::ouvrirEnLecture(chemin);
+    const std::filesystem::path chemin = systeme::cheminDe(nom);
+    if (!systeme::dossier(chemin)) etat->fichierC = systeme::ouvrirEnLecture(chemin);
     if (!etat->fichierC) {
         textfile::direAbsent(*etat->messages, nom);
         return;

@@ -136,10 +136,10 @@ bool fichier::ouvrir(std::string nom) {
     retourTenu = false;
     lignes = 1;
     nomDuFichier = nom;
-    const std::filesystem::path chemin = textfile::cheminDe(nom);
+    const std::filesystem::path chemin = systeme::cheminDe(nom);
     flux.open(chemin);
     if (suivi) suivi->commencer("");
-    if (!flux.fail() && textfile::dossier(chemin)) {
+    if (!flux.fail() && systeme::dossier(chemin)) {
         flux.close();
         flux.setstate(std::ios::failbit);
     }

@@ -1,10 +1,8 @@
 #include "src/textfile/messages.h"
 
 #include <ostream>
-#include <system_error>
 
 #include "src/texte/largeur.h"
-#include "src/texte/utf8.h"
 
 namespace pupitre {
 namespace textfile {
@@ -13,15 +11,6 @@ const char* const nomEntier = "nombre entier";
 const char* const nomEntierPositif = "nombre entier positif";
 const char* const nomReel = "nombre réel";
 const char* const nomDate = "date jj/mm/aaaa";
-
-std::filesystem::path cheminDe(const std::string& nom) {
-    return texte::utf8::valide(nom) ? std::filesystem::u8path(nom) : std::filesystem::path(nom);
-}
-
-bool dossier(const std::filesystem::path& chemin) {
-    std::error_code ignore;
-    return std::filesystem::is_directory(chemin, ignore);
-}
 
 std::string entreGuillemets(std::string_view texte) {
     std::string cite = "\u00ab ";

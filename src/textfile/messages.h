@@ -1,25 +1,14 @@
 #ifndef PUPITRE_SRC_TEXTFILE_MESSAGES_H
 #define PUPITRE_SRC_TEXTFILE_MESSAGES_H
 
-#include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 
 // What the text-file reader and the spreadsheet's share: the opening's
-// lines, a file's name as the system takes it, and the words of a value
-// that was expected and not found.
+// lines and the words of a value that was expected and not found.
 namespace pupitre {
 namespace textfile {
-
-// The name given in UTF-8 opened as such, so that "élève.txt" is found on
-// Windows too, where a narrow name is taken in the ANSI code page; another
-// name is passed on as it is.
-std::filesystem::path cheminDe(const std::string& nom);
-
-// True when `chemin` cannot be opened as a file: a folder opens like one on
-// some systems and fails only at its first read.
-bool dossier(const std::filesystem::path& chemin);
 
 // What a read expected, as its line names it; the date is feminine.
 extern const char* const nomEntier;

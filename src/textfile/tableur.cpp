@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "pupitre/textfile/feuille.h"
+#include "src/systeme/fichiers.h"
 #include "src/systeme/sortie.h"
 #include "src/texte/csv.h"
 #include "src/texte/date.h"
@@ -15,7 +16,7 @@ tableur::tableur(std::string nom) {
     sortie = &fichierEcrit;
     messages = &std::cout;
     nomDuFichier = std::move(nom);
-    fichierEcrit.open(textfile::cheminDe(nomDuFichier), std::ios::binary | std::ios::trunc);
+    fichierEcrit.open(systeme::cheminDe(nomDuFichier), std::ios::binary | std::ios::trunc);
     if (!fichierEcrit) signalerEchec();
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "src/systeme/fichiers.h"
 #include "src/systeme/systeme.h"
@@ -28,6 +29,13 @@ std::size_t colonnesDeLaSortie(bool erreur) {
 bool argumentsEnUtf8(int, std::vector<std::string>&) { return false; }
 
 std::FILE* ouvrirEnLecture(const std::filesystem::path& chemin) { return std::fopen(chemin.c_str(), "rb"); }
+std::FILE* ouvrirEnAjout(const std::filesystem::path& chemin) { return std::fopen(chemin.c_str(), "ab"); }
+
+std::optional<std::string> variable(const char* nom) {
+    const char* valeur = std::getenv(nom);
+    if (!valeur || !*valeur) return std::nullopt;
+    return std::string(valeur);
+}
 
 }  // namespace systeme
 }  // namespace pupitre

@@ -127,6 +127,20 @@ bool argumentsEnUtf8(int argc, std::vector<std::string>& arguments) {
 }
 
 std::FILE* ouvrirEnLecture(const std::filesystem::path& chemin) { return _wfopen(chemin.c_str(), L"rb"); }
+std::FILE* ouvrirEnAjout(const std::filesystem::path& chemin) { return _wfopen(chemin.c_str(), L"ab"); }
+
+std::optional<std::string> variable(const char* nom) {
+    std::wstring large;
+    for (const char* p = nom; *p; ++p) large += static_cast<wchar_t>(*p);
+    const wchar_t* valeur = _wgetenv(large.c_str());
+    if (!valeur || !*valeur) return std::nullopt;
+    std::u16string texte;
+    for (const wchar_t* p = valeur; *p; ++p) texte += static_cast<char16_t>(*p);
+    std::string utf8;
+    texte::versUtf8 conversion;
+    conversion.ajouter(texte.data(), texte.size(), utf8);
+    return utf8;
+}
 
 }  // namespace systeme
 }  // namespace pupitre
