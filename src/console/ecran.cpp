@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "src/systeme/capacites.h"
 #include "src/systeme/sortie.h"
 #include "src/terminal/codes.h"
 #include "src/terminal/systeme.h"
@@ -17,6 +18,10 @@ void effacerEcran() {
 void effacerTerminal() {
     systeme::brancherSortie();
     std::cout.flush();
+    if (const auto* imitees = systeme::sortiesImiteesEnCours()) {
+        if (imitees->colonnes > 0) std::cout << terminal::codes::effacerLEcran << std::flush;
+        return;
+    }
     if (terminal::effacerConsole()) return;
     if (terminal::sortieEstTerminal()) std::cout << terminal::codes::effacerLEcran << std::flush;
 }

@@ -13,6 +13,8 @@
 #include "pupitre/console/affichage.h"
 #include "pupitre/console/detail/clavier.h"
 #include "pupitre/console/entree.h"
+#include "src/console/journal.h"
+#include "src/console/reglages.h"
 #include "src/terminal/demande.h"
 #include "src/terminal/flux.h"
 #include "src/terminal/lecteur.h"
@@ -39,6 +41,32 @@ std::string dernierMessage;
 // While on, a refusal's reason is written in red.
 bool raisonsEnCouleur = false;
 
+// What the ask under way showed and read, for the question's record: kept
+// only while questions are followed (an essai, the journal), and a hidden
+// line never.
+struct questionEnCours {
+    std::string message;
+    std::string ligne;
+    bool lue = false;
+    bool cachee = false;
+    bool parLigne = false;  // read whole, not by characters
+};
+questionEnCours enCours;
+
+// The text without the blanks and line ends at its end.
+std::string sansFin(const std::string& texte) {
+    const std::size_t fin = texte.find_last_not_of(" \t\r\n");
+    return fin == std::string::npos ? std::string() : texte.substr(0, fin + 1);
+}
+
+// A message, or a reason, written so that it is on screen before the next
+// read.
+void ecrire(const std::string& avant, const std::string& texte) {
+    terminal::brancher();
+    std::cout << avant << texte;
+    if (std::cin.tie() != &std::cout) std::cout.flush();
+}
+
 // A buffer a caller put behind std::cin is told apart from the ones that
 // read the process's standard input.
 bool litLEntreeStandard() { return terminal::entreeStandard(std::cin.rdbuf()); }
@@ -57,6 +85,7 @@ bool allerALaFin(bool entreeStandard) {
 int prendre() {
     int c = std::cin.get();
     noter(c);
+    if (c != eof) enCours.lue = true;
     return c;
 }
 
@@ -74,6 +103,12 @@ bool lireLaLigne(std::string& ligne, terminal::demande d) {
     if (std::cin.good() && !ligne.empty() && ligne.back() == '\r') ligne.pop_back();
     bool lue = !ligne.empty() || std::cin.good();
     if (lue) terminal::transcription::ligne(ligne, cachee);
+    if (console::questionsSuivies()) {
+        enCours.ligne = cachee ? std::string() : ligne;
+        enCours.lue = lue;
+        enCours.cachee = cachee;
+        enCours.parLigne = true;
+    }
     return lue;
 }
 
@@ -92,7 +127,12 @@ bool lireLaLigne(std::string& ligne, terminal::demande d) {
 // std::cin's; on a pipe or a file a new read finds the end again by itself.
 void vider() {
     terminal::brancher();
-    terminal::transcription::commencer();
+    const bool suivies = console::questionsSuivies();
+    terminal::transcription::commencer(suivies);
+    if (suivies) {
+        enCours.ligne.clear();
+        enCours.lue = enCours.cachee = enCours.parLigne = false;
+    }
     std::cin.clear();
     bool entreeStandard = litLEntreeStandard();
     if (entreeStandard) std::clearerr(stdin);
@@ -106,19 +146,26 @@ void vider() {
 
 // The tie between std::cin and std::cout flushes the message before any
 // read; a program that untied them would otherwise wait on a blank screen.
-void montrer(const std::string& message) {
-    terminal::brancher();
-    std::cout << message;
-    if (std::cin.tie() != &std::cout) std::cout.flush();
-    if (dernierMessage != message) dernierMessage = message;
+void montrer(const std::string& message) { montrer(std::string(), message); }
+
+// What is shown before the message (a menu's words) is no part of it.
+void montrer(const std::string& avant, const std::string& message) {
+    ecrire(avant, message);
+    if (avant.empty()) {
+        if (dernierMessage != message) dernierMessage = message;
+    } else {
+        dernierMessage = avant + message;
+    }
+    if (console::questionsSuivies()) enCours.message = sansFin(message);
 }
 
 // The colour ends before the reason's own line end, so that the next
 // message is never red.
 void montrerRaison(const std::string& raison) {
-    if (!raisonsEnCouleur || !couleursSur(std::cout)) return montrer(raison);
+    if (!raisonsEnCouleur || !couleursSur(std::cout)) return ecrire(std::string(), raison);
     const std::size_t fin = raison.find_last_not_of('\n') + 1;
-    montrer(terminal::codes::rouge + raison.substr(0, fin) + terminal::codes::normal + raison.substr(fin));
+    ecrire(std::string(),
+           terminal::codes::rouge + raison.substr(0, fin) + terminal::codes::normal + raison.substr(fin));
 }
 
 bool lireLigne(std::string& ligne, bool cachee) {
@@ -183,6 +230,7 @@ bool attendreUneTouche() {
         if (lecteur) {
             std::cout.flush();
             bool lue = lecteur->attendreUneTouche();
+            enCours.lue = lue;
             if (lecteur->surTerminal) return lue;
         }
     }
@@ -190,6 +238,18 @@ bool attendreUneTouche() {
 }
 
 bool finie() { return std::cin.eof() || std::cin.bad(); }
+
+void noterQuestion(bool acceptee, const std::string& raison) {
+    if (!console::questionsSuivies()) return;
+    question q;
+    q.message = enCours.message;
+    q.cachee = enCours.cachee;
+    if (!q.cachee) q.reponse = enCours.parLigne ? enCours.ligne : terminal::transcription::derniereLigne();
+    q.acceptee = acceptee;
+    q.raison = sansFin(raison);
+    q.finDeSaisie = !enCours.lue;
+    console::noter(q);
+}
 
 bool listePossible() { return litLEntreeStandard() && terminal::touchesLisibles(); }
 
@@ -202,7 +262,12 @@ parcours choisirEnListe(const std::vector<std::string>& mots, std::size_t& rang,
     if (!lecteur->surTerminal) return parcours::impossible;
     rang = liste.courant();
     if (coches) *coches = liste.coches();
-    return fait == terminal::selecteur::resultat::choisi ? parcours::choisi : parcours::fin;
+    const bool choisi = fait == terminal::selecteur::resultat::choisi;
+    if (choisi && console::questionsSuivies()) {
+        enCours.ligne = liste.reponse();
+        enCours.lue = enCours.parLigne = true;
+    }
+    return choisi ? parcours::choisi : parcours::fin;
 }
 
 }  // namespace detail
@@ -212,5 +277,21 @@ void sansEdition() { terminal::sansEdition(); }
 void montrerReponses(bool oui) { terminal::transcription::activer(oui); }
 
 void couleurs(bool oui) { detail::raisonsEnCouleur = oui; }
+
+namespace console {
+
+reglages reglagesEnCours() { return {terminal::transcription::activee(), detail::raisonsEnCouleur}; }
+
+void retablir(const reglages& r) {
+    terminal::transcription::activer(r.transcription);
+    detail::raisonsEnCouleur = r.raisonsEnCouleur;
+}
+
+void oublierLaDerniereQuestion() {
+    detail::dernierMessage.clear();
+    detail::enCours = {};
+}
+
+}  // namespace console
 
 }  // namespace pupitre

@@ -31,7 +31,7 @@ struct consoles {
         : entreeInitiale(initiale), imite(imitee) {
         if (console) clavier.emplace(*console);
         if (terminal) ligne.emplace(*terminal);
-        if (imite) entreeRemplacee = &*ligne;
+        if (ligne && imite) entreeRemplacee = &*ligne;
     }
     // The program ends: the library's own buffer is put back for whatever
     // it reads after this.
@@ -232,14 +232,15 @@ lecteurDeLignes* lecteurDesTouches() {
 
 std::streambuf* imiterLEntree(terminalImite* imite) {
     imitees.reset();
-    if (!imite) return nullptr;
     imitees.emplace(nullptr, nullptr, imite, imite);
-    return &*imitees->ligne;
+    return imite ? &*imitees->ligne : nullptr;
 }
+
+void finirLImitation() { imitees.reset(); }
 
 bool entreeEstUnFichier() { return !imitees && terminal::entreeEstFichier(); }
 
-bool entreeEstUnTerminal() { return imitees || terminal::entreeEstTerminal(); }
+bool entreeEstUnTerminal() { return imitees ? imitees->imite != nullptr : terminal::entreeEstTerminal(); }
 
 void brancher() {
     systeme::brancherSortie();

@@ -17,11 +17,14 @@ namespace terminal {
 class lecteurDeLignes;
 class terminalImite;
 
-// While an essai imitates a terminal, standard input is that terminal:
-// read through an editor of its own, with its own history, and no file.
-// The buffer to put behind std::cin for it; nullptr, and the process's own
-// standard input again, with none.
+// While an essai runs, standard input is its own: the terminal it imitates,
+// read through an editor of its own, with its own history, and no file; or
+// with none, the essai's answers as a pipe gives them. Either way the
+// switches (sansEdition()) are the essai's. The buffer to put behind
+// std::cin for the terminal; nullptr with none. finirLImitation(), and the
+// process's own standard input again.
 std::streambuf* imiterLEntree(terminalImite* imite);
+void finirLImitation();
 
 // What standard input is, as the prompts judge it: a terminal an essai
 // imitates is a terminal, and no file.

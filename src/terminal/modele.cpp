@@ -25,7 +25,10 @@ void modeleEcran::ecrire(const std::string& octets) {
                 colonneCurseur = 0;
                 attente = false;
             } else if (c == '\n') {
+                // As a terminal's output is processed, raw mode included: a
+                // line feed starts the row too.
                 allerALaLigne();
+                colonneCurseur = 0;
                 attente = false;
             } else {
                 bruts = true;

@@ -7,7 +7,8 @@
 
 // A model of a terminal's screen, as xterm behaves for the bytes pupitre
 // and a program write: UTF-8 text with wide characters and combining marks,
-// the wrap that waits past the last column, CR, LF, a tab to the next stop
+// the wrap that waits past the last column, CR, LF (CR and LF, as a
+// terminal processes its output, raw mode included), a tab to the next stop
 // of eight, a backspace, the cursor moves ESC[nA/B/C/D and ESC[nG, ESC[J,
 // ESC[2J, ESC[K, ESC[H, and the styles ESC[...m, which change no cell. A
 // line feed on the last row scrolls. No I/O: bytes in, rows out.

@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "src/terminal/flux.h"
-#include "src/terminal/systeme.h"
 
 namespace pupitre {
 namespace terminal {
@@ -12,34 +11,40 @@ namespace transcription {
 namespace {
 
 bool voulue = false;
-bool pourCetteQuestion = false;
+bool ecrite = false;  // the lines of this ask are written
+bool gardee = false;  // the line of this ask is kept
 std::string enCours;  // the line read so far, character by character
+std::string derniere;
 
-void ecrire(std::string texte) {
+void finir(std::string texte) {
     if (!texte.empty() && texte.back() == '\r') texte.pop_back();
-    std::cout << texte << '\n';
+    if (ecrite) std::cout << texte << '\n';
+    if (gardee) derniere = std::move(texte);
 }
 
 }  // namespace
 
 void activer(bool oui) { voulue = oui; }
+bool activee() { return voulue; }
 
 // A buffer a caller put behind std::cin is no terminal, whatever the
 // process's standard input is.
-void commencer() {
-    pourCetteQuestion = voulue && !(terminal::entreeStandard(std::cin.rdbuf()) && terminal::entreeEstUnTerminal());
+void commencer(bool garder) {
+    ecrite = voulue && !(terminal::entreeStandard(std::cin.rdbuf()) && terminal::entreeEstUnTerminal());
+    gardee = garder;
     enCours.clear();
+    derniere.clear();
 }
 
-bool active() { return pourCetteQuestion; }
+bool active() { return ecrite || gardee; }
 
 void noter(int c) {
-    if (!pourCetteQuestion) return;
+    if (!ecrite && !gardee) return;
     if (c == std::char_traits<char>::eof()) {
-        if (!enCours.empty()) ecrire(enCours);
+        if (!enCours.empty()) finir(enCours);
         enCours.clear();
     } else if (c == '\n') {
-        ecrire(enCours);
+        finir(enCours);
         enCours.clear();
     } else {
         enCours += static_cast<char>(c);
@@ -49,10 +54,12 @@ void noter(int c) {
 // What was taken before the line by character (the blanks before a real)
 // starts it.
 void ligne(const std::string& lue, bool cachee) {
-    if (!pourCetteQuestion) return;
-    ecrire(cachee ? std::string() : enCours + lue);
+    if (!ecrite && !gardee) return;
+    finir(cachee ? std::string() : enCours + lue);
     enCours.clear();
 }
+
+const std::string& derniereLigne() { return derniere; }
 
 }  // namespace transcription
 }  // namespace terminal

@@ -3,21 +3,25 @@
 
 #include <string>
 
-// The answers read from a pipe or a file, written after their message once
-// montrerReponses() was called, so that standard output reads as the same
-// session at a terminal. At a terminal nothing is written: it shows what is
-// typed itself.
+// The line each ask reads, followed as it is read: written after its
+// message once montrerReponses() was called, so that standard output reads
+// as the same session at a terminal (at a terminal nothing is written: it
+// shows what is typed itself), and kept for the record of the question
+// when one is asked for.
 namespace pupitre {
 namespace terminal {
 namespace transcription {
 
-// Turns the transcript on or off for the process.
+// Turns the transcript on or off for the process; whether it is on.
 void activer(bool oui);
+bool activee();
 
-// A new ask: whether its lines are written is decided now.
-void commencer();
+// A new ask: whether its lines are written is decided now; with `garder`,
+// the line it reads is kept.
+void commencer(bool garder);
 
-// True while the lines read are written.
+// True while the lines read are written or kept: a character taken by
+// itself must then be noted.
 bool active();
 
 // A character a prompt took from std::cin, or the end-of-file value: each
@@ -25,8 +29,12 @@ bool active();
 // input then. Nothing is written for an end with nothing before it.
 void noter(int c);
 
-// A whole line a prompt read; a hidden one shows as its newline only.
+// A whole line a prompt read; a hidden one shows as its newline only, and
+// is kept as nothing.
 void ligne(const std::string& lue, bool cachee = false);
+
+// The line the ask read, when it is kept: "" before one is.
+const std::string& derniereLigne();
 
 }  // namespace transcription
 }  // namespace terminal

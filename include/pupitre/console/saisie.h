@@ -42,10 +42,8 @@ public:
     bool saisir() override {
         detail::montrer(message);
         viderClavier();
-        if (toucheSeule)
-            detail::attendreUneTouche();
-        else
-            detail::sauterLigne();
+        const bool lue = toucheSeule ? detail::attendreUneTouche() : detail::sauterLigne();
+        detail::noterQuestion(lue, std::string());
         return true;
     }
 
@@ -110,28 +108,38 @@ protected:
     }
 
     // One ask: tries until an answer is taken, the input ends, or the tries
-    // run out.
+    // run out; `avant` (a menu) is shown before the message.
     template <typename Juger>
-    std::optional<T> boucle(const std::string& texte, Juger juger) {
+    std::optional<T> boucle(const std::string& texte, Juger juger, const std::string* avant = nullptr) {
         nouvelleQuestion();
-        return jusquAReponse(texte, juger, true);
+        return jusquAReponse(texte, juger, true, true, avant);
     }
 
     // The tries of an ask already begun; the program's rules run on them
-    // only `avecRegles`.
+    // only `avecRegles`. An answer taken is noted only `noterLaPrise`: a
+    // confirmation is judged after.
     template <typename Juger>
-    std::optional<T> jusquAReponse(const std::string& texte, Juger juger, bool avecRegles) {
+    std::optional<T> jusquAReponse(const std::string& texte, Juger juger, bool avecRegles, bool noterLaPrise = true,
+                                   const std::string* avant = nullptr) {
         for (;;) {
             moi().viderClavier();
-            detail::montrer(texte);
+            if (avant)
+                detail::montrer(*avant, texte);
+            else
+                detail::montrer(texte);
             T reponse{};
             verdict v = juger(reponse);
-            if (v == verdict::fin) return std::nullopt;
+            if (v == verdict::fin) {
+                detail::noterQuestion(false, std::string());
+                return std::nullopt;
+            }
             std::string pourquoi = v == verdict::refuse ? (refusPrecis.empty() ? raison : refusPrecis)
                                    : avecRegles         ? refusDesRegles(reponse)
                                                         : std::string();
             refusPrecis.clear();
-            if (v == verdict::accepte && pourquoi.empty()) return reponse;
+            const bool prise = v == verdict::accepte && pourquoi.empty();
+            if (!prise || noterLaPrise) detail::noterQuestion(prise, pourquoi);
+            if (prise) return reponse;
             if (!refuser(pourquoi)) return std::nullopt;
         }
     }
@@ -145,6 +153,7 @@ protected:
         return !epuises;
     }
     bool refuser() { return refuser(raison); }
+    const std::string& raisonDonnee() const { return raison; }
 
     // What demander() gives for what the ask gave.
     T reponseDe(const std::optional<T>& reponse) const {
@@ -321,7 +330,9 @@ protected:
             });
             if (!impossible) return reponse;
         }
-        return this->boucle(avecMenu ? menuNumerote() + message : message, jugerLigne);
+        if (!avecMenu) return this->boucle(message, jugerLigne);
+        const std::string lignes = menuNumerote();
+        return this->boucle(message, jugerLigne, &lignes);
     }
 
     std::vector<std::string> mots;
@@ -636,9 +647,11 @@ public:
         for (;;) {
             auto premier = jusquAReponse(message, lireCachee, true);
             if (!premier || encore.empty()) return premier;
-            auto second = jusquAReponse(encore, lireCachee, false);
+            auto second = jusquAReponse(encore, lireCachee, false, false);
             if (!second) return std::nullopt;
-            if (*second == *premier) return premier;
+            const bool egales = *second == *premier;
+            detail::noterQuestion(egales, egales ? std::string() : raisonDonnee());
+            if (egales) return premier;
             if (!refuser()) return std::nullopt;
         }
     }

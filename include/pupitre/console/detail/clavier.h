@@ -16,8 +16,10 @@ namespace detail {
 // file thrown away; a terminal or a pipe left as it is.
 void vider();
 
-// Writes a prompt's message so that it is on screen before the next read.
+// Writes a prompt's message so that it is on screen before the next read;
+// `avant` (a menu's words) before it, which is no part of it.
 void montrer(const std::string& message);
+void montrer(const std::string& avant, const std::string& message);
 
 // The same for the reason a line was refused: in red where couleurs(true)
 // was called and colours are written to standard output.
@@ -50,6 +52,10 @@ bool attendreUneTouche();
 
 // True once std::cin has reached its end or failed to read (the bad flag).
 bool finie();
+
+// How the answer just read was judged, for the record of the question: an
+// essai's and the journal's. Nothing is done while neither follows them.
+void noterQuestion(bool acceptee, const std::string& raison);
 
 // True where a list of words can be moved through with the keys: at a
 // terminal where lines are edited, and at a Windows console.
