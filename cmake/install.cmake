@@ -16,6 +16,9 @@ install(TARGETS pupitre-console pupitre-textfile pupitre-terminal pupitre-system
 if (TARGET pupitre-demo)
   install(TARGETS pupitre-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif ()
+if (TARGET pupitre-essai)
+  install(TARGETS pupitre-essai RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif ()
 
 install(EXPORT pupitre-targets NAMESPACE pupitre:: DESTINATION ${PUPITRE_CMAKE_DIR})
 configure_package_config_file(cmake/pupitre-config.cmake.in
