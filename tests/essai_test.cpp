@@ -66,6 +66,16 @@ TEST(Essai, TheQuestionnaireExampleGivesEachQuestionItsAnswerAndItsVerdict) {
     EXPECT_TRUE(r.ecran.empty());
 }
 
+// The README's test of the report example.
+TEST(Essai, AMarkOutOfItsBoundsIsAskedAgain) {
+    pupitre::compteRendu r = pupitre::essai().reponses({"25", "15", "12,5"}).lancer(bulletin::principal);
+    ASSERT_EQ(r.questions.size(), 3u);
+    EXPECT_FALSE(r.questions[0].acceptee);
+    EXPECT_EQ(r.questions[1].reponse, "15");
+    EXPECT_EQ(r.sortie.substr(r.sortie.find("Note :")), "Note : 15/20\nPrix : 12.5 euros\n");
+    EXPECT_FALSE(r.attendait);
+}
+
 TEST(Essai, AProgramThatAsksPastTheLastAnswerIsToldWaiting) {
     const compteRendu r = essai().reponses({"15"}).lancer(bulletin::principal);
     EXPECT_EQ(questions(r), (std::vector<std::string>{"Note (0 a 20) :|15|oui|", "Prix du livre :||fin|"}));
@@ -214,6 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1234"},
                  {"Code :"},
                  "Code :|(cachée)|oui|"},
+        KeysCase{"ctrl_c_drops_the_line_typed",
+                 [] { saisie<std::string>("Nom : ").demander(); },
+                 {"Léa" + std::string(touche::ctrlC) + "Zoé"},
+                 {"Nom : Zoé"},
+                 "Nom :|Zoé|oui|"},
         KeysCase{"ctrl_d_ends_the_input_for_that_answer",
                  [] { saisie<int>("Âge : ").demander(); },
                  {D},

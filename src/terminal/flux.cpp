@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -73,7 +74,7 @@ std::streambuf* const entreeDuDemarrage = std::cin.rdbuf();
 // Reached several times an answer: once made, through a plain pointer.
 std::atomic<consoles*> faites{nullptr};
 
-std::optional<consoles> imitees;
+std::unique_ptr<consoles> imitees;
 
 consoles& lesConsoles() {
     if (imitees) return *imitees;
@@ -232,7 +233,7 @@ lecteurDeLignes* lecteurDesTouches() {
 
 std::streambuf* imiterLEntree(terminalImite* imite) {
     imitees.reset();
-    imitees.emplace(nullptr, nullptr, imite, imite);
+    imitees = std::make_unique<consoles>(nullptr, nullptr, imite, imite);
     return imite ? &*imitees->ligne : nullptr;
 }
 
