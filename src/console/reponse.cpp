@@ -244,7 +244,8 @@ void noterQuestion(bool acceptee, const std::string& raison) {
     question q;
     q.message = enCours.message;
     q.cachee = enCours.cachee;
-    if (!q.cachee) q.reponse = enCours.parLigne ? enCours.ligne : terminal::transcription::derniereLigne();
+    // A hidden line was never kept: its line is empty here.
+    q.reponse = enCours.parLigne ? enCours.ligne : terminal::transcription::derniereLigne();
     q.acceptee = acceptee;
     q.raison = sansFin(raison);
     q.finDeSaisie = !enCours.lue;
