@@ -1,6 +1,8 @@
 // The list of words on arbitrary keys: the first byte sets the screen's
 // width, the second its height and the message's length, the third the
-// number of words and whether several are ticked; the rest is typed. After
+// number of words and whether several are ticked; the rest is typed, but
+// for 0xFF, which is no key's byte: the window then takes the height the
+// next byte says, and the list is drawn again, as after SIGWINCH. After
 // every byte the message's row is as written, the list stays within the
 // visible rows, and no unknown sequence is written.
 
@@ -39,17 +41,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!row.empty() && row.back() == ' ') row.pop_back();
     list.commencer(width, height, screen.pending() ? width : screen.col());
     screen.write(list.prendreSortie());
+    std::size_t rows = height;
     for (std::size_t i = 3; i < size; ++i) {
-        auto fait = list.recevoir(static_cast<char>(data[i]));
+        auto fait = pupitre::terminal::selecteur::resultat::enCours;
+        if (data[i] == 0xFF && i + 1 < size) {
+            rows = 3 + data[++i] % 40;
+            list.changerTaille(width, rows);
+            screen = test::Screen(width, rows);
+            list.redessiner(message);
+        } else {
+            fait = list.recevoir(static_cast<char>(data[i]));
+        }
         screen.write(list.prendreSortie());
         require(!screen.unknown_sequence() && !screen.raw_bytes());
-        const auto rows = screen.rows();
-        require(rows.size() <= height);
+        const auto shown = screen.rows();
+        require(shown.size() <= rows);
         // Once a word is chosen, the answer follows the message, and a long
         // one may wrap and scroll the screen: the message's row is checked
         // while the list is shown.
         if (!message.empty() && fait == pupitre::terminal::selecteur::resultat::enCours)
-            require(!rows.empty() && rows[0] == row);
+            require(!shown.empty() && shown[0] == row);
         require(list.courant() < words.size());
         if (fait != pupitre::terminal::selecteur::resultat::enCours) break;
     }

@@ -221,6 +221,38 @@ INSTANTIATE_TEST_SUITE_P(Liste, ListeLettres,
                                                     "Ouvrir"}),
                          test::CaseName());
 
+// The window cut to five rows, Down four times, the window back to twenty:
+// the list drawn again shows every word, the current one kept; and the same
+// with thirty words ticked, End, and a window of 24 rows grown to 40.
+TEST(Liste, AWindowGrownTallerShowsTheWordsAboveAgain) {
+    const std::vector<std::string> six = {"un", "deux", "trois", "quatre", "cinq", "six"};
+    ListCase c{"", 30, 5, "Choix : ", six, false, "", {}, "", going};
+    Drawn d = start(c);
+    type(d, down + down + down + down);
+    d.list.changerTaille(30, 20);
+    test::Screen grande(30, 20);
+    d.list.redessiner("Choix : ");
+    grande.write(d.list.prendreSortie());
+    EXPECT_EQ(grande.rows(), (std::vector<std::string>{"Choix :", "  un", "  deux", "  trois", "  quatre", "> cinq",
+                                                       "  six"}));
+    EXPECT_EQ(d.list.courant(), 4u);
+
+    std::vector<std::string> noms;
+    for (int i = 0; i < 30; ++i) noms.push_back("nom " + std::to_string(i));
+    ListCase t{"", 30, 24, "Noms : ", noms, true, "", {}, "", going};
+    Drawn e = start(t);
+    for (int i = 0; i < 30; ++i) type(e, " " + down);
+    type(e, end);
+    e.list.changerTaille(30, 40);
+    test::Screen haute(30, 40);
+    e.list.redessiner("Noms : ");
+    haute.write(e.list.prendreSortie());
+    const std::vector<std::string> rows = haute.rows();
+    ASSERT_EQ(rows.size(), 31u);
+    EXPECT_EQ(rows[1], "  [x] nom 0");
+    EXPECT_EQ(rows[30], "> [x] nom 29");
+}
+
 TEST(Liste, NoKeyWritesOverTheMessageThatFillsItsRow) {
     ListCase c{"", 14, 6, "Votre choix : ", four, false, "", {}, "", going};
     Drawn d = start(c);

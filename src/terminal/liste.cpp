@@ -103,13 +103,15 @@ std::size_t selecteur::suivantAvec(const std::string& debut) {
     return rang;
 }
 
-// The window of words shown follows the current one.
+// The window of words shown follows the current one, and never runs past
+// the last word: a window grown taller shows the words above it again.
 void selecteur::aller(std::size_t vers) {
     if (mots->empty()) return;
     rang = std::min(vers, mots->size() - 1);
     const std::size_t n = visibles(mots->size(), lignes);
     if (rang < haut) haut = rang;
     if (rang >= haut + n) haut = rang + 1 - n;
+    if (haut + n > mots->size()) haut = mots->size() - n;
 }
 
 std::string selecteur::reponse() const {
