@@ -20,6 +20,7 @@
 //   liste         a word chosen in a list, then one line prompt
 //   liste-defaut  the same, with a default
 //   liste-large   a list of words wider than 40 columns
+//   liste-six     a list of six words
 //   liste-longue  a list of 40 words
 //   plusieurs     several words ticked in a list, then one line prompt
 //   plusieurs-defaut  the same, "vert" ticked by default
@@ -159,6 +160,9 @@ int main(int argc, char** argv) {
         pupitre::saisie<std::string> choix(
             "Votre choix : ", {"Ajouter un \u00e9l\u00e8ve \u00e0 la classe de troisi\u00e8me A",
                                "Supprimer un \u00e9l\u00e8ve de la classe de troisi\u00e8me A", "Quitter"});
+        montrer(choix.liste().demander());
+    } else if (scenario == "liste-six") {
+        pupitre::saisie<std::string> choix("Votre choix : ", {"un", "deux", "trois", "quatre", "cinq", "six"});
         montrer(choix.liste().demander());
     } else if (scenario == "liste-longue") {
         std::vector<std::string> mots;

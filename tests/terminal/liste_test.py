@@ -241,6 +241,22 @@ def list_resized(program, mode):
     term.expect_answer("Quitter")
 
 
+def list_grown_taller(program, mode):
+    """The window cut to 5 rows with the list on screen, Down four times,
+    then the window back to 20 rows: every word is drawn again, the same one
+    current, and chosen as usual."""
+    six = ["un", "deux", "trois", "quatre", "cinq", "six"]
+    term = Terminal(program, [mode, "liste-six"], lines=5)
+    term.expect(MESSAGE)
+    for _ in range(4):
+        term.type(DOWN)
+    term.expect_rows(["  trois", "  quatre", "> cinq"], 1)
+    term.resize(80, 20)
+    term.expect_rows([MESSAGE.rstrip()] + rows_of("cinq", six))
+    term.type("\r")
+    term.expect_answer("cinq")
+
+
 def tab(program, mode):
     term = Terminal(program, [mode, "completer"])
     prompt = "\u00c9l\u00e8ve : "
@@ -317,6 +333,7 @@ CASES = {
     "list_ctrl_z": list_ctrl_z,
     "several": several,
     "list_resized": list_resized,
+    "list_grown_taller": list_grown_taller,
     "several_unticked": several_unticked,
     "several_none_allowed": several_none_allowed,
     "tab": tab,
