@@ -99,7 +99,11 @@ INSTANTIATE_TEST_SUITE_P(Octets, DecoupeSeparateurs,
                                          CountCase{"tabs", "a\tb\n", '\t'}, CountCase{"none", "abc\n", 0},
                                          CountCase{"a_tie_goes_to_the_semicolon", "a;b,c\n", ';'},
                                          CountCase{"the_first_record_only", "a;b\nc,d,e,f\n", ';'},
-                                         CountCase{"quotes_hide_theirs", "\"a;b;c\",d\n", ','}),
+                                         CountCase{"quotes_hide_theirs", "\"a;b;c\",d\n", ','},
+                                         CountCase{"a_quote_never_closed_after_a_comma", "a,\"b\n", ','},
+                                         CountCase{"a_quote_never_closed_after_a_tab", "a\t\"b\nc\td\n", '\t'},
+                                         CountCase{"a_quote_never_closed_after_two_commas", "a,b,\"c\n", ','},
+                                         CountCase{"a_quote_inside_a_cell_is_text", "a\"b;c;d\n", ';'}),
                          test::CaseName());
 
 }  // namespace

@@ -168,7 +168,10 @@ decoupe::resultat decoupe::lire(const char* debut, const char* fin, bool toutLu,
         std::string& cellule = cases[nombre++];
         caseLue lue;
         if (*p == '"') {
+            const std::size_t avant = lignes;
             const resultat r = lireEntreGuillemets(p, fin, toutLu, cellule, lue, lignes);
+            // A quote never closed is told at the line where it opened.
+            if (r == guillemetOuvert) lignes = avant;
             if (r != enregistrement) return r;
         } else {
             lireOrdinaire(p, fin, cellule, lue);
@@ -193,27 +196,54 @@ decoupe::resultat decoupe::lire(const char* debut, const char* fin, bool toutLu,
     }
 }
 
-char compterSeparateurs(const char* debut, const char* fin, bool toutLu, bool& incomplet) {
-    std::size_t points = 0, tabulations = 0, virgules = 0;
-    bool guillemets = false;
-    incomplet = false;
-    const char* p = debut;
-    for (; p != fin; ++p) {
+namespace {
+
+// The separators `sep` stands between in the record from `debut`, as
+// quoting cuts it with that separator: a quote opens only at a cell's
+// start, "" is a quote, and the record ends at a line end outside quotes,
+// or at a quote never closed once nothing follows. -1 when the record does
+// not end within the bytes.
+long compterAvec(char sep, const char* debut, const char* fin, bool toutLu) {
+    long vus = 0;
+    bool debutDeCase = true;
+    for (const char* p = debut; p != fin; ++p) {
         const char c = *p;
-        if (c == '"') guillemets = !guillemets;
-        if (guillemets) continue;
-        if (c == '\n' || c == '\r') break;
-        points += c == ';';
-        tabulations += c == '\t';
-        virgules += c == ',';
+        if (debutDeCase && c == '"') {
+            for (++p; p != fin; ++p) {
+                if (*p != '"') continue;
+                if (p + 1 == fin) break;
+                if (p[1] != '"') break;
+                ++p;
+            }
+            if (p == fin || p + 1 == fin) return toutLu ? vus : -1;
+            debutDeCase = false;
+            continue;
+        }
+        if (c == '\n' || c == '\r') return vus;
+        debutDeCase = c == sep;
+        vus += c == sep;
     }
-    if (p == fin && !toutLu) {
-        incomplet = true;
-        return 0;
+    return toutLu ? vus : -1;
+}
+
+}  // namespace
+
+char compterSeparateurs(const char* debut, const char* fin, bool toutLu, bool& incomplet) {
+    incomplet = false;
+    char choisi = 0;
+    long plus = 0;
+    for (const char sep : {';', '\t', ','}) {
+        const long vus = compterAvec(sep, debut, fin, toutLu);
+        if (vus < 0) {
+            incomplet = true;
+            return 0;
+        }
+        if (vus > plus) {
+            plus = vus;
+            choisi = sep;
+        }
     }
-    if (points == 0 && tabulations == 0 && virgules == 0) return 0;
-    if (points >= tabulations && points >= virgules) return ';';
-    return tabulations >= virgules ? '\t' : ',';
+    return choisi;
 }
 
 }  // namespace textfile

@@ -31,7 +31,8 @@ struct decoupe {
     // separator, "" for a quote and line breaks (given as "\n"); a record
     // ends at "\r\n", "\n", a lone "\r" or the end when `toutLu` says that
     // nothing follows `fin`. On a record, `suite` is where the next starts
-    // and `lignes` how many line ends it took, those inside its cells too.
+    // and `lignes` how many line ends it took, those inside its cells too;
+    // on a quote never closed, how many came before the quote opened.
     // The strings of `cases` are reused from one record to the next.
     resultat lire(const char* debut, const char* fin, bool toutLu, std::vector<std::string>& cases, std::size_t& nombre,
                   const char*& suite, std::size_t& lignes);
@@ -58,9 +59,10 @@ private:
     void finirCase(std::string& cellule, bool horsAscii, bool defendue = false);
 };
 
-// The separator a record uses: the one of ';', tab and ',' seen most often
-// outside quotes in the record from `debut` (ties in that order), 0 when
-// none is; `incomplet` when the record does not end within the bytes.
+// The separator a record uses: the one of ';', tab and ',' that stands
+// most often between its cells in the record from `debut`, each counted
+// as quoting cuts the record with it (ties in that order); 0 when none
+// does; `incomplet` when the record does not end within the bytes.
 char compterSeparateurs(const char* debut, const char* fin, bool toutLu, bool& incomplet);
 
 }  // namespace textfile

@@ -111,7 +111,12 @@ void feuilleLue::commencer() {
         for (;;) {
             bool incomplet = false;
             const char c = textfile::compterSeparateurs(tampon.data() + debut, tampon.data() + fin, toutLu, incomplet);
-            if (incomplet && remplir()) continue;
+            // The whole source is read when it must be: once nothing is
+            // left, the record ends where the bytes do.
+            if (incomplet) {
+                remplir();
+                continue;
+            }
             if (c) coupe.separateur = c;
             break;
         }
@@ -141,7 +146,8 @@ bool feuilleLue::lire(ligne& l) {
         }
         if (r == textfile::decoupe::guillemetOuvert) {
             systeme::brancherSortie();
-            *messages << nom << ':' << lignes << ": guillemet ouvert à cette ligne et jamais fermé" << std::endl;
+            *messages << nom << ':' << lignes + sauts << ": guillemet ouvert à cette ligne et jamais fermé"
+                      << std::endl;
             echec = true;
             l.nombre = 0;
             return false;
