@@ -352,7 +352,10 @@ action actionDe(const frappe& f) {
 }  // namespace
 
 editeur::resultat editeur::appliquer(const frappe& f) {
+    // The key that answers the second Tab's question ends the run of Tabs:
+    // the question comes back at the second Tab again, as the first time.
     if (question) {
+        apresTabulation = false;
         repondre(f);
         return resultat::enCours;
     }
