@@ -43,7 +43,8 @@ struct options {
 std::optional<options> lireOptions(const std::vector<std::string>& args) {
     options o;
     std::size_t i = 1;
-    for (; i < args.size() && args[i] != "--"; ++i) {
+    // Each option takes the argument after it.
+    for (; i < args.size() && args[i] != "--"; i += 2) {
         if (i + 1 == args.size()) return std::nullopt;
         const std::string& valeur = args[i + 1];
         if (args[i] == "--reponses") {
@@ -57,7 +58,6 @@ std::optional<options> lireOptions(const std::vector<std::string>& args) {
         } else {
             return std::nullopt;
         }
-        ++i;
     }
     if (i >= args.size()) return std::nullopt;
     o.commande.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
