@@ -189,6 +189,48 @@ TEST(FichierTube, ADetailedErrorLineSaysWhereAtTheBufferEdge) {
     }
 }
 
+// One record per line through a pipe: a "\r\n" at the edge ends the line
+// before the value looked for, and a lone carriage return there is a blank
+// within it.
+TEST(FichierTube, OneRecordPerLineWithACarriageReturnAtTheEdge) {
+    for (std::size_t spaces : kSpaces) {
+        for (const char* after : {"\n2 3\n", "2 3\n"}) {
+            const std::string first = "1" + std::string(spaces, ' ') + "\r";
+            int writer = -1;
+            const std::string name = pipeEnd(writer);
+            std::thread feeder(feed, writer, std::vector<std::string>{first, after});
+            std::string shown;
+            std::vector<int> lus;
+            {
+                test::StdoutCapture out;
+                fichier f(name);
+                f.parLignes().messagesDetailles();
+                while (f.sauterBlancs()) {
+                    int a = 0, b = 0;
+                    f >> a >> b;
+                    if (!f) {
+                        if (!f.reprendre()) break;
+                        continue;
+                    }
+                    lus.push_back(a);
+                    lus.push_back(b);
+                }
+                shown = out.str();
+            }
+            feeder.join();
+            if (after[0] == '\n') {
+                EXPECT_EQ(lus, (std::vector<int>{2, 3})) << spaces;
+                EXPECT_EQ(shown, name + ":1:" + std::to_string(spaces + 2) +
+                                     ": nombre entier attendu avant la fin de la ligne\n")
+                    << spaces;
+            } else {
+                EXPECT_EQ(lus, (std::vector<int>{1, 2})) << spaces;
+                EXPECT_EQ(shown, name + ":1: « 3 » de trop\n") << spaces;
+            }
+        }
+    }
+}
+
 TEST(FichierTube, ANamedPipeReadsAsAPipe) {
     test::TempDir dir;
     std::string name = dir.path("tube");

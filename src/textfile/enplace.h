@@ -140,6 +140,58 @@ inline std::ios::iostate sauterBlancs(std::streambuf& tampon, bool& retourTenu, 
     }
 }
 
+// One record per line: the blanks before a value, within its line. Failed
+// where the line ends first, before its newline or its "\r\n", which are
+// left; at the end of the input, the end-of-file flag too. A lone carriage
+// return is a blank, as to the extractions; one that ends the buffer's area
+// is taken to see what follows it.
+inline std::ios::iostate blancsDeLaLigne(std::streambuf& tampon) {
+    curseur c(tampon);
+    for (;;) {
+        const char* p = c.ici();
+        while (p != c.finZone() && blancClassique(*p) && *p != '\n' && *p != '\r') ++p;
+        c.aller(p);
+        const int suivant = c.courant();
+        if (suivant == fin) return std::ios::eofbit | std::ios::failbit;
+        if (suivant == '\n') return std::ios::failbit;
+        if (suivant == '\r') {
+            const char* r = c.ici();
+            if (r + 1 != c.finZone()) {
+                if (r[1] == '\n') return std::ios::failbit;
+                c.aller(r + 1);
+                continue;
+            }
+            c.suivant();
+            const int apres = c.courant();
+            if (apres == fin) return std::ios::eofbit | std::ios::failbit;
+            if (apres == '\n') return std::ios::failbit;
+        } else if (!blancClassique(suivant)) {
+            return std::ios::goodbit;
+        }
+    }
+}
+
+// What is left of the line, up to its newline, which is left: its first
+// `garde` bytes in `reste`, and whether more than blanks follow them.
+inline std::ios::iostate resteDeLaLigne(std::streambuf& tampon, std::string& reste, std::size_t garde, bool& plus) {
+    curseur c(tampon);
+    for (;;) {
+        const char* p = c.ici();
+        const char* e = c.finZone();
+        const char* retour = p == e ? nullptr : static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
+        const char* bout = retour ? retour : e;
+        for (const char* q = p; q != bout; ++q) {
+            if (reste.size() < garde)
+                reste += *q;
+            else if (!blancClassique(*q))
+                plus = true;
+        }
+        c.aller(bout);
+        if (retour) return std::ios::goodbit;
+        if (c.courant() == fin) return std::ios::eofbit;
+    }
+}
+
 // The rest of the line, as std::getline reads it, and the "\r" of a "\r\n"
 // left out. Failed only when the input ends before any character.
 inline std::ios::iostate lireLigne(std::streambuf& tampon, std::string& cible, bool lu, std::size_t& lignes) {

@@ -133,8 +133,9 @@ std::locale fichier::imbue(const std::locale& lieu) {
 // taken in the ANSI code page.
 bool fichier::ouvrir(std::string nom) {
     systeme::brancherSortie();
-    retourTenu = false;
+    tenirRetour(false);
     lignes = 1;
+    ligneDuRecord = 0;
     nomDuFichier = nom;
     const std::filesystem::path chemin = systeme::cheminDe(nom);
     flux.open(chemin);
@@ -166,7 +167,7 @@ bool fichier::ouvrir(std::string nom) {
 
 bool fichier::reprendre() {
     if (!flux.is_open()) return false;
-    retourTenu = false;
+    tenirRetour(false);
     flux.clear();
     surLeTampon(flux, suivi.get(), [this](std::streambuf& tampon) {
         const auto fin = std::ifstream::traits_type::eof();
@@ -181,21 +182,55 @@ bool fichier::reprendre() {
 }
 
 void fichier::fermer() {
-    retourTenu = false;
+    tenirRetour(false);
     flux.close();
 }
 
 // The buffer is read directly while the stream is good: a peek and a get per
 // character would each build a sentry.
 bool fichier::sauterBlancsEnEntier() {
-    if (retourTenu) return true;
+    if (retourEstTenu()) return true;
+    if (parLigne() && ligneDuRecord == lignes && flux.good()) direLeResteDeLaLigne();
     if (flux.good()) {
         bool tenu = false;
         surLeTampon(flux, suivi.get(),
                     [this, &tenu](std::streambuf& tampon) { return textfile::sauterBlancs(tampon, tenu, lignes); });
-        retourTenu = tenu;
+        tenirRetour(tenu);
     }
-    return retourTenu || !flux.eof();
+    return retourEstTenu() || !flux.eof();
+}
+
+// What the record left on its line, its blanks around it left out; kept to
+// its first bytes, more than a line shows.
+void fichier::direLeResteDeLaLigne() {
+    std::string reste;
+    bool plus = false;
+    surLeTampon(flux, suivi.get(), [&reste, &plus](std::streambuf& tampon) {
+        return textfile::resteDeLaLigne(tampon, reste, 128, plus);
+    });
+    ligneDuRecord = 0;
+    std::size_t debut = 0;
+    std::size_t fin = reste.size();
+    while (debut < fin && texte::blancClassique(reste[debut])) ++debut;
+    while (fin > debut && texte::blancClassique(reste[fin - 1])) --fin;
+    if (debut == fin) return;
+    systeme::brancherSortie();
+    textfile::direDeTrop(*messages, nomDuFichier, lignes, reste.substr(debut, fin - debut), plus);
+}
+
+// One record per line: whether the line ends before a value, the reader
+// then standing before its end; at the end of the file, its flag is set. A
+// value that starts on the line makes it the record's.
+HORS_LIGNE bool fichier::finDeLigneAvant() {
+    if (!flux.good()) return false;
+    std::ios::iostate etat = std::ios::goodbit;
+    surLeTampon(flux, suivi.get(), [&etat](std::streambuf& tampon) {
+        etat = textfile::blancsDeLaLigne(tampon);
+        return etat & std::ios::eofbit;
+    });
+    if (etat != std::ios::goodbit) return true;
+    ligneDuRecord = lignes;
+    return false;
 }
 
 // With detailed lines, a read on a reader that had already failed says
@@ -230,6 +265,10 @@ void fichier::signalerEnDetail(genre quoi) {
         for (int c = t.sgetc(); c != fin && !texte::blancClassique(c); c = t.snextc()) trouve += static_cast<char>(c);
     } catch (...) {
     }
+    // A line's end found past the edge of the buffer's area has its "\r"
+    // taken: the line ends where that "\r" stands.
+    const bool finDeLigne = trouve.empty() && !flux.eof();
+    if (finDeLigne && i != 0 && i == ligneLue.size() && ligneLue[i - 1] == '\r') --i;
     // What the extraction expected, in the order of `genre`; the line and
     // the date are feminine.
     static const char* const noms[] = {
@@ -240,7 +279,8 @@ void fichier::signalerEnDetail(genre quoi) {
     *messages << nomDuFichier << ':' << lignes << ':' << texte::caracteres(ligneLue.data(), i) + 1 << ": ";
     const bool nombre = quoi == genre::entier || quoi == genre::entierPositif || quoi == genre::reel;
     if (trouve.empty())
-        *messages << quoiAttendu << (feminin ? " attendue" : " attendu") << " avant la fin du fichier";
+        *messages << quoiAttendu << (feminin ? " attendue" : " attendu")
+                  << (finDeLigne ? " avant la fin de la ligne" : " avant la fin du fichier");
     else
         textfile::direAttendu(
             *messages, quoiAttendu, feminin, trouve,
@@ -248,6 +288,15 @@ void fichier::signalerEnDetail(genre quoi) {
                 texte::horsLimites(trouve.data(), trouve.data() + trouve.size(), quoi == genre::reel, point == ',') &&
                 !(quoi == genre::entierPositif && trouve[0] == '-'));
     *messages << std::endl;
+}
+
+// Before a value: a carriage return held is white space, dropped; and with
+// one record per line, whether the line ends first. The common case tests
+// one byte.
+inline bool fichier::avantUneValeur() {
+    if (!aCote) return false;
+    tenirRetour(false);
+    return parLigne() && finDeLigneAvant();
 }
 
 // The fast paths read the buffer's characters in place and give what the
@@ -260,8 +309,7 @@ void fichier::signalerEnDetail(genre quoi) {
 template <typename T>
 HORS_LIGNE fichier& fichier::extraire(T& cible, const char* attendu, genre quoi) {
     commencerExtraction();
-    retourTenu = false;
-    if (!flux.good()) {
+    if (avantUneValeur() || !flux.good()) {
         flux.setstate(std::ios::failbit);
     } else if (std::is_floating_point_v<T> ? pointReels : point) {
         surLeTampon(flux, suivi.get(), [this, &cible](std::streambuf& tampon) {
@@ -310,7 +358,7 @@ const char* const reel = " attendu naturel";
 // any other work: most of the values of a file end there.
 template <typename T>
 fichier& fichier::lireEntier(T& cible, genre quoi) {
-    if (!retourTenu && flux.rdstate() == std::ios::goodbit && point) {
+    if (!aCote && flux.rdstate() == std::ios::goodbit && point) {
         std::streambuf& tampon = *flux.std::ios::rdbuf();
         const char* const debut = textfile::acces::debut(tampon);
         if (const char* bout = textfile::entierDansLaZone(debut, textfile::acces::bout(tampon), cible)) {
@@ -332,7 +380,7 @@ fichier& fichier::operator>>(unsigned long long& cible) { return lireEntier(cibl
 // So is a real, where the standard library converts it in place.
 template <typename T>
 fichier& fichier::lireReel(T& cible) {
-    if (!retourTenu && flux.rdstate() == std::ios::goodbit && pointReels) {
+    if (!aCote && flux.rdstate() == std::ios::goodbit && pointReels) {
         std::streambuf& tampon = *flux.std::ios::rdbuf();
         char* const debut = textfile::acces::debut(tampon);
         if (const char* bout = textfile::reelEnUnCoup(debut, textfile::acces::bout(tampon), cible, pointReels == ',')) {
@@ -349,18 +397,20 @@ fichier& fichier::operator>>(std::string& cible) { return extraire(cible, " atte
 
 fichier& fichier::operator>>(char& cible) {
     commencerExtraction();
-    if (retourTenu && flux.good()) {
-        retourTenu = false;
+    if (retourEstTenu() && flux.good()) {
+        tenirRetour(false);
         cible = '\r';
         return *this;
     }
-    retourTenu = false;
+    tenirRetour(false);
     flux.get(cible);
     if (flux.fail()) {
         cible = '\0';
         signaler(" attendu charactere", genre::caractere);
     } else if (cible == '\n') {
         ++lignes;
+    } else if (parLigne()) {
+        ligneDuRecord = lignes;
     }
     return *this;
 }
@@ -383,6 +433,11 @@ fichier& fichier::messagesDetailles() {
     return *this;
 }
 
+fichier& fichier::parLignes() {
+    aCote |= unParLigne;
+    return *this;
+}
+
 fichier& fichier::messagesVers(std::ostream& sortie) {
     messages = &sortie;
     return *this;
@@ -392,8 +447,7 @@ fichier& fichier::messagesVers(std::ostream& sortie) {
 fichier& fichier::operator>>(date& cible) {
     commencerExtraction();
     std::string mot;
-    retourTenu = false;
-    if (!flux.good()) {
+    if (avantUneValeur() || !flux.good()) {
         flux.setstate(std::ios::failbit);
     } else if (point) {
         surLeTampon(flux, suivi.get(),
@@ -418,8 +472,8 @@ fichier& fichier::operator>>(date& cible) {
 fichier& fichier::lireLigne(std::string& ligne) {
     commencerExtraction();
     ligne.clear();
-    const bool tenu = retourTenu;
-    retourTenu = false;
+    const bool tenu = retourEstTenu();
+    tenirRetour(false);
     if (tenu) ligne += '\r';
     if (!flux.good()) {
         flux.setstate(std::ios::failbit);
@@ -440,8 +494,10 @@ fichier& fichier::lireLigne(std::string& ligne) {
 // capacite - 1 characters before the terminating zero.
 fichier& fichier::lireMot(char* tampon, std::size_t capacite) {
     commencerExtraction();
-    retourTenu = false;
-    passerTousLesBlancs();
+    if (avantUneValeur())
+        flux.setstate(std::ios::failbit);
+    else
+        passerTousLesBlancs();
     std::size_t lus = 0;
     std::istream::sentry garde(flux);
     if (garde) {

@@ -24,13 +24,26 @@ void direAbsent(std::ostream& sortie, const std::string& nom) { sortie << leFich
 
 void direVide(std::ostream& sortie, const std::string& nom) { sortie << leFichier(nom) << " est vide\n"; }
 
-void direAttendu(std::ostream& sortie, const char* quoi, bool feminin, const std::string& trouve, bool horsLimites) {
+namespace {
+
+// What was found, as a line shows it: cut after 20 characters with "…".
+std::string cite(const std::string& trouve, bool coupe = false) {
     std::string jeton = trouve.substr(0, texte::octetsDe(trouve, 20));
-    if (jeton.size() < trouve.size()) jeton += "\u2026";
+    if (coupe || jeton.size() < trouve.size()) jeton += "\u2026";
+    return entreGuillemets(jeton);
+}
+
+}  // namespace
+
+void direAttendu(std::ostream& sortie, const char* quoi, bool feminin, const std::string& trouve, bool horsLimites) {
     if (horsLimites)
-        sortie << quoi << " hors des limites de son type : " << entreGuillemets(jeton);
+        sortie << quoi << " hors des limites de son type : " << cite(trouve);
     else
-        sortie << quoi << (feminin ? " attendue" : " attendu") << " au lieu de " << entreGuillemets(jeton);
+        sortie << quoi << (feminin ? " attendue" : " attendu") << " au lieu de " << cite(trouve);
+}
+
+void direDeTrop(std::ostream& sortie, const std::string& nom, std::size_t ligne, const std::string& reste, bool coupe) {
+    sortie << nom << ':' << ligne << ": " << cite(reste, coupe) << " de trop\n";
 }
 
 }  // namespace textfile

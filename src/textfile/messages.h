@@ -1,6 +1,7 @@
 #ifndef PUPITRE_SRC_TEXTFILE_MESSAGES_H
 #define PUPITRE_SRC_TEXTFILE_MESSAGES_H
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ void direVide(std::ostream& sortie, const std::string& nom);
 // "nombre réel attendu au lieu de « abc »", or "… hors des limites de son
 // type : « 1e999 »"; what was found is cut after 20 characters with "…".
 void direAttendu(std::ostream& sortie, const char* quoi, bool feminin, const std::string& trouve, bool horsLimites);
+
+// What is left of a line once its record is read: notes.txt:1: « absent »
+// de trop. `coupe` when more followed what `reste` holds.
+void direDeTrop(std::ostream& sortie, const std::string& nom, std::size_t ligne, const std::string& reste, bool coupe);
 
 }  // namespace textfile
 }  // namespace pupitre

@@ -55,11 +55,22 @@ struct etatFichier {
     char point = '.';
     char pointReels = '.';
     std::size_t lignes = 1;
-    // A lone carriage return taken from the end of the buffer's area while
-    // skipping blanks: it is read before the buffer's next character.
-    bool retourTenu = false;
+    // What makes the fast paths stand aside, one bit each, so that they test
+    // one byte: a lone carriage return taken from the end of the buffer's
+    // area while skipping blanks, which is read before the buffer's next
+    // character; and one record per line, once asked for.
+    enum : std::uint8_t { retourTenu = 1, unParLigne = 2 };
+    std::uint8_t aCote = 0;
+    bool retourEstTenu() const { return (aCote & retourTenu) != 0; }
+    void tenirRetour(bool tenu) {
+        aCote = static_cast<std::uint8_t>(tenu ? aCote | retourTenu : aCote & ~retourTenu);
+    }
+    bool parLigne() const { return (aCote & unParLigne) != 0; }
     // Whether the reader had failed when the extraction under way started.
     bool dejaEchoue = false;
+    // One record per line: the line a value of the record under way started
+    // on (0 before any), whose rest is then told.
+    std::size_t ligneDuRecord = 0;
 };
 }  // namespace detail
 
@@ -85,7 +96,9 @@ public:
     // Passes over spaces, newlines and "\r\n" pairs; false exactly when the
     // end of the file has been reached. A stream that is not good has
     // nothing to skip; its flags are left as they are, so that a file read
-    // to its end does not look failed.
+    // to its end does not look failed. With parLignes(), it ends the record
+    // read since the last call: what is left of its line is told once and
+    // passed over.
     bool sauterBlancs();
 
     // False once an opening (absent, unreadable or empty file) or an
@@ -94,9 +107,10 @@ public:
 
     // Goes on past a bad line: clears the failure and passes over what is
     // left of the line where the reader stopped, its newline included.
-    // False at the end of the file, or with no file open. The usual loop
-    // then reports every bad line and reads the rest:
+    // False at the end of the file, or with no file open. The usual loop,
+    // with parLignes(), then reports every bad line and reads the rest:
     //
+    //     f.parLignes();
     //     while (f.sauterBlancs()) {
     //         f >> nom >> note;
     //         if (!f && !f.reprendre()) break;
@@ -127,6 +141,17 @@ public:
     // characters with "…". A read on a reader that has already failed adds
     // no line: there is one line per error. Returns the reader.
     fichier& messagesDetailles();
+
+    // One record per line, from now on (before the first read, as a rule):
+    // a value is looked for on the current line only, so that one missing
+    // at its end fails there (notes.txt:1:4: nombre réel attendu avant la
+    // fin de la ligne), and reprendre() goes on at the next line's start;
+    // what is left of a line once its record is read, up to the next
+    // sauterBlancs(), is told once and passed over:
+    //   notes.txt:1: « absent » de trop
+    // Without it, a value may be on a later line than the one before it.
+    // Characters and lines read as before. Returns the reader.
+    fichier& parLignes();
 
     // Every line the reader prints from now on (the absent and empty file
     // lines of a later ouvrir() too) goes to `sortie` instead of standard
@@ -173,6 +198,9 @@ public:
 
 private:
     bool sauterBlancsEnEntier();
+    bool finDeLigneAvant();
+    bool avantUneValeur();
+    void direLeResteDeLaLigne();
 
     // What an extraction expects, for its detailed line.
     enum class genre { entier, entierPositif, reel, mot, caractere, ligne, date };
@@ -196,7 +224,7 @@ private:
 // everything else (the area's end, a carriage return, the file's end, a
 // stream that is not good) by the whole rule.
 inline bool fichier::sauterBlancs() {
-    if (!retourTenu && flux.rdstate() == std::ios::goodbit) {
+    if (!aCote && flux.rdstate() == std::ios::goodbit) {
         std::streambuf& tampon = *flux.std::ios::rdbuf();
         char* const debut = detail::zone::debut(tampon);
         const char* const bout = detail::zone::bout(tampon);
