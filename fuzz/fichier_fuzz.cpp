@@ -1,8 +1,11 @@
 // Arbitrary file bytes read through an arbitrary chain of extractions (int,
 // float, char, word, buffers, double, long long, unsigned short, blanks). The
 // first byte gives the number of operations and the next ones choose them;
-// the rest is the file. A failed extraction must print its error line and
-// store its neutral value; a buffer must stay within its guard bytes.
+// the rest is the file; a first byte of 128 or more reads one record per
+// line. A failed extraction must print its error line and store its neutral
+// value; a buffer must stay within its guard bytes. Passing over blanks
+// prints nothing, or one record per line a single line about what a record
+// left on its line.
 
 #include <cstdint>
 #include <cstring>
@@ -78,6 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     test::StdoutCapture out;
     pupitre::fichier f(name);
+    const bool parLignes = size > 0 && data[0] >= 128;
+    if (parLignes) f.parLignes();
     std::size_t seen = out.str().size();
     for (std::size_t i = 1; i < header; ++i) {
         switch (data[i] % 9) {
@@ -108,7 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             default: {
                 bool failed = !f;
                 f.sauterBlancs();
-                require(out.str().size() == seen);
+                const std::string text = out.str();
+                if (parLignes && text.size() > seen) {
+                    require(text.compare(seen, name.size() + 1, name + ":") == 0);
+                    require(text.size() > seen + 9 && text.compare(text.size() - 9, 9, " de trop\n") == 0);
+                    require(text.find('\n', seen) == text.size() - 1);
+                    seen = text.size();
+                }
+                require(text.size() == seen);
                 require(failed == !f);
             }
         }
