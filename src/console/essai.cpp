@@ -66,17 +66,17 @@ std::vector<std::string> lignesDe(const std::string& texte, char fin) {
 
 }  // namespace
 
-essai& essai::reponses(std::vector<std::string> lesLignes) {
+essai& essai::reponses(std::vector<std::string> lesLignes) & {
     lignes = std::move(lesLignes);
     return *this;
 }
 
-essai& essai::apres(std::string leReste) {
+essai& essai::apres(std::string leReste) & {
     reste = std::move(leReste);
     return *this;
 }
 
-essai& essai::terminal(int lesColonnes, int lesLignes) {
+essai& essai::terminal(int lesColonnes, int lesLignes) & {
     colonnes = lesColonnes > 0 ? lesColonnes : 0;
     rangs = lesLignes > 0 ? lesLignes : 0;
     return *this;

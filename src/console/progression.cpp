@@ -47,7 +47,7 @@ progression::progression(std::string texte, std::size_t nombre) : libelle(std::m
 
 progression::~progression() { terminer(); }
 
-progression& progression::journal() {
+progression& progression::journal() & {
     avecJournal = true;
     seuil = std::min(seuil, fait + 1);
     return *this;

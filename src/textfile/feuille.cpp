@@ -266,7 +266,7 @@ feuille& feuille::operator=(feuille&& autre) noexcept {
 
 feuille::operator bool() const { return etat && etat->ouverte && !etat->echec; }
 
-feuille& feuille::separateur(char separateur) {
+feuille& feuille::separateur(char separateur) & {
     if (etat && !etat->commencee) {
         etat->coupe.separateur = separateur;
         etat->separateurDonne = true;
@@ -274,12 +274,12 @@ feuille& feuille::separateur(char separateur) {
     return *this;
 }
 
-feuille& feuille::sansEntetes() {
+feuille& feuille::sansEntetes() & {
     if (etat && !etat->commencee) etat->avecEntetes = false;
     return *this;
 }
 
-feuille& feuille::messagesVers(std::ostream& sortie) {
+feuille& feuille::messagesVers(std::ostream& sortie) & {
     if (etat) etat->messages = &sortie;
     return *this;
 }

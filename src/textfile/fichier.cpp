@@ -418,7 +418,7 @@ fichier& fichier::operator>>(char& cible) {
 // The buffer that follows the reads takes over from where the file buffer
 // stands; what the line held before that place is what the file buffer's
 // area still has of it (a byte order mark at the file's start left out).
-fichier& fichier::messagesDetailles() {
+fichier& fichier::messagesDetailles() & {
     if (suivi) return *this;
     std::streambuf& source = *flux.rdbuf();
     const char* debut = textfile::acces::base(source);
@@ -433,12 +433,12 @@ fichier& fichier::messagesDetailles() {
     return *this;
 }
 
-fichier& fichier::parLignes() {
+fichier& fichier::parLignes() & {
     aCote |= unParLigne;
     return *this;
 }
 
-fichier& fichier::messagesVers(std::ostream& sortie) {
+fichier& fichier::messagesVers(std::ostream& sortie) & {
     messages = &sortie;
     return *this;
 }

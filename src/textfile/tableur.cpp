@@ -72,12 +72,12 @@ tableur& regler(tableur& t, T& option, V valeur, bool permis = true) {
 
 // The separator and the byte order mark are the file's, set before its
 // first cell; the others hold from the next cell on.
-tableur& tableur::separateur(char separateur) { return regler(*this, sep, separateur, !commence); }
-tableur& tableur::sansBom() { return regler(*this, avecBom, false, !commence); }
-tableur& tableur::virgule(bool virgule) { return regler(*this, avecVirgule, virgule); }
-tableur& tableur::decimales(int decimales) { return regler(*this, chiffres, decimales); }
-tableur& tableur::formules() { return regler(*this, defense, false); }
-tableur& tableur::messagesVers(std::ostream& flux) { return regler(*this, messages, &flux); }
+tableur& tableur::separateur(char separateur) & { return regler(*this, sep, separateur, !commence); }
+tableur& tableur::sansBom() & { return regler(*this, avecBom, false, !commence); }
+tableur& tableur::virgule(bool virgule) & { return regler(*this, avecVirgule, virgule); }
+tableur& tableur::decimales(int decimales) & { return regler(*this, chiffres, decimales); }
+tableur& tableur::formules() & { return regler(*this, defense, false); }
+tableur& tableur::messagesVers(std::ostream& flux) & { return regler(*this, messages, &flux); }
 
 void tableur::commencerCase() {
     if (!commence) {

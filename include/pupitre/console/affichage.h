@@ -160,10 +160,11 @@ public:
     // One row of text cells.
     tableau& ajouter(const std::vector<std::string>& cellules);
 
-    tableau& bordures(bordure b) {
+    tableau& bordures(bordure b) & {
         style = b;
         return *this;
     }
+    [[nodiscard]] tableau&& bordures(bordure b) && { return std::move(bordures(b)); }
 
     std::size_t nombreDeLignes() const { return lignes.size(); }
 
@@ -219,7 +220,8 @@ public:
 
     // Off a terminal, a line on standard error each tenth of the way:
     // "Lecture : 30 % (3 000/10 000)".
-    progression& journal();
+    progression& journal() &;
+    [[nodiscard]] progression&& journal() && { return std::move(journal()); }
 
     void terminer();
 

@@ -102,13 +102,16 @@ private:
 class essai {
 public:
     // Each line as typed, then Enter; a line may hold keys (see touche).
-    essai& reponses(std::vector<std::string> lignes);
+    essai& reponses(std::vector<std::string> lignes) &;
+    [[nodiscard]] essai&& reponses(std::vector<std::string> lesLignes) && { return std::move(reponses(std::move(lesLignes))); }
     // What is given after those lines, as it is: no Enter is added.
-    essai& apres(std::string reste);
+    essai& apres(std::string reste) &;
+    [[nodiscard]] essai&& apres(std::string leReste) && { return std::move(apres(std::move(leReste))); }
     // The prompts see a terminal of that size: line editing, the history,
     // lists, Tab, the hidden line, colours (unless NO_COLOR is set), the
     // screen clearing, the table's width, the progress row.
-    essai& terminal(int colonnes, int lignes);
+    essai& terminal(int colonnes, int lignes) &;
+    [[nodiscard]] essai&& terminal(int lesColonnes, int lesLignes) && { return std::move(terminal(lesColonnes, lesLignes)); }
 
     // `programme`: anything callable with no argument that returns nothing
     // or an int.

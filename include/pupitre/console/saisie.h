@@ -32,10 +32,11 @@ class saisie<void> : public entree<bool> {
 public:
     explicit saisie(std::string texte) : entree<bool>(std::move(texte)) {}
 
-    saisie& uneTouche() {
+    saisie& uneTouche() & {
         toucheSeule = true;
         return *this;
     }
+    [[nodiscard]] saisie&& uneTouche() && { return std::move(uneTouche()); }
 
     // The message goes out before the flush, unlike the other prompts, so
     // that it is on screen while the program waits.
@@ -78,23 +79,29 @@ enum class verdict { accepte, refuse, fin };
 template <typename Prompt, typename T>
 class invite {
 public:
-    Prompt& siRefus(std::string texte) {
+    Prompt& siRefus(std::string texte) & {
         raison = std::move(texte);
         return moi();
     }
+    [[nodiscard]] Prompt&& siRefus(std::string texte) && { return std::move(siRefus(std::move(texte))); }
 
     template <typename Regle>
-    Prompt& verifier(Regle regle) {
+    Prompt& verifier(Regle regle) & {
         regles.push_back({std::any(std::move(regle)), [](std::any& r, const T& reponse) {
                               return std::string((*std::any_cast<Regle>(&r))(reponse));
                           }});
         return moi();
     }
+    template <typename Regle>
+    [[nodiscard]] Prompt&& verifier(Regle regle) && {
+        return std::move(verifier(std::move(regle)));
+    }
 
-    Prompt& essais(int n) {
+    Prompt& essais(int n) & {
         if (n >= 1) limite = n;
         return moi();
     }
+    [[nodiscard]] Prompt&& essais(int n) && { return std::move(essais(n)); }
 
     // True when the last ask stopped at the limit of tries, not at an
     // answer nor at the end of input.
@@ -263,10 +270,11 @@ public:
         : saisie(std::move(texte), detail::plusPetitPositif<T>(), std::numeric_limits<T>::max()) {}
     saisie(std::string texte, T min, T max) : entree<T>(std::move(texte)), detail::bornes<T>(min, max) {}
 
-    saisie& parDefaut(T valeur) {
+    saisie& parDefaut(T valeur) & {
         if (this->dedans(valeur)) this->defaut = valeur;
         return *this;
     }
+    [[nodiscard]] saisie&& parDefaut(T valeur) && { return std::move(parDefaut(valeur)); }
 
     T saisir() override { return this->reponseDe(essayer()); }
 
@@ -295,15 +303,17 @@ namespace detail {
 template <typename Prompt, typename T>
 class parmiDesMots : public invite<Prompt, T> {
 public:
-    Prompt& menu() {
+    Prompt& menu() & {
         avecMenu = true;
         return static_cast<Prompt&>(*this);
     }
+    [[nodiscard]] Prompt&& menu() && { return std::move(menu()); }
 
-    Prompt& liste() {
+    Prompt& liste() & {
         avecMenu = enListe = true;
         return static_cast<Prompt&>(*this);
     }
+    [[nodiscard]] Prompt&& liste() && { return std::move(liste()); }
 
     // The words, as listed; none for a plain line.
     const std::vector<std::string>& choix() const { return mots; }
@@ -374,7 +384,7 @@ public:
 
     // With words, the default is one of them as the prompt would take it,
     // and is kept as listed; the list starts on it.
-    saisie& parDefaut(std::string valeur) {
+    saisie& parDefaut(std::string valeur) & {
         if (!parMots) {
             if (!valeur.empty()) defaut = std::move(valeur);
             return *this;
@@ -383,13 +393,15 @@ public:
         if (rang < mots.size()) defaut = mots[rang];
         return *this;
     }
+    [[nodiscard]] saisie&& parDefaut(std::string valeur) && { return std::move(parDefaut(std::move(valeur))); }
 
-    saisie& completer(std::vector<std::string> lesMots) {
+    saisie& completer(std::vector<std::string> lesMots) & {
         if (parMots) return *this;
         propositions = std::move(lesMots);
         formesProposees = detail::former(propositions);
         return *this;
     }
+    [[nodiscard]] saisie&& completer(std::vector<std::string> lesMots) && { return std::move(completer(std::move(lesMots))); }
 
     std::string saisir() override { return reponseDe(essayer()); }
 
@@ -458,7 +470,7 @@ public:
         : entree<std::vector<std::string>>(std::move(texte)), parmiDesMots(std::move(lesMots)) {}
 
     // Kept when every value is one of the words, as the prompt takes them.
-    saisie& parDefaut(std::vector<std::string> valeurs) {
+    saisie& parDefaut(std::vector<std::string> valeurs) & {
         std::string ligne;
         for (const auto& v : valeurs) {
             if (detail::choisir(formes, v) == mots.size()) return *this;
@@ -468,6 +480,7 @@ public:
         if (valeurs.empty() || detail::choisirPlusieurs(mots, formes, ligne, choisis)) defaut = std::move(choisis);
         return *this;
     }
+    [[nodiscard]] saisie&& parDefaut(std::vector<std::string> valeurs) && { return std::move(parDefaut(std::move(valeurs))); }
 
     std::vector<std::string> saisir() override { return reponseDe(essayer()); }
 
@@ -512,10 +525,11 @@ public:
         message = std::move(texte);
     }
 
-    saisie& parDefaut(char valeur) {
+    saisie& parDefaut(char valeur) & {
         if (jeu.empty() || estValide(valeur)) defaut = valeur;
         return *this;
     }
+    [[nodiscard]] saisie&& parDefaut(char valeur) && { return std::move(parDefaut(valeur)); }
 
     char saisir() override { return reponseDe(essayer()); }
 
@@ -551,10 +565,11 @@ public:
     saisie(std::string texte, char accepte, char refuse)
         : entree<bool>(std::move(texte)), lettreOui(detail::majuscule(accepte)), lettreNon(detail::majuscule(refuse)) {}
 
-    saisie& parDefaut(bool valeur) {
+    saisie& parDefaut(bool valeur) & {
         defaut = valeur;
         return *this;
     }
+    [[nodiscard]] saisie&& parDefaut(bool valeur) && { return std::move(parDefaut(valeur)); }
 
     bool saisir() override { return reponseDe(essayer()); }
 
@@ -600,10 +615,11 @@ public:
     explicit saisie(std::string texte) : saisie(std::move(texte), date{1, 1, 1}, date{31, 12, 9999}) {}
     saisie(std::string texte, date min, date max) : entree<date>(std::move(texte)), detail::bornes<date>(min, max) {}
 
-    saisie& parDefaut(date valeur) {
+    saisie& parDefaut(date valeur) & {
         if (detail::dateValide(valeur.jour, valeur.mois, valeur.annee) && dedans(valeur)) defaut = valeur;
         return *this;
     }
+    [[nodiscard]] saisie&& parDefaut(date valeur) && { return std::move(parDefaut(valeur)); }
 
     date saisir() override { return reponseDe(essayer()); }
 
@@ -635,10 +651,11 @@ class saisie<secret> : public entree<std::string>, public detail::invite<saisie<
 public:
     explicit saisie(std::string texte) : entree<std::string>(std::move(texte)) {}
 
-    saisie& confirmation(std::string texte) {
+    saisie& confirmation(std::string texte) & {
         encore = std::move(texte);
         return *this;
     }
+    [[nodiscard]] saisie&& confirmation(std::string texte) && { return std::move(confirmation(std::move(texte))); }
 
     std::string saisir() override { return reponseDe(essayer()); }
 

@@ -112,9 +112,12 @@ public:
     // Before the first record: the separator to use, records only with no
     // header row, and where the lines go (a stream that outlives the
     // sheet). Each returns the sheet.
-    feuille& separateur(char separateur);
-    feuille& sansEntetes();
-    feuille& messagesVers(std::ostream& sortie);
+    feuille& separateur(char separateur) &;
+    [[nodiscard]] feuille&& separateur(char c) && { return std::move(separateur(c)); }
+    feuille& sansEntetes() &;
+    [[nodiscard]] feuille&& sansEntetes() && { return std::move(sansEntetes()); }
+    feuille& messagesVers(std::ostream& sortie) &;
+    [[nodiscard]] feuille&& messagesVers(std::ostream& sortie) && { return std::move(messagesVers(sortie)); }
 
     // The separator used, found once the first record is read.
     char separateur();
@@ -218,12 +221,18 @@ public:
     // instead of the comma, no byte order mark, a fixed number of decimals
     // for the reals (negative: the shortest exact form), and text written
     // as it is, formulas run (for a program that writes formulas).
-    tableur& separateur(char separateur);
-    tableur& virgule(bool virgule);
-    tableur& sansBom();
-    tableur& decimales(int decimales);
-    tableur& formules();
-    tableur& messagesVers(std::ostream& sortie);
+    tableur& separateur(char separateur) &;
+    [[nodiscard]] tableur&& separateur(char c) && { return std::move(separateur(c)); }
+    tableur& virgule(bool virgule) &;
+    [[nodiscard]] tableur&& virgule(bool oui) && { return std::move(virgule(oui)); }
+    tableur& sansBom() &;
+    [[nodiscard]] tableur&& sansBom() && { return std::move(sansBom()); }
+    tableur& decimales(int decimales) &;
+    [[nodiscard]] tableur&& decimales(int n) && { return std::move(decimales(n)); }
+    tableur& formules() &;
+    [[nodiscard]] tableur&& formules() && { return std::move(formules()); }
+    tableur& messagesVers(std::ostream& sortie) &;
+    [[nodiscard]] tableur&& messagesVers(std::ostream& flux) && { return std::move(messagesVers(flux)); }
 
     tableur& operator<<(const std::string& texte) { return ecrireTexte(texte); }
     tableur& operator<<(std::string_view texte) { return ecrireTexte(texte); }

@@ -140,7 +140,8 @@ public:
     // What was found runs to the next blank or the line's end, cut after 20
     // characters with "…". A read on a reader that has already failed adds
     // no line: there is one line per error. Returns the reader.
-    fichier& messagesDetailles();
+    fichier& messagesDetailles() &;
+    [[nodiscard]] fichier&& messagesDetailles() && { return std::move(messagesDetailles()); }
 
     // One record per line, from now on (before the first read, as a rule):
     // a value is looked for on the current line only, so that one missing
@@ -151,12 +152,14 @@ public:
     //   notes.txt:1: « absent » de trop
     // Without it, a value may be on a later line than the one before it.
     // Characters and lines read as before. Returns the reader.
-    fichier& parLignes();
+    fichier& parLignes() &;
+    [[nodiscard]] fichier&& parLignes() && { return std::move(parLignes()); }
 
     // Every line the reader prints from now on (the absent and empty file
     // lines of a later ouvrir() too) goes to `sortie` instead of standard
     // output, which must outlive the reader. Returns the reader.
-    fichier& messagesVers(std::ostream& sortie);
+    fichier& messagesVers(std::ostream& sortie) &;
+    [[nodiscard]] fichier&& messagesVers(std::ostream& sortie) && { return std::move(messagesVers(sortie)); }
 
     // The line of the character read next, from 1: a newline, or "\r\n",
     // passed over is one line more. After a failed extraction, the line of
