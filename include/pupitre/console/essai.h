@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+#include <utility>
 
 // Testing a program that asks: a part of it run in the process with its
 // answers given ahead, each question it asked reported, and a terminal

@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <streambuf>
 #include <string>
+#include <utility>
 
 #include "../texte/date.h"
 #include "../texte/detail/zone.h"
