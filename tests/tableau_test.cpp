@@ -186,6 +186,33 @@ TEST(Tableau, NoRowIsWiderThanTheScreenWhileTextCanWrapAndNumbersNeverDo) {
     EXPECT_EQ(fitted(numbers, 10), "        A          B\n---------  ---------\n123456789  987654321\n");
 }
 
+// A class's sheet at 40 columns: the dates and times stay whole, as
+// numbers do, and a header wraps between its words rather than being cut.
+TEST(Tableau, DatesTimesAndHeadersWordsAreNeverCutWhileTextCanWrap) {
+    pupitre::tableau t({"Élève", "Date du devoir", "Heure", "Appréciation générale"});
+    t.ajouter("Léa Dupont-Moreau", pupitre::date{12, 9, 2026}, "14:30", "Très bien, continue ainsi");
+    t.ajouter(std::vector<std::string>{"Hugo", "3/10/2026", "8:05", "Anticonstitutionnellement"});
+    t.bordures(pupitre::ascii);
+    EXPECT_EQ(fitted(t, 48),
+              "+----------+------------+-------+--------------+\n"
+              "| Élève    | Date du    | Heure | Appréciation |\n"
+              "|          | devoir     |       | générale     |\n"
+              "+----------+------------+-------+--------------+\n"
+              "| Léa      | 12/09/2026 | 14:30 | Très bien,   |\n"
+              "| Dupont-… |            |       | continue     |\n"
+              "|          |            |       | ainsi        |\n"
+              "| Hugo     | 3/10/2026  | 8:05  | Anticonstit… |\n"
+              "+----------+------------+-------+--------------+\n");
+    // Narrower than the headers' words allow, the headers are cut; the
+    // dates and times are not.
+    const std::string narrow = fitted(t, 36);
+    EXPECT_NE(narrow.find("12/09/2026"), std::string::npos) << narrow;
+    EXPECT_NE(narrow.find("14:30"), std::string::npos) << narrow;
+    EXPECT_NE(narrow.find("App\u2026"), std::string::npos) << narrow;
+    std::istringstream rows(narrow);
+    for (std::string row; std::getline(rows, row);) EXPECT_LE(pupitre::texte::largeur(row), 36u) << row;
+}
+
 TEST(Tableau, AWideScreenChangesNothing) { EXPECT_EQ(fitted(long_remarks(), 200), fitted(long_remarks(), 0)); }
 
 }  // namespace

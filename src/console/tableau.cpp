@@ -9,6 +9,7 @@
 #include "src/systeme/sortie.h"
 #include "src/terminal/codes.h"
 #include "src/texte/blancs.h"
+#include "src/texte/date.h"
 #include "src/texte/largeur.h"
 #include "src/texte/nombres.h"
 
@@ -43,6 +44,28 @@ bool estUnNombre(const std::string& texte) {
     return scan.finDuNombre != nullptr && scan.finDuNombre == texte.data() + fin;
 }
 
+// True when all of `texte`, spaces and tabs around it aside, is a date
+// (jj/mm/aaaa, aaaa-mm-jj) or a time (h:mm, hh:mm:ss).
+bool estUneDateOuUneHeure(const std::string& texte) {
+    std::size_t debut = 0, fin = texte.size();
+    while (debut < fin && texte::espaceOuTabulation(texte[debut])) ++debut;
+    while (fin > debut && texte::espaceOuTabulation(texte[fin - 1])) --fin;
+    const char* p = texte.data() + debut;
+    const char* const bout = texte.data() + fin;
+    int jour = 0, mois = 0, annee = 0;
+    if (texte::lireDate(p, bout, jour, mois, annee) == bout || texte::lireDateIso(p, bout, jour, mois, annee) == bout)
+        return true;
+    auto chiffres = [&p, bout](int plus) {
+        int n = 0;
+        while (p != bout && n < plus && texte::chiffre(*p)) ++p, ++n;
+        return n;
+    };
+    if (chiffres(2) == 0) return false;
+    for (int parties = 0; parties < 2 && p != bout; ++parties)
+        if (*p++ != ':' || chiffres(2) != 2) return false;
+    return p == bout && fin - debut >= 4;
+}
+
 std::vector<std::string> rangsDe(const std::string& texte) {
     std::vector<std::string> rangs;
     std::size_t debut = 0;
@@ -66,6 +89,13 @@ montree nombre(std::string texte, char point) {
     m.avant = texte::largeur(texte.data(), coupe);
     m.apres = texte::largeur(texte.data() + coupe, texte.size() - coupe);
     m.rangs.push_back(std::move(texte));
+    return m;
+}
+
+montree entier(std::string texte) {
+    montree m;
+    m.rangs.push_back(std::move(texte));
+    m.entier = true;
     return m;
 }
 
@@ -99,7 +129,7 @@ std::vector<std::string> enRangs(const std::string& rang, std::size_t colonnes) 
 }
 
 void enRangs(montree& m, std::size_t colonnes) {
-    if (m.nombre) return;
+    if (m.nombre || m.entier) return;
     std::vector<std::string> rangs;
     for (const auto& rang : m.rangs)
         for (auto& morceau : enRangs(rang, colonnes)) rangs.push_back(std::move(morceau));
@@ -126,14 +156,17 @@ montree montrer(const detail::valeur& v, commeLeFlux& ecrire, char point) {
     using genre = detail::valeur::genre;
     switch (v.quoi) {
         case genre::texte:
-            return estUnNombre(v.texte) ? nombre(v.texte, 0) : montree{rangsDe(v.texte)};
+            if (estUnNombre(v.texte)) return nombre(v.texte, 0);
+            if (estUneDateOuUneHeure(v.texte)) return entier(v.texte);
+            return montree{rangsDe(v.texte)};
         case genre::entier:
         case genre::naturel:
         case genre::reel:
         case genre::reelLong:
             return nombre(ecrire(v), point);
-        case genre::booleen:
         case genre::jour:
+            return entier(ecrire(v));
+        case genre::booleen:
             break;
     }
     return montree{{ecrire(v)}};
@@ -151,6 +184,8 @@ void mesurerLesColonnes(miseEnPage& m) {
     m.avants.assign(colonnes, 0);
     m.apres.assign(colonnes, 0);
     m.numeriques.assign(colonnes, false);
+    m.entiers.assign(colonnes, 0);
+    m.motsDesTetes.assign(colonnes, 0);
     for (std::size_t c = 0; c < colonnes; ++c) {
         bool nombres = false, textes = false;
         for (const auto& rangee : m.corps) {
@@ -161,6 +196,7 @@ void mesurerLesColonnes(miseEnPage& m) {
                 m.apres[c] = std::max(m.apres[c], cellule.apres);
                 continue;
             }
+            if (cellule.entier) m.entiers[c] = std::max(m.entiers[c], texte::largeur(cellule.rangs[0]));
             for (const auto& rang : cellule.rangs) {
                 m.largeurs[c] = std::max(m.largeurs[c], texte::largeur(rang));
                 textes = textes || !rang.empty();
@@ -168,7 +204,14 @@ void mesurerLesColonnes(miseEnPage& m) {
         }
         m.numeriques[c] = nombres && !textes;
         m.largeurs[c] = std::max(m.largeurs[c], m.avants[c] + m.apres[c]);
-        for (const auto& rang : m.tetes[c].rangs) m.largeurs[c] = std::max(m.largeurs[c], texte::largeur(rang));
+        for (const auto& rang : m.tetes[c].rangs) {
+            m.largeurs[c] = std::max(m.largeurs[c], texte::largeur(rang));
+            for (std::size_t debut = 0; debut <= rang.size();) {
+                std::size_t fin = std::min(rang.find(' ', debut), rang.size());
+                m.motsDesTetes[c] = std::max(m.motsDesTetes[c], texte::largeur(rang.data() + debut, fin - debut));
+                debut = fin + 1;
+            }
+        }
     }
 }
 
@@ -206,17 +249,22 @@ void ajuster(miseEnPage& m, std::size_t ecran) {
         for (std::size_t l : m.largeurs) somme += l;
         return somme;
     };
-    while (total() > ecran) {
-        std::size_t plusLarge = colonnes;
-        for (std::size_t c = 0; c < colonnes; ++c) {
-            const std::size_t plancher = std::max<std::size_t>(m.avants[c] + m.apres[c], 1);
-            if (!m.numeriques[c] && m.largeurs[c] > plancher &&
-                (plusLarge == colonnes || m.largeurs[c] > m.largeurs[plusLarge]))
-                plusLarge = c;
+    auto retrecir = [&](bool motsEntiers) {
+        while (total() > ecran) {
+            std::size_t plusLarge = colonnes;
+            for (std::size_t c = 0; c < colonnes; ++c) {
+                std::size_t plancher = std::max<std::size_t>({m.avants[c] + m.apres[c], m.entiers[c], 1});
+                if (motsEntiers) plancher = std::max(plancher, m.motsDesTetes[c]);
+                if (!m.numeriques[c] && m.largeurs[c] > plancher &&
+                    (plusLarge == colonnes || m.largeurs[c] > m.largeurs[plusLarge]))
+                    plusLarge = c;
+            }
+            if (plusLarge == colonnes) return;
+            --m.largeurs[plusLarge];
         }
-        if (plusLarge == colonnes) break;
-        --m.largeurs[plusLarge];
-    }
+    };
+    retrecir(true);
+    retrecir(false);
     for (std::size_t c = 0; c < colonnes; ++c) {
         if (m.largeurs[c] == naturelles[c]) continue;
         enRangs(m.tetes[c], m.largeurs[c]);

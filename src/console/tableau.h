@@ -28,6 +28,8 @@ struct montree {
     std::vector<std::string> rangs;
     bool nombre = false;
     std::size_t avant = 0, apres = 0;
+    // A date or a time, which is never cut.
+    bool entier = false;
 };
 
 // A table laid out: every cell as it is shown, each column's width, and for
@@ -38,6 +40,8 @@ struct miseEnPage {
     std::vector<std::size_t> largeurs, avants, apres;
     // The columns that hold numbers and no text.
     std::vector<bool> numeriques;
+    // Each column's widest date or time, and its header's widest word.
+    std::vector<std::size_t> entiers, motsDesTetes;
     bordure style = boites;
 };
 
@@ -46,8 +50,10 @@ struct miseEnPage {
 miseEnPage mesurer(const tableau& t, const std::ostream& modele);
 
 // To fit `ecran` columns, the widest text column gives a column at a time,
-// down to its numbers' width, or one; its cells are then wrapped between
-// words. Numbers never wrap.
+// down to its numbers' and its dates' width, or one; first no narrower than
+// its header's widest word, then, where that is not enough, narrower. Its
+// cells are then wrapped between words. Numbers, dates and times never
+// wrap.
 void ajuster(miseEnPage& m, std::size_t ecran);
 
 // The borders and the rows, the header in bold with `gras`.
