@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 
 #include "cas.h"
@@ -63,5 +67,41 @@ TEST(Reels, ANonNumberIsNoToken) {
         EXPECT_EQ(d, 42) << t;
     }
 }
+
+// The shortest form found with printf alone is the one std::to_chars
+// writes, where the standard library has it to compare: on reals of every
+// size drawn from their bits, and the whole ones near powers of ten.
+#if defined(__cpp_lib_to_chars)
+template <typename T, typename Bits>
+void expectPrintfAsToChars(T v) {
+    char texte[64];
+    const auto fait = std::to_chars(texte, texte + sizeof texte, v);
+    std::string parPrintf;
+    pupitre::texte::plusCourtParPrintf(v, parPrintf);
+    Bits bits;
+    std::memcpy(&bits, &v, sizeof v);
+    EXPECT_EQ(parPrintf, std::string(texte, fait.ptr)) << bits;
+}
+
+TEST(Reels, TheShortestFormByPrintfIsTheOneToCharsWrites) {
+    std::mt19937_64 hasard(2026);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = hasard();
+        double d = 0;
+        std::memcpy(&d, &bits, sizeof d);
+        if (std::isfinite(d)) expectPrintfAsToChars<double, std::uint64_t>(d);
+        const auto bits32 = static_cast<std::uint32_t>(bits >> 32);
+        float f = 0;
+        std::memcpy(&f, &bits32, sizeof f);
+        if (std::isfinite(f)) expectPrintfAsToChars<float, std::uint32_t>(f);
+    }
+    double puissance = 1;
+    for (int e = 0; e < 25; ++e, puissance *= 10)
+        for (double v : {puissance, 2 * puissance, puissance + 1, puissance - 1, puissance / 1e25, -puissance}) {
+            expectPrintfAsToChars<double, std::uint64_t>(v);
+            expectPrintfAsToChars<float, std::uint32_t>(static_cast<float>(v));
+        }
+}
+#endif
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,6 +81,62 @@ INSTANTIATE_TEST_SUITE_P(Tableur, TableurOptions,
                                          OptionCase{"formulas_meant", [](tableur& w) { w.formules().sansBom(); },
                                                     "a,b;14,5;0,6666666666666666;+33\r\n"}),
                          test::CaseName());
+
+// A value's bytes as the writer writes it by default, the same with every
+// standard library: the shortest form of a real as std::to_chars writes it
+// (found with printf where the library has none), and an empty cell for
+// what no spreadsheet reads as a number or a date.
+struct ValueCase {
+    const char* name;
+    void (*write)(tableur&);
+    std::string written;
+};
+
+class TableurValeurs : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(TableurValeurs, AreWrittenAsASpreadsheetReadsThem) {
+    std::ostringstream out;
+    {
+        tableur t(out);
+        t.sansBom();
+        GetParam().write(t);
+        t << "fin" << finLigne;
+    }
+    EXPECT_EQ(out.str(), GetParam().written + ";fin\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tableur, TableurValeurs,
+    testing::Values(
+        ValueCase{"a_whole_real", [](tableur& w) { w << 20.0; }, "20"},
+        ValueCase{"a_hundred", [](tableur& w) { w << 100.0; }, "100"},
+        ValueCase{"a_whole_real_of_seven_digits", [](tableur& w) { w << 1234567.0; }, "1234567"},
+        ValueCase{"a_hundred_thousand_is_shorter_with_an_exponent", [](tableur& w) { w << 1e5; }, "1e+05"},
+        ValueCase{"ten_to_the_fifteen", [](tableur& w) { w << 1e15; }, "1e+15"},
+        ValueCase{"a_thousandth_on_a_tie_is_fixed", [](tableur& w) { w << 0.001; }, "0,001"},
+        ValueCase{"a_ten_thousandth", [](tableur& w) { w << 0.0001; }, "1e-04"},
+        ValueCase{"just_below_twenty", [](tableur& w) { w << 19.999999999999996; }, "19,999999999999996"},
+        ValueCase{"just_above_a_hundred", [](tableur& w) { w << 100.00000000000001; }, "100,00000000000001"},
+        ValueCase{"ten_to_the_twenty_three", [](tableur& w) { w << 1e23; }, "1e+23"},
+        ValueCase{"a_whole_real_past_two_to_the_sixty_four", [](tableur& w) { w << 123456789012345680000.0; },
+                  "123456789012345683968"},
+        ValueCase{"minus_zero", [](tableur& w) { w << -0.0; }, "-0"},
+        ValueCase{"a_whole_float", [](tableur& w) { w << 20.0f; }, "20"},
+        ValueCase{"a_float_tenth", [](tableur& w) { w << 0.1f; }, "0,1"},
+        ValueCase{"no_decimals_rounds", [](tableur& w) { w.decimales(0) << 2.6 << 0.4; }, "3;0"},
+        ValueCase{"nan_is_an_empty_cell", [](tableur& w) { w << std::numeric_limits<double>::quiet_NaN(); }, ""},
+        ValueCase{"an_infinity_is_an_empty_cell", [](tableur& w) { w << std::numeric_limits<double>::infinity(); },
+                  ""},
+        ValueCase{"minus_infinity_with_decimals_too",
+                  [](tableur& w) { w.decimales(2) << -std::numeric_limits<float>::infinity(); }, ""},
+        ValueCase{"the_neutral_date_is_an_empty_cell", [](tableur& w) { w << pupitre::date{}; }, ""},
+        ValueCase{"a_day_the_month_has_not", [](tableur& w) { w << pupitre::date{31, 2, 2026}; }, ""},
+        ValueCase{"an_empty_optional", [](tableur& w) { w << std::optional<double>() << std::optional<std::string>(); },
+                  ";"},
+        ValueCase{"an_optional_holding_a_value",
+                  [](tableur& w) { w << std::optional<int>(3) << std::optional<pupitre::date>(pupitre::date{1, 9, 2026}); },
+                  "3;01/09/2026"}),
+    test::CaseName());
 
 TEST(Tableur, ARecordLeftOpenIsEndedAndAFileThatCannotBeWrittenIsTold) {
     test::TempDir dir;

@@ -100,6 +100,64 @@ void pointClassique(char* debut, char* fin) {
 }
 #endif
 
+// The C library writes the decimal point of the program's C locale, and
+// reads it back: `texte` is as printf wrote it.
+template <typename T>
+T relire(const char* texte) {
+    char* fin = nullptr;
+    if constexpr (std::is_same_v<T, float>)
+        return std::strtof(texte, &fin);
+    else
+        return std::strtod(texte, &fin);
+}
+
+// The shortest form as std::to_chars writes it, from printf's digits: the
+// fewest significant digits that read back as the value, written in fixed
+// or in scientific notation, whichever is shorter, fixed on a tie.
+template <typename T>
+void plusCourt(T valeur, std::string& sortie) {
+    char texte[64];
+    int n = 0;
+    for (int chiffres = 1; chiffres <= 17; ++chiffres) {
+        n = std::snprintf(texte, sizeof texte, "%.*e", chiffres - 1, static_cast<double>(valeur));
+        if (n <= 0 || n >= static_cast<int>(sizeof texte) || relire<T>(texte) == valeur) break;
+    }
+    if (n <= 0 || n >= static_cast<int>(sizeof texte)) return;
+    const char* p = texte;
+    std::string signe, mantisse;
+    if (*p == '-') signe = *p++;
+    for (; *p && *p != 'e'; ++p)
+        if (chiffre(*p)) mantisse += *p;
+    const long exposant = *p ? std::strtol(p + 1, nullptr, 10) : 0;
+    const long longueur = static_cast<long>(mantisse.size());
+
+    std::string scientifique = signe + mantisse[0];
+    if (longueur > 1) scientifique += "." + mantisse.substr(1);
+    const std::string puissance = std::to_string(exposant < 0 ? -exposant : exposant);
+    scientifique += std::string(exposant < 0 ? "e-" : "e+") + (puissance.size() < 2 ? "0" : "") + puissance;
+
+    // A whole value is written with all its digits, exact, as std::to_chars
+    // writes it: as long as the significant ones and their zeros.
+    std::string fixe = signe;
+    if (exposant >= longueur - 1) {
+        // Only where it may be the shorter: its digits then fit the buffer.
+        const auto chiffresEntiers = static_cast<std::size_t>(exposant + 1);
+        if (signe.size() + chiffresEntiers > scientifique.size()) {
+            sortie += scientifique;
+            return;
+        }
+        n = std::snprintf(texte, sizeof texte, "%.0f", std::fabs(static_cast<double>(valeur)));
+        if (n <= 0 || n >= static_cast<int>(sizeof texte)) return;
+        fixe.append(texte, static_cast<std::size_t>(n));
+    } else if (exposant >= 0) {
+        const auto entiers = static_cast<std::size_t>(exposant + 1);
+        fixe += mantisse.substr(0, entiers) + "." + mantisse.substr(entiers);
+    } else {
+        fixe += "0." + std::string(static_cast<std::size_t>(-exposant - 1), '0') + mantisse;
+    }
+    sortie += fixe.size() <= scientifique.size() ? fixe : scientifique;
+}
+
 template <typename T>
 void ecrireLeReel(T valeur, int decimales, std::string& sortie) {
     char texte[400];
@@ -110,18 +168,12 @@ void ecrireLeReel(T valeur, int decimales, std::string& sortie) {
                           : std::to_chars(texte, texte + sizeof texte, valeur, std::chars_format::fixed, decimales);
     sortie.append(texte, fait.ptr);
 #else
-    int n = 0;
-    if (decimales >= 0 || !std::isfinite(valeur)) {
-        n = std::snprintf(texte, sizeof texte, "%.*f", decimales < 0 ? 0 : decimales, static_cast<double>(valeur));
-    } else {
-        // The fewest significant digits that read back as the value.
-        for (int chiffres = 1; chiffres <= 17; ++chiffres) {
-            n = std::snprintf(texte, sizeof texte, "%.*g", chiffres, static_cast<double>(valeur));
-            pointClassique(texte, texte + n);
-            T relu = 0;
-            if (parLaBibliotheque(texte, texte + n, relu) && relu == valeur) break;
-        }
+    if (decimales < 0 && std::isfinite(valeur)) {
+        plusCourt(valeur, sortie);
+        return;
     }
+    const int n =
+        std::snprintf(texte, sizeof texte, "%.*f", decimales < 0 ? 0 : decimales, static_cast<double>(valeur));
     if (n < 0 || n >= static_cast<int>(sizeof texte)) return;
     pointClassique(texte, texte + n);
     sortie.append(texte, static_cast<std::size_t>(n));
@@ -131,6 +183,8 @@ void ecrireLeReel(T valeur, int decimales, std::string& sortie) {
 }  // namespace
 
 void ecrireReel(double valeur, int decimales, std::string& sortie) { ecrireLeReel(valeur, decimales, sortie); }
+void plusCourtParPrintf(double valeur, std::string& sortie) { plusCourt(valeur, sortie); }
+void plusCourtParPrintf(float valeur, std::string& sortie) { plusCourt(valeur, sortie); }
 void ecrireReel(float valeur, int decimales, std::string& sortie) { ecrireLeReel(valeur, decimales, sortie); }
 
 namespace {

@@ -66,6 +66,12 @@ bool convertirReel(const char* debut, const char* fin, double& valeur);
 void ecrireReel(double valeur, int decimales, std::string& sortie);
 void ecrireReel(float valeur, int decimales, std::string& sortie);
 
+// The shortest form of a finite value as ecrireReel writes it, found with
+// the C library's printf alone, with a point: what ecrireReel writes where
+// the standard library has no std::to_chars for reals.
+void plusCourtParPrintf(double valeur, std::string& sortie);
+void plusCourtParPrintf(float valeur, std::string& sortie);
+
 }  // namespace texte
 }  // namespace pupitre
 

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 #include <iostream>
 #include <utility>
 
@@ -116,9 +117,12 @@ tableur& tableur::ecrirePositif(unsigned long long nombre) {
 
 namespace {
 
+// No spreadsheet reads an infinity or NaN as a number: the cell is left
+// empty.
 template <typename T>
 void reel(T nombre, int chiffres, bool virgule, std::string& texte) {
     texte.clear();
+    if (!std::isfinite(nombre)) return;
     texte::ecrireReel(nombre, chiffres, texte);
     if (virgule)
         for (char& c : texte)
@@ -139,9 +143,12 @@ tableur& tableur::operator<<(double nombre) {
     return *this;
 }
 
+// A day that does not exist (date{0, 0, 0}, which a failed read leaves) is
+// an empty cell: a spreadsheet would read it as text.
 tableur& tableur::operator<<(const date& jour) {
     nombreEcrit.clear();
-    texte::ecrireDate(jour.jour, jour.mois, jour.annee, nombreEcrit);
+    if (texte::dateValide(jour.jour, jour.mois, jour.annee))
+        texte::ecrireDate(jour.jour, jour.mois, jour.annee, nombreEcrit);
     ecrireCase(nombreEcrit);
     return *this;
 }

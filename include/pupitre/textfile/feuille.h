@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iosfwd>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -198,7 +199,9 @@ inline constexpr detail::finDeLigne finLigne{};
 //
 // A cell holding the separator, a quote, a line break or blanks at its ends
 // is written in quotes. Numbers are written in their shortest exact form
-// (14,5, never 14,500000). Text that a spreadsheet would run as a formula
+// (14,5, never 14,500000), the same bytes with every standard library. An
+// infinity, NaN, a date that does not exist (the date{0, 0, 0} a failed
+// read leaves) and an empty std::optional are written as an empty cell. Text that a spreadsheet would run as a formula
 // (beginning with '=', '+', '-', '@', a tab or a carriage return) is written
 // after an apostrophe, which the spreadsheet shows as text.
 class tableur : private detail::etatTableur {
@@ -251,6 +254,12 @@ public:
     tableur& operator<<(double nombre);
     tableur& operator<<(const date& jour);
     tableur& operator<<(detail::finDeLigne);
+    // The value, or an empty cell.
+    template <typename T>
+    tableur& operator<<(const std::optional<T>& valeur) {
+        if (valeur) return *this << *valeur;
+        return ecrireTexte(std::string_view());
+    }
 
 private:
     tableur& ecrireTexte(std::string_view texte);
