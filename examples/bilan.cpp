@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
             std::cout << l["Prénom"] << " " << l["Nom"] << " : pas de note\n";
             continue;
         }
-        if (!l.lire("Note", note)) continue;
+        if (!l.lire("Note", note, 0, 20)) continue;  // 25: "hors de 0 à 20"
         somme += note;
         ++notes;
         bilan << l["Nom"] << l["prenom"] << note << pupitre::finLigne;

@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"digit_groups_after_a_narrow_no_break_space", "1\u202F234", 'i', "1234", ""},
         CellCase{"a_group_of_two_digits", "1 23", 'i', "0", "nombre entier attendu au lieu de « 1 23 »"},
         CellCase{"a_first_group_of_four", "1234 567", 'd', "0", "nombre réel attendu au lieu de « 1234 567 »"},
+        CellCase{"a_middle_group_of_two", "12 34 567", 'i', "0", "nombre entier attendu au lieu de « 12 34 567 »"},
         CellCase{"an_exponent", "1,5e3", 'd', "1500", ""}, CellCase{"a_float", "0,1", 'f', "0.1", ""},
         CellCase{"a_word", "abs", 'd', "0", "nombre réel attendu au lieu de « abs »"},
         CellCase{"an_empty_cell", "", 'd', "0", "nombre réel attendu dans une cellule vide"},
@@ -115,11 +116,85 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"a_french_date", "12/09/2024", 'j', "12/09/2024", ""},
         CellCase{"a_short_french_date", "1/9/2024", 'j', "01/09/2024", ""},
         CellCase{"an_international_date", "2024-09-12", 'j', "12/09/2024", ""},
+        CellCase{"an_international_date_of_a_two_digit_year", "24-01-05", 'j', "00/00/0000",
+                 "date jj/mm/aaaa attendue au lieu de « 24-01-05 »"},
         CellCase{"a_day_the_month_has_not", "31/02/2024", 'j', "00/00/0000",
                  "date jj/mm/aaaa attendue au lieu de « 31/02/2024 »"},
         CellCase{"a_long_text_cut_in_the_line", "abcdefghijklmnopqrstuvwxyz", 'i', "0",
                  "nombre entier attendu au lieu de « abcdefghijklmnopqrst… »"},
         CellCase{"a_text", " Léa ", 's', " Léa ", ""}),
+    test::CaseName());
+
+// A value read within bounds, both included, or refused with its line; a
+// cell that is no value at all says so as without bounds.
+struct BoundCase {
+    const char* name;
+    std::string cell;
+    std::string (*read)(const ligne&, bool&);
+    std::string value;
+    std::string line;  // after "3A.csv:2: colonne « C » : "
+};
+
+template <typename T>
+std::string shown(const T& v) {
+    std::ostringstream o;
+    o << v;
+    return o.str();
+}
+
+class CelluleBornes : public testing::TestWithParam<BoundCase> {};
+
+TEST_P(CelluleBornes, TakeAValueWithinThemAndTellOneOutside) {
+    const auto& c = GetParam();
+    std::istringstream in("A;C\nx;\"" + c.cell + "\"\n");
+    std::ostringstream printed;
+    feuille f(in, "3A.csv");
+    f.messagesVers(printed);
+    ligne l;
+    ASSERT_TRUE(f.lire(l));
+    bool read = false;
+    EXPECT_EQ(c.read(l, read), c.value);
+    EXPECT_EQ(read, c.line.empty());
+    EXPECT_EQ(printed.str(), c.line.empty() ? "" : "3A.csv:2: colonne « C » : " + c.line + "\n");
+}
+
+std::string mark(const ligne& l, bool& read) {
+    double v = -1;
+    read = l.lire("C", v, 0, 20);
+    return shown(v);
+}
+
+std::string count(const ligne& l, bool& read) {
+    int v = -1;
+    read = l.lire(1, v, 0, 20);
+    return shown(v);
+}
+
+std::string halfMark(const ligne& l, bool& read) {
+    float v = -1;
+    read = l.lire("C", v, 0.5f, 19.5f);
+    return shown(v);
+}
+
+std::string schoolDay(const ligne& l, bool& read) {
+    pupitre::date v{1, 1, 1};
+    read = l.lire("C", v, pupitre::date{1, 9, 2026}, pupitre::date{30, 6, 2027});
+    return shown(v);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Feuille, CelluleBornes,
+    testing::Values(BoundCase{"a_mark_within", "14,5", mark, "14.5", ""},
+                    BoundCase{"the_lower_bound_itself", "0", mark, "0", ""},
+                    BoundCase{"the_upper_bound_itself", "20", mark, "20", ""},
+                    BoundCase{"a_mark_above", "20,5", mark, "0", "20,5 hors de 0 à 20"},
+                    BoundCase{"a_mark_below", " -1 ", mark, "0", "-1 hors de 0 à 20"},
+                    BoundCase{"an_integer_above_by_its_number", "25", count, "0", "25 hors de 0 à 20"},
+                    BoundCase{"bounds_with_decimals", "19,75", halfMark, "0", "19,75 hors de 0,5 à 19,5"},
+                    BoundCase{"a_word_is_no_number", "abs", mark, "0", "nombre réel attendu au lieu de « abs »"},
+                    BoundCase{"a_date_within", "12/09/2026", schoolDay, "12/09/2026", ""},
+                    BoundCase{"a_date_before", "2026-08-31", schoolDay, "00/00/0000",
+                              "2026-08-31 hors de 01/09/2026 à 30/06/2027"}),
     test::CaseName());
 
 TEST(Cellule, CellsByNumberAndAnAbsentColumn) {

@@ -199,6 +199,56 @@ bool ligne::lire(std::string_view entete, T& cible) const {
     return lireCase(rang, cible);
 }
 
+namespace {
+
+// A bound as the line names it: a number in its shortest form with the
+// decimal comma, a date as jj/mm/aaaa.
+template <typename T>
+std::string enTexte(const T& valeur) {
+    std::string texte;
+    if constexpr (std::is_same_v<T, date>) {
+        texte::ecrireDate(valeur.jour, valeur.mois, valeur.annee, texte);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        texte::ecrireReel(valeur, -1, texte);
+        for (char& c : texte)
+            if (c == '.') c = ',';
+    } else {
+        texte = std::to_string(valeur);
+    }
+    return texte;
+}
+
+}  // namespace
+
+// A value read and out of its bounds is told as the cell holds it.
+template <typename T>
+bool ligne::dansLesBornes(std::size_t rang, T& cible, const T& min, const T& max) const {
+    if (!lireCase(rang, cible)) return false;
+    if (!(cible < min) && !(max < cible)) return true;
+    cible = T();
+    if (!source) return false;
+    systeme::brancherSortie();
+    *source->messages << source->nom << ':' << debut << ": colonne " << source->nomDeColonne(rang) << " : "
+                      << sansBlancs((*this)[rang]) << " hors de " << enTexte(min) << " \u00e0 " << enTexte(max)
+                      << std::endl;
+    return false;
+}
+
+template <typename T>
+bool ligne::lire(std::size_t rang, T& cible, detail::leMeme<T> min, detail::leMeme<T> max) const {
+    return dansLesBornes(rang, cible, min, max);
+}
+
+template <typename T>
+bool ligne::lire(std::string_view entete, T& cible, detail::leMeme<T> min, detail::leMeme<T> max) const {
+    const std::size_t rang = source ? source->colonne(entete) : std::string::npos;
+    if (rang == std::string::npos) {
+        cible = T();
+        return false;
+    }
+    return dansLesBornes(rang, cible, min, max);
+}
+
 #define PUPITRE_LIRE(T)                                       \
     template bool ligne::lire<T>(std::string_view, T&) const; \
     template bool ligne::lire<T>(std::size_t, T&) const;
@@ -215,5 +265,21 @@ PUPITRE_LIRE(double)
 PUPITRE_LIRE(std::string)
 PUPITRE_LIRE(date)
 #undef PUPITRE_LIRE
+
+#define PUPITRE_LIRE_BORNE(T)                                                                 \
+    template bool ligne::lire<T>(std::string_view, T&, detail::leMeme<T>, detail::leMeme<T>) const; \
+    template bool ligne::lire<T>(std::size_t, T&, detail::leMeme<T>, detail::leMeme<T>) const;
+PUPITRE_LIRE_BORNE(short)
+PUPITRE_LIRE_BORNE(unsigned short)
+PUPITRE_LIRE_BORNE(int)
+PUPITRE_LIRE_BORNE(unsigned)
+PUPITRE_LIRE_BORNE(long)
+PUPITRE_LIRE_BORNE(unsigned long)
+PUPITRE_LIRE_BORNE(long long)
+PUPITRE_LIRE_BORNE(unsigned long long)
+PUPITRE_LIRE_BORNE(float)
+PUPITRE_LIRE_BORNE(double)
+PUPITRE_LIRE_BORNE(date)
+#undef PUPITRE_LIRE_BORNE
 
 }  // namespace pupitre

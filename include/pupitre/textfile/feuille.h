@@ -17,6 +17,15 @@ namespace pupitre {
 
 namespace detail {
 struct feuilleLue;
+
+// T itself, where it is not to be deduced: the bounds of a read take the
+// target's type, lire("Note", note, 0, 20) with a double note.
+template <typename T>
+struct meme {
+    using type = T;
+};
+template <typename T>
+using leMeme = typename meme<T>::type;
 }  // namespace detail
 
 // One record of a spreadsheet: its cells, as UTF-8 text, found by their
@@ -58,11 +67,22 @@ public:
     template <typename T>
     bool lire(std::size_t rang, T& cible) const;
 
+    // The same, for a number or a date that must lie from `min` to `max`,
+    // both included. A value read outside them is refused as a failure is,
+    // the target then neutral, with one line:
+    //   3A.csv:4: colonne « Note » : 25 hors de 0 à 20
+    template <typename T>
+    bool lire(std::string_view entete, T& cible, detail::leMeme<T> min, detail::leMeme<T> max) const;
+    template <typename T>
+    bool lire(std::size_t rang, T& cible, detail::leMeme<T> min, detail::leMeme<T> max) const;
+
 private:
     friend struct detail::feuilleLue;
 
     template <typename T>
     bool lireCase(std::size_t rang, T& cible) const;
+    template <typename T>
+    bool dansLesBornes(std::size_t rang, T& cible, const T& min, const T& max) const;
     static const std::string& vide();
 
     std::vector<std::string> cases;
