@@ -217,6 +217,44 @@ TEST(Feuille, OpeningSaysWhatTheTextFileReaderSays) {
                              "\" est vide\n" + "le fichier \"" + dir.path("") + "\" est absent\n");
 }
 
+// The opening's line is told at the sheet's first use, whichever it is,
+// once, where messagesVers() sends it; a sheet never used tells it as it
+// goes.
+TEST(Feuille, TheOpeningsLineWaitsForTheFirstUse) {
+    test::TempDir dir;
+    const std::string nom = dir.path("absent.csv");
+    const std::string ligneAbsente = "le fichier \"" + nom + "\" est absent\n";
+    const std::vector<std::pair<const char*, void (*)(feuille&)>> usages = {
+        {"its_test", [](feuille& f) { EXPECT_FALSE(f); }},
+        {"its_separator", [](feuille& f) { f.separateur(); }},
+        {"its_headers", [](feuille& f) { EXPECT_TRUE(f.entetes().empty()); }},
+        {"a_record_read", [](feuille& f) {
+             ligne l;
+             EXPECT_FALSE(f.lire(l));
+         }},
+        {"the_loop", [](feuille& f) {
+             for (const ligne& l : f) ADD_FAILURE() << l.size();
+         }}};
+    for (const auto& [usage, utiliser] : usages) {
+        test::StdoutCapture out;
+        std::ostringstream ailleurs;
+        {
+            feuille f(nom);
+            f.messagesVers(ailleurs);
+            utiliser(f);
+            utiliser(f);
+            EXPECT_EQ(ailleurs.str(), ligneAbsente) << usage;
+        }
+        EXPECT_EQ(ailleurs.str(), ligneAbsente) << usage;
+        EXPECT_EQ(out.str(), "") << usage;
+    }
+    test::StdoutCapture out;
+    { feuille inutilisee(dir.write("vide.csv", "")); }
+    std::istringstream rien("");
+    { feuille flux(rien, "rien.csv"); }
+    EXPECT_EQ(out.str(), "le fichier \"" + dir.path("vide.csv") + "\" est vide\nle fichier \"rien.csv\" est vide\n");
+}
+
 // A record longer than the reader's piece of the file, and one that crosses
 // its edge, are read whole.
 TEST(Feuille, RecordsAcrossAndLongerThanThePieceRead) {

@@ -80,7 +80,18 @@ bool feuilleLue::remplir() {
     return lus > 0;
 }
 
+void feuilleLue::direOuverture() {
+    if (aDire == ouverture::bonne) return;
+    systeme::brancherSortie();
+    if (aDire == ouverture::absente)
+        textfile::direAbsent(*messages, nom);
+    else
+        textfile::direVide(*messages, nom);
+    aDire = ouverture::bonne;
+}
+
 void feuilleLue::commencer() {
+    direOuverture();
     if (commencee) return;
     commencee = true;
     if (!ouverte) return;
@@ -217,19 +228,19 @@ feuille::feuille(std::string nom) : etat(new detail::feuilleLue) {
     const std::filesystem::path chemin = systeme::cheminDe(nom);
     if (!systeme::dossier(chemin)) etat->fichierC = systeme::ouvrirEnLecture(chemin);
     if (!etat->fichierC) {
-        textfile::direAbsent(*etat->messages, nom);
+        etat->aDire = detail::feuilleLue::ouverture::absente;
         return;
     }
     etat->remplir();
     if (etat->echec) {
-        textfile::direAbsent(*etat->messages, nom);
+        etat->aDire = detail::feuilleLue::ouverture::absente;
         return;
     }
     while (etat->fin < 3 && etat->remplir()) {
     }
     if (etat->fin >= 3 && std::memcmp(etat->tampon.data(), "\xEF\xBB\xBF", 3) == 0) etat->debut = 3;
     if (etat->debut == etat->fin && !etat->remplir()) {
-        textfile::direVide(*etat->messages, nom);
+        etat->aDire = detail::feuilleLue::ouverture::vide;
         return;
     }
     etat->ouverte = true;
@@ -245,18 +256,22 @@ feuille::feuille(std::istream& entree, std::string nom) : etat(new detail::feuil
         if (std::memcmp(etat->tampon.data(), "\xEF\xBB\xBF", std::min<std::size_t>(etat->fin, 3)) != 0) break;
     if (etat->fin >= 3 && std::memcmp(etat->tampon.data(), "\xEF\xBB\xBF", 3) == 0) etat->debut = 3;
     if (etat->debut == etat->fin && !etat->remplir()) {
-        textfile::direVide(*etat->messages, etat->nom);
+        etat->aDire = detail::feuilleLue::ouverture::vide;
         return;
     }
     etat->ouverte = true;
 }
 
-feuille::~feuille() { delete etat; }
+feuille::~feuille() {
+    if (etat) etat->direOuverture();
+    delete etat;
+}
 
 feuille::feuille(feuille&& autre) noexcept : etat(autre.etat) { autre.etat = nullptr; }
 
 feuille& feuille::operator=(feuille&& autre) noexcept {
     if (this != &autre) {
+        if (etat) etat->direOuverture();
         delete etat;
         etat = autre.etat;
         autre.etat = nullptr;
@@ -264,7 +279,11 @@ feuille& feuille::operator=(feuille&& autre) noexcept {
     return *this;
 }
 
-feuille::operator bool() const { return etat && etat->ouverte && !etat->echec; }
+feuille::operator bool() const {
+    if (!etat) return false;
+    etat->direOuverture();
+    return etat->ouverte && !etat->echec;
+}
 
 feuille& feuille::separateur(char separateur) & {
     if (etat && !etat->commencee) {

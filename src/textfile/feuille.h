@@ -34,6 +34,9 @@ struct feuilleLue {
     bool avecEntetes = true;
     bool commencee = false;
     bool ouverte = false;
+    // What the opening found wrong, told at the sheet's first use, where
+    // the lines then go where messagesVers() says; or when it goes unused.
+    enum class ouverture { bonne, absente, vide } aDire = ouverture::bonne;
     bool echec = false;
     std::size_t lignes = 1;
 
@@ -50,6 +53,8 @@ struct feuilleLue {
 
     // Reads more of the source after what is kept; false when it had none.
     bool remplir();
+    // Tells what the opening found wrong, once.
+    void direOuverture();
     // Reads the first line "sep=X", the separator and the header row.
     void commencer();
     bool lire(ligne& l);

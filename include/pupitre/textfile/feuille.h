@@ -116,8 +116,10 @@ private:
 // or where messagesVers() says.
 class feuille {
 public:
-    // Opening says what the text-file reader says of an absent or empty
-    // file, in the same words.
+    // An absent or empty file is told in the text-file reader's words, at
+    // the sheet's first use (its test, separateur(), entetes(), lire(), the
+    // loop), so that messagesVers() called before applies; or when the
+    // sheet goes, unused.
     explicit feuille(std::string nom);
     // A stream is read as a file is: a pipe record by record as it comes.
     // `nom` names it in the lines printed.
