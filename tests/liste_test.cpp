@@ -50,6 +50,7 @@ Drawn start(const ListCase& c) {
     Drawn d{test::Screen(c.width, c.height),
             selecteur(c.words, 0, c.several ? std::vector<bool>(c.words.size(), false) : std::vector<bool>())};
     d.screen.write(c.message);
+    d.list.annoncer(c.message);
     d.list.commencer(c.width, c.height, d.screen.pending() ? c.width : d.screen.col());
     d.screen.write(d.list.prendreSortie());
     return d;
@@ -73,6 +74,20 @@ const std::vector<std::string> four = {"Ajouter", "Supprimer",
                                        "Quitter"};
 const auto going = selecteur::resultat::enCours;
 const auto chosen = selecteur::resultat::choisi;
+
+// Ctrl-L on a screen some other output has spoilt: cleared, then the
+// whole message, its first rows too, and the list with the current word.
+TEST(Liste, CtrlLClearsTheScreenAndDrawsTheMessageAndTheListAgain) {
+    // The list refers to the case's words: the case outlives it.
+    const ListCase c{"", 30, 10, "Menu du jour\nVotre choix : ", {"Oui", "Non"}, false, "", {}, "", going};
+    Drawn d = start(c);
+    type(d, down);
+    d.screen.write("\x1b[3;1Hbruit\x1b[8;4Hencore");
+    type(d, "\x0c");
+    EXPECT_EQ(d.screen.rows(), (std::vector<std::string>{"Menu du jour", "Votre choix :", "  Oui", "> Non"}));
+    type(d, "\r");
+    EXPECT_EQ(d.screen.rows(), (std::vector<std::string>{"Menu du jour", "Votre choix : Non"}));
+}
 
 INSTANTIATE_TEST_SUITE_P(Liste, ListeTouches,
                          testing::Values(ListCase{"starts_on_the_first_word_below_the_message",
@@ -168,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Liste, ListeTouches,
                                                   {"Anticonstitutionnel", "Non"},
                                                   false,
                                                   "",
-                                                  {"Choix :", "> Anticon", "  Non"},
+                                                  {"Choix :", "> Antico…", "  Non"},
                                                   "Anticonstitutionnel",
                                                   going},
                                          ListCase{"space_ticks_and_enter_gives_the_ticked_words",

@@ -117,7 +117,7 @@ std::vector<std::string> enRangs(const std::string& rang, std::size_t colonnes) 
         std::string mot = rang.substr(debut, fin - debut);
         debut = fin + 1;
         if (mot.empty()) continue;
-        if (texte::largeur(mot) > colonnes) mot = texte::couperA(mot, colonnes - 1) + "\u2026";
+        mot = texte::abreger(mot, colonnes);
         if (!courant.empty() && texte::largeur(courant) + 1 + texte::largeur(mot) > colonnes) {
             rangs.push_back(courant);
             courant.clear();

@@ -502,7 +502,7 @@ std::string editeur::enColonnes(const std::vector<std::size_t>& rangs) const {
     std::size_t plusLarge = 1;
     for (std::size_t r : rangs) {
         std::string mot = (*propositions)[r];
-        if (texte::largeur(mot) > largeurMax) mot = texte::couperA(mot, largeurMax > 1 ? largeurMax - 1 : 0) + "\u2026";
+        mot = texte::abreger(mot, largeurMax);
         largeurs.push_back(texte::largeur(mot));
         plusLarge = std::max(plusLarge, largeurs.back());
         mots.push_back(std::move(mot));

@@ -171,6 +171,7 @@ selecteur::resultat lecteurDeLignes::choisir(selecteur& liste, const std::string
     surTerminal = terminal.entrer();
     if (!surTerminal) return selecteur::resultat::finDEntree;
     const std::string dernierRang = dernierRangDe(message);
+    liste.annoncer(message);
     liste.commencer(terminal.largeur(), terminal.hauteur(), colonne(dernierRang));
     selecteur::resultat fait = selecteur::resultat::enCours;
     while (fait == selecteur::resultat::enCours) {

@@ -41,6 +41,16 @@ void selecteur::changerTaille(std::size_t largeur, std::size_t hauteur) {
     aller(rang);
 }
 
+// A cleared screen shows the whole message again, its rows above the last
+// one too, then the list.
+void selecteur::effacerEtRedessiner() {
+    const std::size_t saut = texteDuMessage.rfind('\n');
+    sortie += codes::effacerLEcran;
+    if (saut != std::string::npos)
+        for (char c : texteDuMessage.substr(0, saut + 1)) sortie += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    redessiner(saut == std::string::npos ? texteDuMessage : texteDuMessage.substr(saut + 1));
+}
+
 void selecteur::redessiner(const std::string& avant) {
     sortie += std::string("\r") + codes::effacerLaFin + avant;
     placerReponse(disposition::colonneApres(avant, colonnes));
@@ -61,8 +71,8 @@ std::string selecteur::rangee(std::size_t i) const {
     std::string texte = i == rang ? "> " : "  ";
     if (!tiques.empty()) texte += tiques[i] ? "[x] " : "[ ] ";
     texte += (*mots)[i];
-    // No character is wider than its bytes are many: a short row is whole.
-    if (texte.size() >= colonnes) texte = texte::couperA(texte, colonnes - 1);
+    // Never into the last column, where a terminal may wrap.
+    texte = texte::abreger(texte, colonnes - 1);
     // The current word in reverse video; its marker says it without colour.
     return i == rang ? codes::inverse + texte + codes::normal : texte;
 }
@@ -165,6 +175,7 @@ selecteur::resultat selecteur::appliquer(const frappe& f) {
                 sortie += versLaFin();
                 return resultat::finDEntree;
             }
+            if (f.lettre == 'L') effacerEtRedessiner();
             break;
         case touche::caractere: {
             if (f.texte == " " && !tiques.empty()) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "src/terminal/codes.h"
@@ -24,6 +25,10 @@ public:
     // copied: they must last as long as the list.
     selecteur(const std::vector<std::string>& mots, std::size_t courant, std::vector<bool> coches);
     selecteur(std::vector<std::string>&&, std::size_t, std::vector<bool>) = delete;
+
+    // The prompt's whole message, its rows above the last one included,
+    // which Ctrl-L draws again on a cleared screen.
+    void annoncer(std::string message) { texteDuMessage = std::move(message); }
 
     // Draws the list on the rows below the cursor's, then puts the cursor
     // back where it stood: at `colonne` of a screen `largeur` by `hauteur`.
@@ -66,6 +71,7 @@ private:
     void aller(std::size_t vers);
     void placerReponse(std::size_t apresMessage);
     void dessiner();
+    void effacerEtRedessiner();
     void redessinerRangee(std::size_t i);
     std::string rangee(std::size_t i) const;
     std::string remonter(std::size_t n) const;
@@ -79,6 +85,7 @@ private:
     std::size_t colonne = 0;  // where the answer goes, on the cursor's row
     std::size_t haut = 0;     // the first word shown
     std::string sortie;
+    std::string texteDuMessage;
     decodeurDeTouches touches;
 };
 

@@ -129,5 +129,11 @@ std::string couperA(const std::string& texte, std::size_t colonnesMax) {
     return texte.substr(0, pris);
 }
 
+std::string abreger(const std::string& texte, std::size_t colonnesMax) {
+    if (colonnesMax == 0) colonnesMax = 1;
+    if (largeur(texte) <= colonnesMax) return texte;
+    return couperA(texte, colonnesMax - 1) + "\u2026";
+}
+
 }  // namespace texte
 }  // namespace pupitre

@@ -30,6 +30,10 @@ std::size_t octetsDe(const std::string& texte, std::size_t n);
 // only, a byte that is no valid UTF-8 taking one.
 std::string couperA(const std::string& texte, std::size_t colonnesMax);
 
+// `texte` in at most `colonnesMax` columns (at least one): whole where it
+// fits, else cut, with "…" in its last column.
+std::string abreger(const std::string& texte, std::size_t colonnesMax);
+
 }  // namespace texte
 }  // namespace pupitre
 
