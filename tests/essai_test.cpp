@@ -247,7 +247,23 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { saisie<void>(std::string("Une touche")).uneTouche().demander(); },
                  {},
                  {"Une touche"},
-                 "Une touche||fin|"}),
+                 "Une touche||fin|"},
+        KeysCase{"after_a_key_the_next_output_is_on_the_next_row",
+                 [] {
+                     saisie<void>(std::string("Une touche")).uneTouche().demander();
+                     std::cout << "suite";
+                 },
+                 {"x"},
+                 {"Une touche", "suite"},
+                 "Une touche||oui|"},
+        KeysCase{"after_a_key_a_message_s_line_end_leaves_no_empty_row",
+                 [] {
+                     saisie<void>(std::string("Une touche\n")).uneTouche().demander();
+                     std::cout << "suite";
+                 },
+                 {"x"},
+                 {"Une touche", "suite"},
+                 "Une touche||oui|"}),
     test::CaseName());
 
 // Colours show, the table fits the terminal's width, the progress row is

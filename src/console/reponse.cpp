@@ -229,7 +229,7 @@ bool attendreUneTouche() {
         terminal::lecteurDeLignes* lecteur = terminal::lecteurDesTouches();
         if (lecteur) {
             std::cout.flush();
-            bool lue = lecteur->attendreUneTouche();
+            bool lue = lecteur->attendreUneTouche(!dernierMessage.empty() && dernierMessage.back() == '\n');
             enCours.lue = lue;
             if (lecteur->surTerminal) return lue;
         }

@@ -200,7 +200,7 @@ selecteur::resultat lecteurDeLignes::choisir(selecteur& liste, const std::string
     return fait;
 }
 
-bool lecteurDeLignes::attendreUneTouche() {
+bool lecteurDeLignes::attendreUneTouche(bool enDebutDeRangee) {
     surTerminal = terminal.entrer();
     if (!surTerminal) return false;
     decodeurDeTouches touches;
@@ -219,7 +219,7 @@ bool lecteurDeLignes::attendreUneTouche() {
             touche = touches.recevoir(static_cast<unsigned char>(octet), frappes) > 0;
         }
     }
-    terminal.ecrire("\r\n");
+    if (!enDebutDeRangee) terminal.ecrire("\r\n");
     terminal.sortir();
     return touche;
 }

@@ -37,11 +37,13 @@ public:
     // too when there is no terminal to draw on.
     selecteur::resultat choisir(selecteur& liste, const std::string& message);
 
-    // Waits for one key, whichever it is, and shows nothing of it but the
-    // line's end, as Enter would; false at the end of input. A key sent as
-    // an escape sequence is taken whole. The signals are handled as while a
-    // line is read: the wait goes on after them.
-    bool attendreUneTouche();
+    // Waits for one key, whichever it is, and shows nothing of it; false
+    // at the end of input. The cursor then goes to the next row's start,
+    // unless `enDebutDeRangee` says it stands there already (a message
+    // that ends with its line end): no line was typed to leave a row for.
+    // A key sent as an escape sequence is taken whole. The signals are
+    // handled as while a line is read: the wait goes on after them.
+    bool attendreUneTouche(bool enDebutDeRangee);
 
     // True while the terminal answers the question of the cursor's column.
     bool repond() const { return repondu; }

@@ -326,6 +326,9 @@ def pause_at_a_key(program, mode):
     term.type(UP)
     term.expect("suite", 2)
     term.expect("Ligne 1 : ")
+    # A message's line end leaves the cursor at a row's start: the key adds
+    # no empty row.
+    term.expect_rows(["Une touche pour continuer", "suite", "Encore une", "suite", "Ligne 1 :"])
     term.type("ok\r")
     term.expect_answer("ok")
     check("x" not in term.text().replace("\n", " "), "the key shows\n" + term.text())
