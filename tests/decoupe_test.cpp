@@ -65,6 +65,19 @@ INSTANTIATE_TEST_SUITE_P(Octets, DecoupeEnregistrements,
 
 // A record whose end is not within the bytes given yet is incomplete; with
 // the rest it is read whole.
+// A record's cell takes the place of the one before it in the same
+// column: each length, shorter than that one's, is its own bytes only.
+TEST(Decoupe, EachLengthAfterALongerCellInTheSameColumnIsItsOwnBytes) {
+    const std::string lettres = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGH";
+    const std::string longue(lettres.size() + 1, '#');
+    std::string octets, vu;
+    for (std::size_t n = 1; n <= lettres.size(); ++n) {
+        octets += longue + ";x\n" + lettres.substr(0, n) + ";y\n";
+        vu += longue + "|x:1 " + lettres.substr(0, n) + "|y:1 ";
+    }
+    EXPECT_EQ(couper(octets), vu + "fin");
+}
+
 TEST(Decoupe, ARecordCutInTwoIsIncompleteUntilItsRestComes) {
     for (const std::string debut : {"a;\"b", "a;b\r", "a;\"b\"", "a;b"}) {
         decoupe coupe;

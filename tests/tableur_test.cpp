@@ -203,14 +203,24 @@ INSTANTIATE_TEST_SUITE_P(
 // A first cell that the reader would take for the line naming the
 // separator, or for a byte order mark, is quoted.
 TEST(Tableur, AFirstCellLikeTheSeparatorsLineIsQuoted) {
-    for (const std::string first : {"sep=,", "\xEF\xBB\xBFx"}) {
-        std::stringstream file;
-        tableur(file).sansBom() << first << "b" << finLigne;
-        feuille f(file);
-        f.sansEntetes();
-        ligne l;
-        ASSERT_TRUE(f.lire(l));
-        EXPECT_EQ(l.cellules(), (std::vector<std::string>{first, "b"}));
+    for (const std::string first : {"sep=,", "sep=;", "\xEF\xBB\xBFx"}) {
+        for (const std::vector<std::string>& record :
+             {std::vector<std::string>{first, "b"}, std::vector<std::string>{first}}) {
+            std::stringstream file;
+            {
+                tableur t(file);
+                t.sansBom();
+                for (const auto& cell : record) t << cell;
+                t << finLigne << "c" << finLigne;
+            }
+            feuille f(file);
+            f.sansEntetes().separateur(';');
+            ligne l;
+            ASSERT_TRUE(f.lire(l));
+            EXPECT_EQ(l.cellules(), record) << file.str();
+            ASSERT_TRUE(f.lire(l));
+            EXPECT_EQ(l.cellules(), (std::vector<std::string>{"c"}));
+        }
     }
 }
 
@@ -268,7 +278,14 @@ INSTANTIATE_TEST_SUITE_P(
                     CellBytesCase{"a_space_at_its_start", " abc", "\" abc\""},
                     CellBytesCase{"a_tab_at_its_end", "abc\t", "\"abc\t\""},
                     CellBytesCase{"a_tab_inside", "a\tb", "a\tb"}, CellBytesCase{"the_separator", "a;b", "\"a;b\""},
-                    CellBytesCase{"a_quote", "a\"b", "\"a\"\"b\""}, CellBytesCase{"a_line_break", "a\nb", "\"a\nb\""}),
+                    CellBytesCase{"a_quote", "a\"b", "\"a\"\"b\""}, CellBytesCase{"a_line_break", "a\nb", "\"a\nb\""},
+                    CellBytesCase{"a_formula", "=SOMME(A1)", "'=SOMME(A1)"},
+                    CellBytesCase{"a_plus_sign_first", "+33", "'+33"}, CellBytesCase{"a_minus_sign_first", "-5", "'-5"},
+                    CellBytesCase{"an_at_sign_first", "@SOMME(A1)", "'@SOMME(A1)"},
+                    CellBytesCase{"a_tab_first", "\t=1", "'\t=1"},
+                    CellBytesCase{"a_carriage_return_first", "\r=1", "\"'\r=1\""},
+                    CellBytesCase{"apostrophes_then_a_formula", "''=1", "'''=1"},
+                    CellBytesCase{"an_apostrophe_then_text", "'abc", "'abc"}),
     test::CaseName());
 
 }  // namespace
