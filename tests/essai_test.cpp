@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <stdexcept>
@@ -17,6 +18,7 @@
 #include "pupitre/console/affichage.h"
 #include "pupitre/console/ecran.h"
 #include "pupitre/console/saisie.h"
+#include "src/texte/largeur.h"
 
 // The examples' programs, their main renamed: their headers are included
 // above, so that they include nothing here.
@@ -284,6 +286,29 @@ TEST(Essai, AtATerminalColoursTablesAndTheProgressRowAreAsThere) {
     EXPECT_EQ(r.ecran[5], "│       │ continue     │");
     EXPECT_NE(r.ecran[7].find("Lu"), std::string::npos) << r.ecran[7];
     EXPECT_NE(r.erreurs.find("100 %"), std::string::npos) << r.erreurs;
+}
+
+// However narrow the terminal, no drawing of the progress row reaches its
+// last column, where a console that wraps would start a new row for each.
+TEST(Essai, TheProgressRowNeverReachesTheTerminalsLastColumn) {
+    for (int colonnes : {20, 40, 80}) {
+        const compteRendu r = essai().terminal(colonnes, 10).lancer([] {
+            pupitre::progression p("Lecture des notes de la classe de troisième A, premier trimestre, contrôle continu", 40);
+            p.avancer(20);
+            p.terminer();
+        });
+        std::size_t plusLarge = 0;
+        std::string rangee;
+        for (char c : r.erreurs + "\n") {
+            if (c != '\r' && c != '\n') {
+                rangee += c;
+                continue;
+            }
+            plusLarge = std::max(plusLarge, pupitre::texte::largeur(rangee));
+            rangee.clear();
+        }
+        EXPECT_EQ(plusLarge, static_cast<std::size_t>(colonnes - 1)) << r.erreurs;
+    }
 }
 
 TEST(Essai, ThroughAPipeThereAreNoColoursAndTheTableIsWhole) {

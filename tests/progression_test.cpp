@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -60,6 +61,23 @@ TEST(Progression, TheJournalWritesEachTenthOnceItIsDone) {
     p.terminer();
     EXPECT_EQ(test::count(err.str(), "\n"), 10u) << err.str();
     EXPECT_NE(err.str().find("Lecture : 100 % (10 000/10 000)\n"), std::string::npos) << err.str();
+}
+
+// Step by step, each tenth's line comes with the step that reaches it, not
+// one later, whatever the total.
+TEST(Progression, TheJournalLineOfATenthComesWithTheStepThatReachesIt) {
+    StderrNowhere nowhere;
+    for (std::size_t total : {7u, 10u, 30u, 1001u}) {
+        test::StdoutCapture err(std::cerr);
+        pupitre::progression p("Lu", total);
+        p.journal();
+        for (std::size_t k = 1; k <= total; ++k) {
+            p.avancer();
+            ASSERT_EQ(test::count(err.str(), "\n"), std::min<std::size_t>(10, 10 * k / total))
+                << total << " at " << k << ":\n"
+                << err.str();
+        }
+    }
 }
 
 TEST(Progression, TheProgramsLinesGoToStandardOutput) {
