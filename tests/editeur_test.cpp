@@ -299,6 +299,33 @@ TEST(Editeur, TheStartOfACharacterWithNoRestIsKeptAsItsByte) {
     EXPECT_EQ(e.ligne(), "\xc3");
 }
 
+// A character's first bytes kept alone once the wait ran out, then its
+// last ones: the line holds the character whole, and the screen shows it
+// as one, redrawn from its first byte, not the stray bytes.
+TEST(Editeur, ACharacterCompletedByLaterBytesShowsWhole) {
+    for (const std::string& premiers : {std::string("\xF0"), std::string("\xF0\x9F"), std::string("\xF0\x9F\x98")}) {
+        const std::string emoji = "\xF0\x9F\x98\x80";
+        editeur e;
+        test::Screen screen(40);
+        screen.write("Nom : ");
+        e.annoncer("Nom : ");
+        e.commencer(40, 6);
+        for (char c : "L" + premiers) {
+            e.recevoir(c);
+            screen.write(e.prendreSortie());
+        }
+        e.delaiEcoule();
+        screen.write(e.prendreSortie());
+        for (char c : emoji.substr(premiers.size()) + "a") {
+            e.recevoir(c);
+            screen.write(e.prendreSortie());
+        }
+        EXPECT_EQ(e.ligne(), "L" + emoji + "a");
+        EXPECT_EQ(screen.rows(), test::drawn(40, "Nom : ", e.ligne()).rows()) << premiers.size();
+        EXPECT_EQ(screen.col(), 6u + 1 + 2 + 1) << premiers.size();
+    }
+}
+
 TEST(Editeur, AWiderScreenLaysTheLineOutAgain) {
     editeur e;
     test::Screen screen(10);
