@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cas.h"
@@ -123,6 +124,18 @@ INSTANTIATE_TEST_SUITE_P(UnMot, SaisieChoixRangs,
                                          RankCase{"after_a_refused_line", "x\nsupprimer\n", 2},
                                          RankCase{"at_the_end_of_input", "x\n", 0}),
                          test::CaseName());
+
+// Enter alone on a prompt with a default gives the default's word and its
+// number, in any letter case it was given.
+TEST(SaisieChoixRang, IsTheDefaultsNumberWhenEnterTakesIt) {
+    for (const auto& [defaut, rang] : {std::pair<const char*, std::size_t>{"Ajouter", 1},
+                                       {"supprimer", 2}, {"Quitter", 3}}) {
+        Ligne prompt(M, {"Ajouter", "Supprimer", "Quitter"});
+        prompt.parDefaut(defaut);
+        test::attempt(prompt, "\n");
+        EXPECT_EQ(prompt.rang(), rang) << defaut;
+    }
+}
 
 TEST(SaisieChoixRang, IsZeroAtTheEndOfInputAfterAnAnswerAndWithoutWords) {
     Ligne prompt(M, {"Ajouter", "Quitter"});
