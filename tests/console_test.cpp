@@ -158,6 +158,16 @@ TEST(ConsoleLignesCachees, KeysTypedAheadAreTheNextLines) {
     EXPECT_EQ(line, "x");
 }
 
+// Keys the raw reads held when editing goes off, read as the console's own
+// line input reads: a line at a time, Enter a line feed, Ctrl-Z at a
+// line's start the end of input, its line gone.
+TEST(ConsoleTouchesTenues, AreReadAsTheConsolesLinesAre) {
+    std::string tenues = "L\xc3\xa9" "a\r\x1a\rsuite\rx";
+    std::string ligne, lu;
+    while (!tenues.empty()) lu += pupitre::terminal::ligneTenue(tenues, ligne) ? "[" + ligne + "]" : "|";
+    EXPECT_EQ(lu, "[L\xc3\xa9" "a\n]|[suite\n][x]");
+}
+
 // The prompts read a console line as any other: "Émile à" arrives in UTF-8,
 // and after a Ctrl-Z the next prompt asks again.
 TEST(Console, PromptsTakeConsoleLinesAndAskAgainAfterCtrlZ) {

@@ -102,5 +102,18 @@ bool tamponClavier::remplir() {
     return true;
 }
 
+bool ligneTenue(std::string& tenues, std::string& ligne) {
+    const std::size_t entree = tenues.find_first_of("\r\n");
+    const std::size_t bout = entree == std::string::npos ? tenues.size() : entree + 1;
+    ligne = tenues.substr(0, bout);
+    tenues.erase(0, bout);
+    if (!ligne.empty() && ligne[0] == static_cast<char>(ctrlZ)) {
+        ligne.clear();
+        return false;
+    }
+    if (!ligne.empty() && ligne.back() == '\r') ligne.back() = '\n';
+    return true;
+}
+
 }  // namespace terminal
 }  // namespace pupitre

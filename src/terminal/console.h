@@ -64,6 +64,13 @@ private:
     bool jeterLigne = false;   // the rest of a line after Ctrl-Z
 };
 
+// Keys held from a raw read of the console, as UTF-8, given as its own line
+// input gives a line once editing is off: their first line, its "\r" made
+// "\n", or all of them when no Enter is among them; Ctrl-Z at the line's
+// start ends the input instead, and its line goes. What is taken leaves
+// `tenues`; false at that end.
+bool ligneTenue(std::string& tenues, std::string& ligne);
+
 }  // namespace terminal
 }  // namespace pupitre
 

@@ -1,14 +1,21 @@
 // Windows only: lines edited at the console, then the console's modes
 // compared with the ones the program started with. A name completed from
 // the program's words, a remark, a hidden answer, then one more line; each
-// answer is printed back, "(fin)" at the end of input.
+// answer is printed back, "(fin)" at the end of input. With "largeur": the
+// console's width as the editor and the list take it, and as the table and
+// the progress row take it.
 
 #include <console/saisie.h>
 #include <windows.h>
 
+#include <cstring>
+
 #include <iostream>
 #include <optional>
 #include <string>
+
+#include "src/systeme/capacites.h"
+#include "src/terminal/systeme.h"
 
 namespace {
 
@@ -21,7 +28,18 @@ void montrer(const std::optional<std::string>& reponse) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "largeur") == 0) {
+        pupitre::terminal::terminalBrut* touches = pupitre::terminal::consoleDesTouches();
+        std::size_t pourLesTouches = 0;
+        if (touches && touches->entrer()) {
+            pourLesTouches = touches->largeur();
+            touches->sortir();
+        }
+        std::cout << "largeur " << pourLesTouches << " " << pupitre::systeme::colonnesDe(pupitre::systeme::canal::sortie)
+                  << std::endl;
+        return 0;
+    }
     HANDLE entree = GetStdHandle(STD_INPUT_HANDLE), sortie = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD entreeAvant = 0, sortieAvant = 0, entreeApres = 0, sortieApres = 0;
     GetConsoleMode(entree, &entreeAvant);

@@ -368,6 +368,18 @@ def edited_end_of_input(emulator, program, folder):
     check(status == 0, f"exit status {status}")
 
 
+def console_width(emulator, program, folder):
+    """The console is as wide as the terminal it is drawn on, every column
+    of it: the editor, the list, the table and the progress row take that
+    width."""
+    console = Console(emulator, program, ["largeur"], folder)
+    console.expect("largeur ")
+    status = console.finish()
+    lines = console.lines()
+    check(lines[:1] == ["largeur 100 100"], f"screen {lines!r}")
+    check(status == 0, f"exit status {status}")
+
+
 def main():
     (case, emulator, accents, questionnaire, lecture, effacement, secret, interruption, liste, couleurs, tableau,
      progression, lignes) = sys.argv[1:14]
@@ -409,6 +421,8 @@ def main():
                 edited_lines(emulator, lignes, folder)
             elif case == "edited_end_of_input":
                 edited_end_of_input(emulator, lignes, folder)
+            elif case == "console_width":
+                console_width(emulator, lignes, folder)
             elif case == "colours":
                 colours_at_the_console(emulator, couleurs, folder)
             elif case == "table":

@@ -232,7 +232,18 @@ public:
 
     // With editing off, the console's own line input: each line typed, in
     // UTF-8, its "\r\n" as "\n"; Ctrl-Z at a read's start ends the input.
+    // The keys held from the raw reads come first, by the same rules.
     std::size_t lireTel(char* place, std::size_t taille) override {
+        if (!enAttente.empty() && taille > 0) {
+            std::string ligne;
+            if (!ligneTenue(enAttente, ligne)) return 0;
+            if (ligne.size() > taille) {
+                enAttente.insert(0, ligne, taille, std::string::npos);
+                ligne.resize(taille);
+            }
+            std::copy(ligne.begin(), ligne.end(), place);
+            if (!ligne.empty()) return ligne.size();
+        }
         HANDLE entree = console(STD_INPUT_HANDLE);
         if (!entree) return 0;
         // Three bytes at most for each unit read.
