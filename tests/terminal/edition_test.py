@@ -120,6 +120,16 @@ class Terminal:
     def flags(self):
         return termios.tcgetattr(self.child.child_fd)
 
+    def expect_raw(self):
+        """Waits until the editor has the terminal in its raw mode. Before
+        that, what is typed is echoed by the terminal itself, and a Ctrl-Z
+        or a Ctrl-C would drop it from the terminal's queue unread: on a
+        loaded machine the message can show well before the mode is set."""
+        deadline = time.monotonic() + TIMEOUT
+        while self.flags()[3] & (termios.ICANON | termios.ECHO):
+            if time.monotonic() > deadline or not self.pump(0.05):
+                raise AssertionError("the terminal never went into raw mode\n" + "\n".join(self.rows()).rstrip())
+
 
 def clearing(program):
     """The clearing program, built beside the editing one."""
@@ -271,6 +281,7 @@ def ctrl_c(program, mode):
 def ctrl_c_handled(program, mode):
     term = Terminal(program, [mode, "signal"])
     term.expect("Ligne : ")
+    term.expect_raw()
     term.type("abc")
     term.expect("Ligne : abc")
     term.type("\x03")
@@ -285,6 +296,7 @@ def ctrl_z(program, mode):
     """Ctrl-Z under a parent that acts as the shell, then fg."""
     term = Terminal(sys.executable, [os.path.join(HERE, "coquille.py"), program, mode, "lignes", "1"])
     term.expect("Ligne 1 : ")
+    term.expect_raw()
     term.type("Mar")
     term.expect("Ligne 1 : Mar")
     term.type("\x1a")
@@ -422,6 +434,7 @@ def stop_that_does_not_stop(term, prompt):
     """Ctrl-Z that leaves the program running: the line typed stays, and is
     drawn again on the row below, with what comes after it."""
     term.expect(prompt)
+    term.expect_raw()
     term.type("Mar")
     term.expect(prompt + "Mar")
     term.type("\x1a")
