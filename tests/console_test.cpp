@@ -162,10 +162,14 @@ TEST(ConsoleLignesCachees, KeysTypedAheadAreTheNextLines) {
 // line input reads: a line at a time, Enter a line feed, Ctrl-Z at a
 // line's start the end of input, its line gone.
 TEST(ConsoleTouchesTenues, AreReadAsTheConsolesLinesAre) {
-    std::string tenues = "L\xc3\xa9" "a\r\x1a\rsuite\rx";
+    std::string tenues =
+        "L\xc3\xa9"
+        "a\r\x1a\rsuite\rx";
     std::string ligne, lu;
     while (!tenues.empty()) lu += pupitre::terminal::ligneTenue(tenues, ligne) ? "[" + ligne + "]" : "|";
-    EXPECT_EQ(lu, "[L\xc3\xa9" "a\n]|[suite\n][x]");
+    EXPECT_EQ(lu,
+              "[L\xc3\xa9"
+              "a\n]|[suite\n][x]");
 }
 
 // The prompts read a console line as any other: "Émile à" arrives in UTF-8,

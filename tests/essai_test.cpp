@@ -293,7 +293,8 @@ TEST(Essai, AtATerminalColoursTablesAndTheProgressRowAreAsThere) {
 TEST(Essai, TheProgressRowNeverReachesTheTerminalsLastColumn) {
     for (int colonnes : {20, 40, 80}) {
         const compteRendu r = essai().terminal(colonnes, 10).lancer([] {
-            pupitre::progression p("Lecture des notes de la classe de troisième A, premier trimestre, contrôle continu", 40);
+            pupitre::progression p("Lecture des notes de la classe de troisième A, premier trimestre, contrôle continu",
+                                   40);
             p.avancer(20);
             p.terminer();
         });

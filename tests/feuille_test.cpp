@@ -124,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"excel_plain_csv_in_windows_1252",
                   "Nom;Pr\xE9nom;Note\r\nDupont;L\xE9\x61;14,5\r\nC\x9Cur;\x92\x61ll\x80;\x93ok\x94\r\n",
                   "H:Nom|Prénom|Note|\n2:Dupont|Léa|14,5|\n3:Cœur|’all€|“ok”|\nok"},
-        SheetCase{"windows_1252_capitals_beyond_latin_1", "Nom\n\x8C" "dipe\n\x8A\x9F\x8E\n",
+        SheetCase{"windows_1252_capitals_beyond_latin_1",
+                  "Nom\n\x8C"
+                  "dipe\n\x8A\x9F\x8E\n",
                   "H:Nom|\n2:Œdipe|\n3:ŠŸŽ|\nok"},
         SheetCase{"windows_1252_unassigned_bytes_as_replacement_characters", "Nom\n\xE9t\xE9\n\x81\x8D\x8F\x90\x9D\n",
                   "H:Nom|\n2:été|\n3:\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD|\nok"},
@@ -230,7 +232,8 @@ TEST(Feuille, TheOpeningsLineWaitsForTheFirstUse) {
         {"its_test", [](feuille& f) { EXPECT_FALSE(f); }},
         {"its_separator", [](feuille& f) { f.separateur(); }},
         {"its_headers", [](feuille& f) { EXPECT_TRUE(f.entetes().empty()); }},
-        {"a_record_read", [](feuille& f) {
+        {"a_record_read",
+         [](feuille& f) {
              ligne l;
              EXPECT_FALSE(f.lire(l));
          }},

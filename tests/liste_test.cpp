@@ -248,8 +248,8 @@ TEST(Liste, AWindowGrownTallerShowsTheWordsAboveAgain) {
     test::Screen grande(30, 20);
     d.list.redessiner("Choix : ");
     grande.write(d.list.prendreSortie());
-    EXPECT_EQ(grande.rows(), (std::vector<std::string>{"Choix :", "  un", "  deux", "  trois", "  quatre", "> cinq",
-                                                       "  six"}));
+    EXPECT_EQ(grande.rows(),
+              (std::vector<std::string>{"Choix :", "  un", "  deux", "  trois", "  quatre", "> cinq", "  six"}));
     EXPECT_EQ(d.list.courant(), 4u);
 
     std::vector<std::string> noms;

@@ -128,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(UnMot, SaisieChoixRangs,
 // Enter alone on a prompt with a default gives the default's word and its
 // number, in any letter case it was given.
 TEST(SaisieChoixRang, IsTheDefaultsNumberWhenEnterTakesIt) {
-    for (const auto& [defaut, rang] : {std::pair<const char*, std::size_t>{"Ajouter", 1},
-                                       {"supprimer", 2}, {"Quitter", 3}}) {
+    for (const auto& [defaut, rang] :
+         {std::pair<const char*, std::size_t>{"Ajouter", 1}, {"supprimer", 2}, {"Quitter", 3}}) {
         Ligne prompt(M, {"Ajouter", "Supprimer", "Quitter"});
         prompt.parDefaut(defaut);
         test::attempt(prompt, "\n");

@@ -125,16 +125,21 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"a_float_tenth", [](tableur& w) { w << 0.1f; }, "0,1"},
         ValueCase{"no_decimals_rounds", [](tableur& w) { w.decimales(0) << 2.6 << 0.4; }, "3;0"},
         ValueCase{"nan_is_an_empty_cell", [](tableur& w) { w << std::numeric_limits<double>::quiet_NaN(); }, ""},
-        ValueCase{"an_infinity_is_an_empty_cell", [](tableur& w) { w << std::numeric_limits<double>::infinity(); },
-                  ""},
+        ValueCase{"an_infinity_is_an_empty_cell", [](tableur& w) { w << std::numeric_limits<double>::infinity(); }, ""},
         ValueCase{"minus_infinity_with_decimals_too",
                   [](tableur& w) { w.decimales(2) << -std::numeric_limits<float>::infinity(); }, ""},
         ValueCase{"the_neutral_date_is_an_empty_cell", [](tableur& w) { w << pupitre::date{}; }, ""},
-        ValueCase{"a_day_the_month_has_not", [](tableur& w) { w << pupitre::date{31, 2, 2026}; }, ""},
+        ValueCase{"a_day_the_month_has_not",
+                  [](tableur& w) {
+                      w << pupitre::date{31, 2, 2026};
+                  },
+                  ""},
         ValueCase{"an_empty_optional", [](tableur& w) { w << std::optional<double>() << std::optional<std::string>(); },
                   ";"},
         ValueCase{"an_optional_holding_a_value",
-                  [](tableur& w) { w << std::optional<int>(3) << std::optional<pupitre::date>(pupitre::date{1, 9, 2026}); },
+                  [](tableur& w) {
+                      w << std::optional<int>(3) << std::optional<pupitre::date>(pupitre::date{1, 9, 2026});
+                  },
                   "3;01/09/2026"}),
     test::CaseName());
 

@@ -55,7 +55,9 @@ public:
     SurUnPseudoTerminal& operator=(const SurUnPseudoTerminal&) = delete;
 
     // Typed at the terminal, in one go.
-    void taper(const std::string& octets) const { ASSERT_EQ(::write(maitre, octets.data(), octets.size()), static_cast<ssize_t>(octets.size())); }
+    void taper(const std::string& octets) const {
+        ASSERT_EQ(::write(maitre, octets.data(), octets.size()), static_cast<ssize_t>(octets.size()));
+    }
 
     bool pret() const { return maitre >= 0 && ::isatty(0) && ::isatty(1); }
 

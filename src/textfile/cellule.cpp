@@ -266,7 +266,7 @@ PUPITRE_LIRE(std::string)
 PUPITRE_LIRE(date)
 #undef PUPITRE_LIRE
 
-#define PUPITRE_LIRE_BORNE(T)                                                                 \
+#define PUPITRE_LIRE_BORNE(T)                                                                       \
     template bool ligne::lire<T>(std::string_view, T&, detail::leMeme<T>, detail::leMeme<T>) const; \
     template bool ligne::lire<T>(std::size_t, T&, detail::leMeme<T>, detail::leMeme<T>) const;
 PUPITRE_LIRE_BORNE(short)

@@ -178,7 +178,8 @@ inline std::ios::iostate resteDeLaLigne(std::streambuf& tampon, std::string& res
     for (;;) {
         const char* p = c.ici();
         const char* e = c.finZone();
-        const char* retour = p == e ? nullptr : static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
+        const char* retour =
+            p == e ? nullptr : static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
         const char* bout = retour ? retour : e;
         for (const char* q = p; q != bout; ++q) {
             if (reste.size() < garde)

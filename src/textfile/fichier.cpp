@@ -205,9 +205,8 @@ bool fichier::sauterBlancsEnEntier() {
 void fichier::direLeResteDeLaLigne() {
     std::string reste;
     bool plus = false;
-    surLeTampon(flux, suivi.get(), [&reste, &plus](std::streambuf& tampon) {
-        return textfile::resteDeLaLigne(tampon, reste, 128, plus);
-    });
+    surLeTampon(flux, suivi.get(),
+                [&reste, &plus](std::streambuf& tampon) { return textfile::resteDeLaLigne(tampon, reste, 128, plus); });
     ligneDuRecord = 0;
     std::size_t debut = 0;
     std::size_t fin = reste.size();

@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
             pourLesTouches = touches->largeur();
             touches->sortir();
         }
-        std::cout << "largeur " << pourLesTouches << " " << pupitre::systeme::colonnesDe(pupitre::systeme::canal::sortie)
-                  << std::endl;
+        std::cout << "largeur " << pourLesTouches << " "
+                  << pupitre::systeme::colonnesDe(pupitre::systeme::canal::sortie) << std::endl;
         return 0;
     }
     HANDLE entree = GetStdHandle(STD_INPUT_HANDLE), sortie = GetStdHandle(STD_OUTPUT_HANDLE);

@@ -3,8 +3,8 @@
 
 #include <string>
 #include <type_traits>
-#include <vector>
 #include <utility>
+#include <vector>
 
 // Testing a program that asks: a part of it run in the process with its
 // answers given ahead, each question it asked reported, and a terminal
@@ -104,7 +104,9 @@ class essai {
 public:
     // Each line as typed, then Enter; a line may hold keys (see touche).
     essai& reponses(std::vector<std::string> lignes) &;
-    [[nodiscard]] essai&& reponses(std::vector<std::string> lesLignes) && { return std::move(reponses(std::move(lesLignes))); }
+    [[nodiscard]] essai&& reponses(std::vector<std::string> lesLignes) && {
+        return std::move(reponses(std::move(lesLignes)));
+    }
     // What is given after those lines, as it is: no Enter is added.
     essai& apres(std::string reste) &;
     [[nodiscard]] essai&& apres(std::string leReste) && { return std::move(apres(std::move(leReste))); }
@@ -112,7 +114,9 @@ public:
     // lists, Tab, the hidden line, colours (unless NO_COLOR is set), the
     // screen clearing, the table's width, the progress row.
     essai& terminal(int colonnes, int lignes) &;
-    [[nodiscard]] essai&& terminal(int lesColonnes, int lesLignes) && { return std::move(terminal(lesColonnes, lesLignes)); }
+    [[nodiscard]] essai&& terminal(int lesColonnes, int lesLignes) && {
+        return std::move(terminal(lesColonnes, lesLignes));
+    }
 
     // `programme`: anything callable with no argument that returns nothing
     // or an int.

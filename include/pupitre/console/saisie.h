@@ -401,7 +401,9 @@ public:
         formesProposees = detail::former(propositions);
         return *this;
     }
-    [[nodiscard]] saisie&& completer(std::vector<std::string> lesMots) && { return std::move(completer(std::move(lesMots))); }
+    [[nodiscard]] saisie&& completer(std::vector<std::string> lesMots) && {
+        return std::move(completer(std::move(lesMots)));
+    }
 
     std::string saisir() override { return reponseDe(essayer()); }
 
@@ -480,7 +482,9 @@ public:
         if (valeurs.empty() || detail::choisirPlusieurs(mots, formes, ligne, choisis)) defaut = std::move(choisis);
         return *this;
     }
-    [[nodiscard]] saisie&& parDefaut(std::vector<std::string> valeurs) && { return std::move(parDefaut(std::move(valeurs))); }
+    [[nodiscard]] saisie&& parDefaut(std::vector<std::string> valeurs) && {
+        return std::move(parDefaut(std::move(valeurs)));
+    }
 
     std::vector<std::string> saisir() override { return reponseDe(essayer()); }
 

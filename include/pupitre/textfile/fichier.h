@@ -63,9 +63,7 @@ struct etatFichier {
     enum : std::uint8_t { retourTenu = 1, unParLigne = 2 };
     std::uint8_t aCote = 0;
     bool retourEstTenu() const { return (aCote & retourTenu) != 0; }
-    void tenirRetour(bool tenu) {
-        aCote = static_cast<std::uint8_t>(tenu ? aCote | retourTenu : aCote & ~retourTenu);
-    }
+    void tenirRetour(bool tenu) { aCote = static_cast<std::uint8_t>(tenu ? aCote | retourTenu : aCote & ~retourTenu); }
     bool parLigne() const { return (aCote & unParLigne) != 0; }
     // Whether the reader had failed when the extraction under way started.
     bool dejaEchoue = false;
