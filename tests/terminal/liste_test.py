@@ -226,8 +226,8 @@ def several_none_allowed(program, mode):
 
 def list_resized(program, mode):
     """From 80 columns to 40 with the list on screen: it is drawn again for
-    the new width, each word cut to fit, the same word current, and chosen
-    as usual."""
+    the new width, each word cut to fit with "…", the same word current,
+    and chosen as usual."""
     words = ["Ajouter un \u00e9l\u00e8ve \u00e0 la classe de troisi\u00e8me A",
              "Supprimer un \u00e9l\u00e8ve de la classe de troisi\u00e8me A", "Quitter"]
     term = Terminal(program, [mode, "liste-large"])
@@ -235,7 +235,7 @@ def list_resized(program, mode):
     term.type(DOWN)
     expect_list(term, words[1], words)
     term.resize(40)
-    cut = [w[:37] for w in words]
+    cut = [w[:36] + "\u2026" for w in words]
     term.expect_rows([MESSAGE.rstrip(), "  " + cut[0], "> " + cut[1], "  Quitter", ""])
     term.type(DOWN + "\r")
     term.expect_answer("Quitter")
