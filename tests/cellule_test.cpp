@@ -75,20 +75,29 @@ std::string readCell(const ligne& l, char kind, bool& read) {
     }
 }
 
-class CelluleValeurs : public testing::TestWithParam<CellCase> {};
-
-TEST_P(CelluleValeurs, AreReadAsTheirTypeOrToldWhy) {
-    const auto& c = GetParam();
-    std::istringstream in("A;C\nx;\"" + c.cell + "\"\n");
+// The record `x;"cell"` under the header `A;C` of a sheet named 3A.csv,
+// read by `read`: the value it gives, whether it was read, and the line
+// printed, none when it was.
+template <typename Read>
+void checkCell(const std::string& cell, Read read, const std::string& value, const std::string& line) {
+    std::istringstream in("A;C\nx;\"" + cell + "\"\n");
     std::ostringstream printed;
     feuille f(in, "3A.csv");
     f.messagesVers(printed);
     ligne l;
     ASSERT_TRUE(f.lire(l));
-    bool read = false;
-    EXPECT_EQ(readCell(l, c.kind, read), c.value);
-    EXPECT_EQ(read, c.line.empty());
-    EXPECT_EQ(printed.str(), c.line.empty() ? "" : "3A.csv:2: colonne « C » : " + c.line + "\n");
+    bool lu = false;
+    EXPECT_EQ(read(l, lu), value);
+    EXPECT_EQ(lu, line.empty());
+    EXPECT_EQ(printed.str(), line.empty() ? "" : "3A.csv:2: colonne « C » : " + line + "\n");
+}
+
+class CelluleValeurs : public testing::TestWithParam<CellCase> {};
+
+TEST_P(CelluleValeurs, AreReadAsTheirTypeOrToldWhy) {
+    const auto& c = GetParam();
+    checkCell(
+        c.cell, [&c](const ligne& l, bool& read) { return readCell(l, c.kind, read); }, c.value, c.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,16 +155,7 @@ class CelluleBornes : public testing::TestWithParam<BoundCase> {};
 
 TEST_P(CelluleBornes, TakeAValueWithinThemAndTellOneOutside) {
     const auto& c = GetParam();
-    std::istringstream in("A;C\nx;\"" + c.cell + "\"\n");
-    std::ostringstream printed;
-    feuille f(in, "3A.csv");
-    f.messagesVers(printed);
-    ligne l;
-    ASSERT_TRUE(f.lire(l));
-    bool read = false;
-    EXPECT_EQ(c.read(l, read), c.value);
-    EXPECT_EQ(read, c.line.empty());
-    EXPECT_EQ(printed.str(), c.line.empty() ? "" : "3A.csv:2: colonne « C » : " + c.line + "\n");
+    checkCell(c.cell, c.read, c.value, c.line);
 }
 
 std::string mark(const ligne& l, bool& read) {

@@ -523,31 +523,41 @@ struct ResumeCase {
     std::string lines;  // PATH stands for the file's name
 };
 
-class FichierReprises : public testing::TestWithParam<ResumeCase> {};
-
-TEST_P(FichierReprises, ReportsEveryBadLineAndReadsTheRest) {
-    const auto& c = GetParam();
+// The usual loop over `case`'s file, a name and a note a record, after
+// `regler` set the reader up: each record kept as "nom=note ", the lines
+// printed compared with the case's.
+template <typename Note>
+void checkTheLoop(const ResumeCase& c, void (*regler)(fichier&)) {
     TempDir dir;
     const std::string path = dir.write("notes.txt", c.content);
     StdoutCapture out;
     fichier f(path);
+    regler(f);
     if (c.detailed) f.messagesDetailles();
     std::string kept;
     int tours = 0;
     while (f.sauterBlancs() && ++tours < 20) {
         std::string nom;
-        int note = 0;
+        Note note = 0;
         f >> nom >> note;
         if (!f) {
             if (!f.reprendre()) break;
             continue;
         }
-        kept += nom + "=" + std::to_string(note) + " ";
+        std::ostringstream vu;
+        vu << nom << "=" << note << " ";
+        kept += vu.str();
     }
     std::string lines = c.lines;
     for (auto at = lines.find("PATH"); at != std::string::npos; at = lines.find("PATH")) lines.replace(at, 4, path);
     EXPECT_EQ(kept, c.kept);
     EXPECT_EQ(out.str(), lines);
+}
+
+class FichierReprises : public testing::TestWithParam<ResumeCase> {};
+
+TEST_P(FichierReprises, ReportsEveryBadLineAndReadsTheRest) {
+    checkTheLoop<int>(GetParam(), [](fichier&) {});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -569,69 +579,39 @@ INSTANTIATE_TEST_SUITE_P(
 // One record per line: a value missing at a line's end fails on that
 // line, what is left once a record is read is told once, and the loop goes
 // on at the next line's start either way.
-struct ParLigneCase {
-    const char* name;
-    std::string content;
-    bool detailed;
-    std::string kept;
-    std::string lines;  // PATH stands for the file's name
-};
-
-class FichierParLignes : public testing::TestWithParam<ParLigneCase> {};
+class FichierParLignes : public testing::TestWithParam<ResumeCase> {};
 
 TEST_P(FichierParLignes, ReadsOneRecordPerLine) {
-    const auto& c = GetParam();
-    TempDir dir;
-    const std::string path = dir.write("notes.txt", c.content);
-    StdoutCapture out;
-    fichier f(path);
-    f.imbue(pupitre::virguleDecimale());
-    f.parLignes();
-    if (c.detailed) f.messagesDetailles();
-    std::string kept;
-    int tours = 0;
-    while (f.sauterBlancs() && ++tours < 20) {
-        std::string nom;
-        double note = 0;
-        f >> nom >> note;
-        if (!f) {
-            if (!f.reprendre()) break;
-            continue;
-        }
-        std::ostringstream vu;
-        vu << nom << "=" << note << " ";
-        kept += vu.str();
-    }
-    std::string lines = c.lines;
-    for (auto at = lines.find("PATH"); at != std::string::npos; at = lines.find("PATH")) lines.replace(at, 4, path);
-    EXPECT_EQ(kept, c.kept);
-    EXPECT_EQ(out.str(), lines);
+    checkTheLoop<double>(GetParam(), [](fichier& f) {
+        f.imbue(pupitre::virguleDecimale());
+        f.parLignes();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fichier, FichierParLignes,
-    testing::Values(ParLigneCase{"a_value_missing_at_a_line_end", "Zoé\nŒdipe 9,25\nLéa 12\n", true,
-                                 "Œdipe=9.25 Léa=12 ", "PATH:1:4: nombre réel attendu avant la fin de la ligne\n"},
-                    ParLigneCase{"a_value_missing_with_the_default_lines", "Zoé\nŒdipe 9,25\nLéa 12\n", false,
-                                 "Œdipe=9.25 Léa=12 ", kFloat},
-                    ParLigneCase{"a_value_missing_before_a_crlf", "Zoé  \r\nLéa 12\r\n", true, "Léa=12 ",
-                                 "PATH:1:6: nombre réel attendu avant la fin de la ligne\n"},
-                    ParLigneCase{"a_value_missing_at_the_file_end", "Hugo 12\nLéa", true, "Hugo=12 ",
-                                 "PATH:2:4: nombre réel attendu avant la fin du fichier\n"},
-                    ParLigneCase{"a_value_too_many", "Hugo 12 absent\nLéa 12\n", true, "Hugo=12 Léa=12 ",
-                                 "PATH:1: « absent » de trop\n"},
-                    ParLigneCase{"a_value_too_many_with_the_default_lines", "Hugo 12 absent\nLéa 12\n", false,
-                                 "Hugo=12 Léa=12 ", "PATH:1: « absent » de trop\n"},
-                    ParLigneCase{"words_too_many_before_a_crlf", "Hugo 12\t absent ce jour \r\nLéa 12\r\n", true,
-                                 "Hugo=12 Léa=12 ", "PATH:1: « absent ce jour » de trop\n"},
-                    ParLigneCase{"a_long_rest_cut", "Hugo 12 " + std::string(300, 'x') + "\nLéa 12\n", true,
-                                 "Hugo=12 Léa=12 ", "PATH:1: « xxxxxxxxxxxxxxxxxxxx… » de trop\n"},
-                    ParLigneCase{"a_rest_on_the_last_line_without_its_newline", "Léa 12\nHugo 12 absent", true,
-                                 "Léa=12 Hugo=12 ", "PATH:2: « absent » de trop\n"},
-                    ParLigneCase{"blank_lines_and_blanks_between_records", "\n  \nHugo\t12  \n\n  Léa 12", true,
-                                 "Hugo=12 Léa=12 ", ""},
-                    ParLigneCase{"a_bad_value_then_the_next_line", "Hugo abc 12\nLéa 12\n", true, "Léa=12 ",
-                                 "PATH:1:6: nombre réel attendu au lieu de « abc »\n"}),
+    testing::Values(ResumeCase{"a_value_missing_at_a_line_end", "Zoé\nŒdipe 9,25\nLéa 12\n", true, "Œdipe=9.25 Léa=12 ",
+                               "PATH:1:4: nombre réel attendu avant la fin de la ligne\n"},
+                    ResumeCase{"a_value_missing_with_the_default_lines", "Zoé\nŒdipe 9,25\nLéa 12\n", false,
+                               "Œdipe=9.25 Léa=12 ", kFloat},
+                    ResumeCase{"a_value_missing_before_a_crlf", "Zoé  \r\nLéa 12\r\n", true, "Léa=12 ",
+                               "PATH:1:6: nombre réel attendu avant la fin de la ligne\n"},
+                    ResumeCase{"a_value_missing_at_the_file_end", "Hugo 12\nLéa", true, "Hugo=12 ",
+                               "PATH:2:4: nombre réel attendu avant la fin du fichier\n"},
+                    ResumeCase{"a_value_too_many", "Hugo 12 absent\nLéa 12\n", true, "Hugo=12 Léa=12 ",
+                               "PATH:1: « absent » de trop\n"},
+                    ResumeCase{"a_value_too_many_with_the_default_lines", "Hugo 12 absent\nLéa 12\n", false,
+                               "Hugo=12 Léa=12 ", "PATH:1: « absent » de trop\n"},
+                    ResumeCase{"words_too_many_before_a_crlf", "Hugo 12\t absent ce jour \r\nLéa 12\r\n", true,
+                               "Hugo=12 Léa=12 ", "PATH:1: « absent ce jour » de trop\n"},
+                    ResumeCase{"a_long_rest_cut", "Hugo 12 " + std::string(300, 'x') + "\nLéa 12\n", true,
+                               "Hugo=12 Léa=12 ", "PATH:1: « xxxxxxxxxxxxxxxxxxxx… » de trop\n"},
+                    ResumeCase{"a_rest_on_the_last_line_without_its_newline", "Léa 12\nHugo 12 absent", true,
+                               "Léa=12 Hugo=12 ", "PATH:2: « absent » de trop\n"},
+                    ResumeCase{"blank_lines_and_blanks_between_records", "\n  \nHugo\t12  \n\n  Léa 12", true,
+                               "Hugo=12 Léa=12 ", ""},
+                    ResumeCase{"a_bad_value_then_the_next_line", "Hugo abc 12\nLéa 12\n", true, "Léa=12 ",
+                               "PATH:1:6: nombre réel attendu au lieu de « abc »\n"}),
     test::CaseName());
 
 // Characters and lines read as before; a record read character by

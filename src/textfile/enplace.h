@@ -171,49 +171,52 @@ inline std::ios::iostate blancsDeLaLigne(std::streambuf& tampon) {
     }
 }
 
-// What is left of the line, up to its newline, which is left: its first
-// `garde` bytes in `reste`, and whether more than blanks follow them.
-inline std::ios::iostate resteDeLaLigne(std::streambuf& tampon, std::string& reste, std::size_t garde, bool& plus) {
-    curseur c(tampon);
+// Walks the line from the cursor to its newline, an area at a time, giving
+// each piece of it to `prendre`; the cursor is left on the newline. False
+// when the input ends first.
+template <typename Prendre>
+inline bool jusquALaFinDeLigne(curseur& c, Prendre prendre) {
     for (;;) {
         const char* p = c.ici();
         const char* e = c.finZone();
         const char* retour =
             p == e ? nullptr : static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
         const char* bout = retour ? retour : e;
-        for (const char* q = p; q != bout; ++q) {
+        prendre(p, bout);
+        c.aller(bout);
+        if (retour) return true;
+        if (c.courant() == fin) return false;
+    }
+}
+
+// What is left of the line, up to its newline, which is left: its first
+// `garde` bytes in `reste`, and whether more than blanks follow them.
+inline std::ios::iostate resteDeLaLigne(std::streambuf& tampon, std::string& reste, std::size_t garde, bool& plus) {
+    curseur c(tampon);
+    const bool saut = jusquALaFinDeLigne(c, [&reste, garde, &plus](const char* p, const char* bout) {
+        for (; p != bout; ++p) {
             if (reste.size() < garde)
-                reste += *q;
-            else if (!blancClassique(*q))
+                reste += *p;
+            else if (!blancClassique(*p))
                 plus = true;
         }
-        c.aller(bout);
-        if (retour) return std::ios::goodbit;
-        if (c.courant() == fin) return std::ios::eofbit;
-    }
+    });
+    return saut ? std::ios::goodbit : std::ios::eofbit;
 }
 
 // The rest of the line, as std::getline reads it, and the "\r" of a "\r\n"
 // left out. Failed only when the input ends before any character.
 inline std::ios::iostate lireLigne(std::streambuf& tampon, std::string& cible, bool lu, std::size_t& lignes) {
     curseur c(tampon);
-    for (;;) {
-        const char* p = c.ici();
-        const char* e = c.finZone();
-        const char* retour =
-            p == e ? nullptr : static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
-        const char* bout = retour ? retour : e;
+    const bool saut = jusquALaFinDeLigne(c, [&cible, &lu](const char* p, const char* bout) {
         cible.append(p, static_cast<std::size_t>(bout - p));
         lu = lu || bout != p;
-        if (retour) {
-            c.aller(retour + 1);
-            ++lignes;
-            if (!cible.empty() && cible.back() == '\r') cible.pop_back();
-            return std::ios::goodbit;
-        }
-        c.aller(e);
-        if (c.courant() == fin) return lu ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit;
-    }
+    });
+    if (!saut) return lu ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit;
+    c.suivant();
+    ++lignes;
+    if (!cible.empty() && cible.back() == '\r') cible.pop_back();
+    return std::ios::goodbit;
 }
 
 inline void sauterMarque(std::streambuf& tampon) {
