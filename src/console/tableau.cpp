@@ -49,6 +49,8 @@ bool estUnNombre(const std::string& texte) {
 bool estUneDateOuUneHeure(const std::string& texte) {
     std::size_t debut = 0, fin = texte.size();
     while (debut < fin && texte::espaceOuTabulation(texte[debut])) ++debut;
+    // Both start with a digit: most text is told apart at once.
+    if (debut == fin || !texte::chiffre(texte[debut])) return false;
     while (fin > debut && texte::espaceOuTabulation(texte[fin - 1])) --fin;
     const char* p = texte.data() + debut;
     const char* const bout = texte.data() + fin;
@@ -196,9 +198,10 @@ void mesurerLesColonnes(miseEnPage& m) {
                 m.apres[c] = std::max(m.apres[c], cellule.apres);
                 continue;
             }
-            if (cellule.entier) m.entiers[c] = std::max(m.entiers[c], texte::largeur(cellule.rangs[0]));
             for (const auto& rang : cellule.rangs) {
-                m.largeurs[c] = std::max(m.largeurs[c], texte::largeur(rang));
+                const std::size_t large = texte::largeur(rang);
+                m.largeurs[c] = std::max(m.largeurs[c], large);
+                if (cellule.entier) m.entiers[c] = std::max(m.entiers[c], large);
                 textes = textes || !rang.empty();
             }
         }
