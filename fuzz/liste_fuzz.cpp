@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     screen.write(message);
     std::string row = message;
     while (!row.empty() && row.back() == ' ') row.pop_back();
+    // The message as the driver gives it, which Ctrl-L draws again.
+    list.annoncer(message);
     list.commencer(width, height, screen.pending() ? width : screen.col());
     screen.write(list.prendreSortie());
     std::size_t rows = height;
