@@ -142,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"a_first_line_naming_the_separator", "sep=;\r\nNom,Prénom;Note\r\nLéa,X;12\r\n",
                   "H:Nom,Prénom|Note|\n3:Léa,X|12|\nok"},
         SheetCase{"sep_and_no_separator_is_a_record", "sep=\nA,B\n", "H:sep=|\n2:A,B|\nok"},
+        SheetCase{"a_zero_byte_named_as_the_separator", std::string("sep=\0\nA\0B\nc\0d\n", 14), "H:A|B|\n3:c|d|\nok"},
         SheetCase{"a_first_line_naming_the_separator_and_nothing_else", "sep=|", "H:\nok"},
         SheetCase{"tab_separated", "Nom\tNote\nLéa\t12,5\n", "H:Nom|Note|\n2:Léa|12,5|\nok"},
         SheetCase{"no_final_line_end", "Nom;Note\nLéa;12", "H:Nom|Note|\n2:Léa|12|\nok"},

@@ -39,9 +39,11 @@ struct decoupe {
 
 private:
     enum : unsigned char { ordinaire, haute, fin_ };
-    // What each byte is to an unquoted cell, for the separator `classesDe`.
+    // What each byte is to an unquoted cell, for the separator `classesDe`:
+    // a line end before the first cut, which no separator is (a first line
+    // "sep=" may name any other byte, a zero byte too).
     unsigned char classes[256] = {};
-    char classesDe = 0;
+    char classesDe = '\n';
     std::string converti;
 
     // What a cell's bytes were found to hold: bytes outside ASCII (`haut`),
