@@ -21,14 +21,16 @@ if (TARGET pupitre-essai)
 endif ()
 
 install(EXPORT pupitre-targets NAMESPACE pupitre:: DESTINATION ${PUPITRE_CMAKE_DIR})
-configure_package_config_file(cmake/pupitre-config.cmake.in
-  ${PROJECT_BINARY_DIR}/pupitre-config.cmake
+configure_package_config_file(cmake/pupitreConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/pupitreConfig.cmake
   INSTALL_DESTINATION ${PUPITRE_CMAKE_DIR})
-write_basic_package_version_file(${PROJECT_BINARY_DIR}/pupitre-config-version.cmake
+# find_package(pupitre 0.2) takes any 0.x from 0.2 on; a request for 1.0
+# fails with CMake's own message naming the version found.
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/pupitreConfigVersion.cmake
   VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES
-  ${PROJECT_BINARY_DIR}/pupitre-config.cmake
-  ${PROJECT_BINARY_DIR}/pupitre-config-version.cmake
+  ${PROJECT_BINARY_DIR}/pupitreConfig.cmake
+  ${PROJECT_BINARY_DIR}/pupitreConfigVersion.cmake
   DESTINATION ${PUPITRE_CMAKE_DIR})
 
 # The .pc file finds its prefix from its own place, so that an install

@@ -24,10 +24,14 @@ function(pupitre_add_library name)
   # The sources include their private headers from the checkout's root
   # ("src/terminal/flux.h"), before any folder a parent project adds.
   target_include_directories(pupitre-${name} BEFORE PRIVATE ${PROJECT_SOURCE_DIR})
+  # The headers hold French text in UTF-8, which Visual C++ would read in
+  # the system's code page: /utf-8 for pupitre and for every program that
+  # includes them.
   target_compile_options(pupitre-${name}
     PUBLIC
       $<${short_form_gcc}:$<BUILD_INTERFACE:-idirafter${PROJECT_SOURCE_DIR}/include/pupitre>>
-      $<${short_form_gcc}:$<INSTALL_INTERFACE:-idirafter$<INSTALL_PREFIX>/include/pupitre>>)
+      $<${short_form_gcc}:$<INSTALL_INTERFACE:-idirafter$<INSTALL_PREFIX>/include/pupitre>>
+      $<$<CXX_COMPILER_ID:MSVC>:/utf-8>)
   pupitre_warnings(pupitre-${name})
 endfunction()
 

@@ -2,7 +2,8 @@
 # consumer's own flags are never touched.
 function(pupitre_warnings target)
   if (MSVC)
-    target_compile_options(${target} PRIVATE /W4 $<$<BOOL:${PUPITRE_WERROR}>:/WX>)
+    # /permissive- holds Visual C++ to the standard, as the other compilers are.
+    target_compile_options(${target} PRIVATE /W4 /permissive- $<$<BOOL:${PUPITRE_WERROR}>:/WX>)
   else ()
     target_compile_options(${target} PRIVATE
       -Wall -Wextra -Wpedantic -Wconversion -Wshadow

@@ -1,9 +1,11 @@
 #include "src/systeme/capacites.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
+#include <string>
 
+#include "src/systeme/fichiers.h"
 #include "src/systeme/systeme.h"
 
 namespace pupitre {
@@ -11,6 +13,14 @@ namespace systeme {
 
 namespace {
 const sortiesImitees* imitees = nullptr;
+
+// A variable of the environment as the rules take it: nullptr when it is
+// not set, its text, empty or not, when it is.
+struct variableDe {
+    explicit variableDe(const char* nom) : valeur(variable(nom, true)) {}
+    const char* texte() const { return valeur ? valeur->c_str() : nullptr; }
+    std::optional<std::string> valeur;
+};
 }  // namespace
 
 void imiterLesSorties(const sortiesImitees* imitation) { imitees = imitation; }
@@ -25,8 +35,8 @@ canal canalDe(const std::ostream& flux) {
 bool terminalMuet(const char* nom) { return nom && std::strcmp(nom, "dumb") == 0; }
 
 bool terminalAvecCodes() {
-    const char* nom = std::getenv("TERM");
-    return nom && *nom && !terminalMuet(nom);
+    const variableDe nom("TERM");
+    return nom.valeur && !nom.valeur->empty() && !terminalMuet(nom.texte());
 }
 
 // NO_COLOR first, then the variables that force colours, then a dumb
@@ -44,16 +54,16 @@ bool couleursSelon(const char* pasDeCouleur, const char* forcer, const char* for
 bool couleursSur(canal flux) {
     if (flux == canal::autre) return false;
     if (imitees) {
-        const char* pasDeCouleur = std::getenv("NO_COLOR");
-        return imitees->colonnes > 0 && !(pasDeCouleur && *pasDeCouleur);
+        return imitees->colonnes > 0 && !variable("NO_COLOR");
     }
     static const bool sortie = couleursALEcran(false);
     static const bool erreurs = couleursALEcran(true);
-    return couleursSelon(std::getenv("NO_COLOR"), std::getenv("CLICOLOR_FORCE"), std::getenv("FORCE_COLOR"),
-                         std::getenv("TERM"), true, flux == canal::erreur ? erreurs : sortie);
+    return couleursSelon(variableDe("NO_COLOR").texte(), variableDe("CLICOLOR_FORCE").texte(),
+                         variableDe("FORCE_COLOR").texte(), variableDe("TERM").texte(), true,
+                         flux == canal::erreur ? erreurs : sortie);
 }
 
-bool cadresVisibles() { return imitees || !terminalMuet(std::getenv("TERM")); }
+bool cadresVisibles() { return imitees || !terminalMuet(variableDe("TERM").texte()); }
 
 std::size_t colonnesDe(canal flux) {
     if (flux == canal::autre) return 0;

@@ -25,8 +25,9 @@ bool dossier(const std::filesystem::path& chemin);
 std::FILE* ouvrirEnAjout(const std::filesystem::path& chemin);
 
 // The environment variable `nom`, in UTF-8 (on Windows from the wide
-// environment); nothing when it is not set or empty.
-std::optional<std::string> variable(const char* nom);
+// environment); nothing when it is not set, or when it is empty unless
+// `memeVide`.
+std::optional<std::string> variable(const char* nom, bool memeVide = false);
 
 // The file at `chemin` opened for reading in binary mode, with the C
 // library, whatever characters its name has; nullptr when it does not open.

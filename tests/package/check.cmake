@@ -1,5 +1,6 @@
-# Builds and runs the consumer project against pupitre in one of three ways:
-#   cmake -DMODE=find_package|add_subdirectory|pkg-config -DSOURCE=... -DPREFIX=...
+# Builds and runs the consumer project against pupitre in one of five ways:
+#   cmake -DMODE=find_package|add_subdirectory|pkg-config|FetchContent|FetchContent_git
+#         -DSOURCE=... -DPREFIX=...
 #         -DWORK=... -DCXX=... [-DCXX_FLAGS=...] [-DLINK_FLAGS=...] [-DSHADOW=first|last]
 #         -P check.cmake
 # With SHADOW, the consumer has folders of its own, first or last on its
@@ -10,8 +11,10 @@
 # pupitre's with the prefix.
 # CXX_FLAGS and LINK_FLAGS are the flags pupitre was built with, such as the
 # choice of standard library, which the consumer must share.
-# find_package and pkg-config use the install in PREFIX; add_subdirectory
-# uses the source folder SOURCE. With TOOLCHAIN, the consumer is
+# find_package and pkg-config use the install in PREFIX, or with no PREFIX
+# the system's own places (a package installed under /usr); add_subdirectory
+# and FetchContent use the source folder SOURCE, FetchContent_git a git
+# clone of its sources made here. With TOOLCHAIN, the consumer is
 # cross-built with that toolchain file and find_package, and run with
 # EMULATOR.
 
@@ -47,10 +50,15 @@ if (SHADOW)
 endif ()
 
 if (MODE STREQUAL "pkg-config")
-  set(ENV{PKG_CONFIG_PATH} ${PREFIX}/lib/pkgconfig)
+  if (PREFIX)
+    set(ENV{PKG_CONFIG_PATH} ${PREFIX}/lib/pkgconfig)
+  endif ()
+  run(pkg-config --modversion pupitre)
+  string(STRIP "${run_output}" version)
   run(pkg-config --cflags --libs pupitre)
   string(STRIP "${run_output}" flags)
   separate_arguments(flags UNIX_COMMAND "${flags}")
+  list(APPEND flags "-DVERSION_DU_PAQUET=\"${version}\"")
   separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
   separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
   if (shadow AND SHADOW STREQUAL "last")
@@ -76,12 +84,28 @@ else ()
   endif ()
   if (MODE STREQUAL "add_subdirectory")
     list(APPEND configure -DPUPITRE_SOURCE=${SOURCE})
-  else ()
+  elseif (MODE STREQUAL "FetchContent")
+    list(APPEND configure -DPUPITRE_SOURCE=${SOURCE} -DPUPITRE_FETCH=SOURCE_DIR)
+  elseif (MODE STREQUAL "FetchContent_git")
+    # A repository of the sources as they are now, committed on a branch.
+    set(depot ${WORK}/depot)
+    file(MAKE_DIRECTORY ${depot})
+    foreach (part CMakeLists.txt LICENSE cmake include src)
+      file(COPY ${SOURCE}/${part} DESTINATION ${depot})
+    endforeach ()
+    find_program(GIT git REQUIRED)
+    set(git ${GIT} -C ${depot} -c user.name=essai -c user.email=essai@localhost)
+    run(${git} init -q)
+    run(${git} checkout -q -b principale)
+    run(${git} add -A)
+    run(${git} commit -q -m sources)
+    list(APPEND configure -DPUPITRE_SOURCE=${depot} -DPUPITRE_FETCH=GIT_REPOSITORY)
+  elseif (PREFIX)
     list(APPEND configure -DCMAKE_PREFIX_PATH=${PREFIX})
   endif ()
   run(${configure})
   run(${CMAKE_COMMAND} --build ${WORK}/build --target help)
-  if (MODE STREQUAL "add_subdirectory" AND run_output MATCHES "pupitre-(demo|tests|questionnaire|lecture)")
+  if (MODE MATCHES "add_subdirectory|FetchContent" AND run_output MATCHES "pupitre-(demo|essai|tests|bench|fuzz|questionnaire|lecture)")
     message(FATAL_ERROR "as a subproject, pupitre must build its libraries only:\n${run_output}")
   endif ()
   run(${CMAKE_COMMAND} --build ${WORK}/build)

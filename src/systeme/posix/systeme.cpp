@@ -31,9 +31,9 @@ bool argumentsEnUtf8(int, std::vector<std::string>&) { return false; }
 std::FILE* ouvrirEnLecture(const std::filesystem::path& chemin) { return std::fopen(chemin.c_str(), "rb"); }
 std::FILE* ouvrirEnAjout(const std::filesystem::path& chemin) { return std::fopen(chemin.c_str(), "ab"); }
 
-std::optional<std::string> variable(const char* nom) {
+std::optional<std::string> variable(const char* nom, bool memeVide) {
     const char* valeur = std::getenv(nom);
-    if (!valeur || !*valeur) return std::nullopt;
+    if (!valeur || (!*valeur && !memeVide)) return std::nullopt;
     return std::string(valeur);
 }
 

@@ -126,16 +126,32 @@ bool argumentsEnUtf8(int argc, std::vector<std::string>& arguments) {
     return nombre == argc;
 }
 
-std::FILE* ouvrirEnLecture(const std::filesystem::path& chemin) { return _wfopen(chemin.c_str(), L"rb"); }
-std::FILE* ouvrirEnAjout(const std::filesystem::path& chemin) { return _wfopen(chemin.c_str(), L"ab"); }
+namespace {
+// The _s form, which the C runtime of Visual C++ asks for.
+std::FILE* ouvrir(const std::filesystem::path& chemin, const wchar_t* mode) {
+    std::FILE* fichier = nullptr;
+    return _wfopen_s(&fichier, chemin.c_str(), mode) == 0 ? fichier : nullptr;
+}
+}  // namespace
 
-std::optional<std::string> variable(const char* nom) {
+std::FILE* ouvrirEnLecture(const std::filesystem::path& chemin) { return ouvrir(chemin, L"rb"); }
+std::FILE* ouvrirEnAjout(const std::filesystem::path& chemin) { return ouvrir(chemin, L"ab"); }
+
+// From the process's own environment, which _putenv also sets.
+std::optional<std::string> variable(const char* nom, bool memeVide) {
     std::wstring large;
     for (const char* p = nom; *p; ++p) large += static_cast<wchar_t>(*p);
-    const wchar_t* valeur = _wgetenv(large.c_str());
-    if (!valeur || !*valeur) return std::nullopt;
+    std::wstring valeur(64, L'\0');
+    SetLastError(ERROR_SUCCESS);  // an empty variable gives 0 too, with no error
+    DWORD n = GetEnvironmentVariableW(large.c_str(), &valeur[0], static_cast<DWORD>(valeur.size()));
+    if (n >= valeur.size()) {  // too small: n is the size it needs
+        valeur.resize(n);
+        n = GetEnvironmentVariableW(large.c_str(), &valeur[0], static_cast<DWORD>(valeur.size()));
+    }
+    if (n == 0 && GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+    if (n == 0 && !memeVide) return std::nullopt;
     std::u16string texte;
-    for (const wchar_t* p = valeur; *p; ++p) texte += static_cast<char16_t>(*p);
+    for (DWORD i = 0; i < n && i < valeur.size(); ++i) texte += static_cast<char16_t>(valeur[i]);
     std::string utf8;
     texte::versUtf8 conversion;
     conversion.ajouter(texte.data(), texte.size(), utf8);

@@ -2,7 +2,18 @@
 // reader and the decimal comma. The file that includes it includes
 // pupitre's headers first.
 
+#include <pupitre/version.h>
+
 #include <iostream>
+#include <string_view>
+
+// The version the build system found is the headers' own.
+#ifdef VERSION_DU_PAQUET
+static_assert(std::string_view(VERSION_DU_PAQUET) == PUPITRE_VERSION_TEXTE, "the package and its headers differ");
+static_assert(PUPITRE_VERSION == PUPITRE_VERSION_MAJOR * 10000 + PUPITRE_VERSION_MINOR * 100 + PUPITRE_VERSION_PATCH);
+#else
+#error "the build system gave no version"
+#endif
 
 int main(int argc, char** argv) {
     pupitre::saisie<int> combien("combien ? ");
