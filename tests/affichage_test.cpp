@@ -157,6 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
                        o << pupitre::colonne(pupitre::date{1, 9, 2024}, 12);
                    }),
                    "01/09/2024  "},
+        ColumnCase{"a_time", written([](std::ostream& o) {
+                       o << pupitre::colonne(pupitre::heure{9, 5}, 6, pupitre::aDroite);
+                   }),
+                   "  9h05"},
         ColumnCase{"the_stream_s_own_width_is_not_used",
                    written([](std::ostream& o) { o << std::string(1, '[') << pupitre::colonne("ab", 3) << "]"; }),
                    "[ab ]"}),

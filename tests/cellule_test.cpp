@@ -19,7 +19,7 @@ using pupitre::ligne;
 struct CellCase {
     const char* name;
     std::string cell;
-    char kind;  // i int, u unsigned, h short, d double, f float, j date, s string
+    char kind;  // i int, u unsigned, h short, d double, f float, j date, t time, s string
     std::string value;
     std::string line;  // after "3A.csv:2: colonne « C » : "
 };
@@ -62,6 +62,13 @@ std::string readCell(const ligne& l, char kind, bool& read) {
         }
         case 'j': {
             pupitre::date v{1, 1, 1};
+            read = l.lire("C", v);
+            std::ostringstream o;
+            o << v;
+            return o.str();
+        }
+        case 't': {
+            pupitre::heure v{1, 1};
             read = l.lire("C", v);
             std::ostringstream o;
             o << v;
@@ -122,6 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"a_short_out_of_its_range", "70000", 'h', "0",
                  "nombre entier hors des limites de son type : « 70000 »"},
         CellCase{"an_unsigned_given_a_minus_sign", "-5", 'u', "0", "nombre entier positif attendu au lieu de « -5 »"},
+        CellCase{"a_time", "14h30", 't', "14h30", ""}, CellCase{"a_time_with_a_colon", " 09:05 ", 't', "9h05", ""},
+        CellCase{"a_spreadsheet_time_with_its_seconds", "14:30:00", 't', "14h30", ""},
+        CellCase{"a_time_with_seconds_other_than_zero", "14:30:15", 't', "0h00",
+                 "heure 14h30 attendue au lieu de « 14:30:15 »"},
+        CellCase{"a_time_past_midnight", "24:00", 't', "0h00", "heure 14h30 attendue au lieu de « 24:00 »"},
+        CellCase{"an_empty_time", "", 't', "0h00", "heure 14h30 attendue dans une cellule vide"},
         CellCase{"a_french_date", "12/09/2024", 'j', "12/09/2024", ""},
         CellCase{"a_short_french_date", "1/9/2024", 'j', "01/09/2024", ""},
         CellCase{"an_international_date", "2024-09-12", 'j', "12/09/2024", ""},
@@ -182,6 +195,12 @@ std::string schoolDay(const ligne& l, bool& read) {
     return shown(v);
 }
 
+std::string lesson(const ligne& l, bool& read) {
+    pupitre::heure v{1, 1};
+    read = l.lire("C", v, pupitre::heure{8, 0}, pupitre::heure{18, 0});
+    return shown(v);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Feuille, CelluleBornes,
     testing::Values(BoundCase{"a_mark_within", "14,5", mark, "14.5", ""},
@@ -194,7 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BoundCase{"a_word_is_no_number", "abs", mark, "0", "nombre réel attendu au lieu de « abs »"},
                     BoundCase{"a_date_within", "12/09/2026", schoolDay, "12/09/2026", ""},
                     BoundCase{"a_date_before", "2026-08-31", schoolDay, "00/00/0000",
-                              "2026-08-31 hors de 01/09/2026 à 30/06/2027"}),
+                              "2026-08-31 hors de 01/09/2026 à 30/06/2027"},
+                    BoundCase{"a_time_within", "8h", lesson, "8h00", ""},
+                    BoundCase{"a_time_after", "18:01", lesson, "0h00", "18:01 hors de 8h00 à 18h00"}),
     test::CaseName());
 
 TEST(Cellule, CellsByNumberAndAnAbsentColumn) {

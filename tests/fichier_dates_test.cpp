@@ -1,5 +1,6 @@
-// The reader's dates and the stream its lines go to: a date is a word in
-// the date prompt's forms, read in a ">> nom >> d" loop over a CRLF file;
+// The reader's dates and times and the stream its lines go to: a date or a
+// time is a word in the prompt's forms, read in a ">> nom >> d" loop over a
+// CRLF file;
 // messagesVers() sends every line the reader prints elsewhere.
 
 #include <gtest/gtest.h>
@@ -61,6 +62,45 @@ INSTANTIATE_TEST_SUITE_P(Fichier, FichierDatesMots,
                                          DateWord{"something_attached", "14/07/2010x", "échec"},
                                          DateWord{"a_word", "demain", "échec"}),
                          test::CaseName());
+
+struct HeureWord {
+    const char* name;
+    std::string word;
+    std::string read;  // the time printed, or "échec"
+};
+
+class FichierHeuresMots : public testing::TestWithParam<HeureWord> {};
+
+TEST_P(FichierHeuresMots, AreWordsInTheFormsOfTheTimePrompt) {
+    test::TempDir dir;
+    test::StdoutCapture out;
+    fichier f(dir.write("h", GetParam().word + " suite\r\n"));
+    pupitre::heure h{7, 7};
+    f >> h;
+    std::ostringstream shown;
+    if (f)
+        shown << h;
+    else
+        shown << "échec";
+    EXPECT_EQ(shown.str(), GetParam().read);
+    if (!f) {
+        EXPECT_EQ(h, (pupitre::heure{0, 0})) << "the target is zeroed";
+        EXPECT_EQ(out.str(), "erreur 1 attendu heure\n");
+    } else {
+        std::string next;
+        f >> next;
+        EXPECT_EQ(next, "suite");
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichier, FichierHeuresMots,
+    testing::Values(HeureWord{"hours_and_minutes", "14h30", "14h30"}, HeureWord{"hours_alone", "14h", "14h00"},
+                    HeureWord{"a_colon", "09:05", "9h05"}, HeureWord{"twenty_four_hours", "24h00", "échec"},
+                    HeureWord{"sixty_minutes", "14h60", "échec"}, HeureWord{"one_digit_minutes", "14h5", "échec"},
+                    HeureWord{"a_point", "14.30", "échec"}, HeureWord{"a_date", "14/07/2010", "échec"}),
+    test::CaseName());
 
 TEST(FichierDates, ANameThenADateLoopOverACrlfFile) {
     test::TempDir dir;

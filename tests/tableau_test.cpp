@@ -89,6 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
             "| Zoé | Bien      |\n"
             "|     | mais lent |\n"
             "+-----+-----------+\n"},
+        TableCase{
+            "a_time_is_printed_the_french_way_as_a_date_is",
+            printed(with(pupitre::tableau({"Début"}).ajouter(pupitre::heure{9, 5}).ajouter(pupitre::heure{14, 30}),
+                         pupitre::ascii)),
+            "+-------+\n| Début |\n+-------+\n| 9h05  |\n| 14h30 |\n+-------+\n"},
         TableCase{"a_short_row_has_empty_cells_and_a_date_is_text",
                   printed(with(pupitre::tableau({"Jour", "Lieu"}).ajouter(pupitre::date{1, 9, 2024}).ajouter("x", "y"),
                                pupitre::aucune)),

@@ -134,6 +134,16 @@ INSTANTIATE_TEST_SUITE_P(
                       w << pupitre::date{31, 2, 2026};
                   },
                   ""},
+        ValueCase{"a_time_as_a_spreadsheet_writes_it",
+                  [](tableur& w) {
+                      w << pupitre::heure{14, 30} << pupitre::heure{9, 5};
+                  },
+                  "14:30;09:05"},
+        ValueCase{"a_time_past_the_day_is_an_empty_cell",
+                  [](tableur& w) {
+                      w << pupitre::heure{24, 0} << pupitre::heure{8, 60};
+                  },
+                  ";"},
         ValueCase{"an_empty_optional", [](tableur& w) { w << std::optional<double>() << std::optional<std::string>(); },
                   ";"},
         ValueCase{"an_optional_holding_a_value",

@@ -151,5 +151,34 @@ bool lireDate(const std::string& ligne, int& jour, int& mois, int& annee) {
 
 bool dateValide(int jour, int mois, int annee) { return texte::dateValide(jour, mois, annee); }
 
+std::string lireHeure(const std::string& ligne, heure& lue, const heure& min, const heure& max) {
+    const char* fin = ligne.data() + ligne.size();
+    texte::erreurHeure erreur = texte::erreurHeure::aucune;
+    const char* apres = texte::lireHeure(debutDe(ligne), fin, lue.heures, lue.minutes, &erreur);
+    if (apres && apres != fin && !blancClassique(*apres)) erreur = texte::erreurHeure::forme;
+    switch (erreur) {
+        case texte::erreurHeure::aucune:
+            break;
+        case texte::erreurHeure::heures:
+            return "Les heures vont de 0 à 23.\n";
+        case texte::erreurHeure::minutes:
+            return "Les minutes vont de 00 à 59.\n";
+        case texte::erreurHeure::chiffres:
+            return "Les minutes s'écrivent avec deux chiffres : 9h05, 14:30.\n";
+        case texte::erreurHeure::forme:
+            return "Une heure s'écrit 14h30, 14h ou 14:30.\n";
+    }
+    if (lue < min || max < lue) {
+        std::string texte = "L'heure doit être entre ";
+        texte::ecrireHeure(min.heures, min.minutes, texte);
+        texte += " et ";
+        texte::ecrireHeure(max.heures, max.minutes, texte);
+        return texte + ".\n";
+    }
+    return {};
+}
+
+bool heureValide(const heure& h) { return texte::heureValide(h.heures, h.minutes); }
+
 }  // namespace detail
 }  // namespace pupitre

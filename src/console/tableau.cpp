@@ -45,7 +45,7 @@ bool estUnNombre(const std::string& texte) {
 }
 
 // True when all of `texte`, spaces and tabs around it aside, is a date
-// (jj/mm/aaaa, aaaa-mm-jj) or a time (h:mm, hh:mm:ss).
+// (jj/mm/aaaa, aaaa-mm-jj) or a time (14h30, 14h, h:mm, hh:mm:ss).
 bool estUneDateOuUneHeure(const std::string& texte) {
     std::size_t debut = 0, fin = texte.size();
     while (debut < fin && texte::espaceOuTabulation(texte[debut])) ++debut;
@@ -55,7 +55,9 @@ bool estUneDateOuUneHeure(const std::string& texte) {
     const char* p = texte.data() + debut;
     const char* const bout = texte.data() + fin;
     int jour = 0, mois = 0, annee = 0;
-    if (texte::lireDate(p, bout, jour, mois, annee) == bout || texte::lireDateIso(p, bout, jour, mois, annee) == bout)
+    int heures = 0, minutes = 0;
+    if (texte::lireDate(p, bout, jour, mois, annee) == bout || texte::lireDateIso(p, bout, jour, mois, annee) == bout ||
+        texte::lireHeure(p, bout, heures, minutes) == bout)
         return true;
     auto chiffres = [&p, bout](int plus) {
         int n = 0;
@@ -167,6 +169,7 @@ montree montrer(const detail::valeur& v, commeLeFlux& ecrire, char point) {
         case genre::reelLong:
             return nombre(ecrire(v), point);
         case genre::jour:
+        case genre::horaire:
             return entier(ecrire(v));
         case genre::booleen:
             break;

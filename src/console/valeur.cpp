@@ -18,8 +18,9 @@ constexpr ecriture ecritures[] = {
     ecrireChamp<long long, &valeur::entier>, ecrireChamp<unsigned long long, &valeur::naturel>,
     ecrireChamp<double, &valeur::reel>,      ecrireChamp<long double, &valeur::reelLong>,
     ecrireChamp<bool, &valeur::vrai>,        ecrireChamp<date, &valeur::jour>,
+    ecrireChamp<heure, &valeur::horaire>,
 };
-static_assert(sizeof ecritures / sizeof ecritures[0] == static_cast<int>(valeur::genre::jour),
+static_assert(sizeof ecritures / sizeof ecritures[0] == static_cast<int>(valeur::genre::horaire),
               "a way to write each genre but text");
 
 }  // namespace

@@ -89,10 +89,56 @@ const char* lireDateIso(const char* debut, const char* fin, int& jour, int& mois
     return lireSelon(debut, fin, iso, jour, mois, annee);
 }
 
+bool heureValide(int heures, int minutes) { return heures >= 0 && heures <= 23 && minutes >= 0 && minutes <= 59; }
+
+const char* lireHeure(const char* debut, const char* fin, int& heures, int& minutes, erreurHeure* erreur) {
+    erreurHeure sinon = erreurHeure::aucune;
+    erreurHeure& pourquoi = erreur ? *erreur : sinon;
+    pourquoi = erreurHeure::forme;
+    int h = 0, m = 0;
+    const char* p = nombre(debut, fin, 1, 2, h);
+    if (!p || p == fin || (*p != 'h' && *p != 'H' && *p != ':')) return nullptr;
+    const bool deuxPoints = *p++ == ':';
+    int chiffres = 0;
+    while (p + chiffres != fin && texte::chiffre(p[chiffres])) ++chiffres;
+    if (chiffres > 2) return nullptr;
+    if (chiffres == 1 || (chiffres == 0 && deuxPoints)) {
+        pourquoi = erreurHeure::chiffres;
+        return nullptr;
+    }
+    if (chiffres == 2) p = nombre(p, fin, 2, 2, m);
+    if (h > 23 || m > 59) {
+        pourquoi = h > 23 ? erreurHeure::heures : erreurHeure::minutes;
+        return nullptr;
+    }
+    pourquoi = erreurHeure::aucune;
+    heures = h;
+    minutes = m;
+    return p;
+}
+
+void ecrireHeure(int heures, int minutes, std::string& sortie) {
+    char texte[40];
+    const int n = std::snprintf(texte, sizeof texte, "%dh%02d", heures, minutes);
+    if (n > 0) sortie.append(texte, static_cast<std::size_t>(n));
+}
+
+void ecrireHeureTableur(int heures, int minutes, std::string& sortie) {
+    char texte[40];
+    const int n = std::snprintf(texte, sizeof texte, "%02d:%02d", heures, minutes);
+    if (n > 0) sortie.append(texte, static_cast<std::size_t>(n));
+}
+
 }  // namespace texte
 }  // namespace pupitre
 
 namespace pupitre {
+
+std::ostream& operator<<(std::ostream& sortie, const heure& h) {
+    std::string texte;
+    texte::ecrireHeure(h.heures, h.minutes, texte);
+    return sortie << texte;
+}
 
 // jj/mm/aaaa, with zeros: 01/09/2024, 25/12/0987. The stream's width and
 // fill are left as they are, and apply to the date as one text.

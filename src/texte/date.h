@@ -26,6 +26,31 @@ void ecrireDate(int jour, int mois, int annee, std::string& sortie);
 // the year, then one or two for the month and for the day, with '-'.
 const char* lireDateIso(const char* debut, const char* fin, int& jour, int& mois, int& annee);
 
+// Why a time of day was not read.
+enum class erreurHeure {
+    aucune,
+    forme,     // not hours then 'h' or ':' ("14.30", "midi")
+    heures,    // hours above 23 ("24h00", "25:00")
+    minutes,   // minutes above 59 ("14h60")
+    chiffres,  // minutes of one digit, or none after ':' ("14h5", "14:")
+};
+
+// A time of day written from `debut`: one or two digits for the hours,
+// from 0 to 23, then 'h' (or 'H') with two digits for the minutes or none
+// ("14h" is 14h00), or ':' with two digits. Where it ends, or nullptr when
+// no such time is written there, `erreur` then saying why. What follows it
+// is the caller's to judge.
+const char* lireHeure(const char* debut, const char* fin, int& heures, int& minutes, erreurHeure* erreur = nullptr);
+
+// True from 0h00 to 23h59.
+bool heureValide(int heures, int minutes);
+
+// Appends the time as French writes it: 14h30, 9h05, 18h00.
+void ecrireHeure(int heures, int minutes, std::string& sortie);
+
+// Appends the time as a spreadsheet writes it: 14:30, 09:05.
+void ecrireHeureTableur(int heures, int minutes, std::string& sortie);
+
 }  // namespace texte
 }  // namespace pupitre
 

@@ -1,5 +1,5 @@
 // A cell read as a value: numbers as a French spreadsheet shows them, and
-// dates; on failure, the neutral value and one line naming the record's
+// dates and times; on failure, the neutral value and one line naming the record's
 // line, the column and what was found.
 
 #include <cstddef>
@@ -148,6 +148,20 @@ bool ligne::lireCase(std::size_t rang, T& cible) const {
                 cible = date{j, m, a};
                 return true;
             }
+        } else if constexpr (std::is_same_v<T, heure>) {
+            quoi = textfile::nomHeure;
+            int h = 0, m = 0;
+            const char* texte = valeur.data();
+            const char* fin = texte + valeur.size();
+            const char* apres = texte::lireHeure(texte, fin, h, m);
+            // A spreadsheet writes a time with its seconds, 14:30:00; none
+            // but zero seconds fits a time to the minute.
+            if (apres && fin - apres == 3 && apres[-3] == ':' && apres[0] == ':' && apres[1] == '0' && apres[2] == '0')
+                apres = fin;
+            if (apres == fin) {
+                cible = heure{h, m};
+                return true;
+            }
         } else {
             quoi = nomDuType<T>();
             char texte[128];
@@ -174,7 +188,7 @@ bool ligne::lireCase(std::size_t rang, T& cible) const {
         systeme::brancherSortie();
         std::ostream& sortie = *source->messages;
         sortie << source->nom << ':' << debut << ": colonne " << source->nomDeColonne(rang) << " : ";
-        const bool feminin = std::is_same_v<T, date>;
+        const bool feminin = std::is_same_v<T, date> || std::is_same_v<T, heure>;
         if (valeur.empty())
             sortie << quoi << (feminin ? " attendue" : " attendu") << " dans une cellule vide";
         else
@@ -202,12 +216,14 @@ bool ligne::lire(std::string_view entete, T& cible) const {
 namespace {
 
 // A bound as the line names it: a number in its shortest form with the
-// decimal comma, a date as jj/mm/aaaa.
+// decimal comma, a date as jj/mm/aaaa, a time as 14h30.
 template <typename T>
 std::string enTexte(const T& valeur) {
     std::string texte;
     if constexpr (std::is_same_v<T, date>) {
         texte::ecrireDate(valeur.jour, valeur.mois, valeur.annee, texte);
+    } else if constexpr (std::is_same_v<T, heure>) {
+        texte::ecrireHeure(valeur.heures, valeur.minutes, texte);
     } else if constexpr (std::is_floating_point_v<T>) {
         texte::ecrireReel(valeur, -1, texte);
         for (char& c : texte)
@@ -264,6 +280,7 @@ PUPITRE_LIRE(float)
 PUPITRE_LIRE(double)
 PUPITRE_LIRE(std::string)
 PUPITRE_LIRE(date)
+PUPITRE_LIRE(heure)
 #undef PUPITRE_LIRE
 
 #define PUPITRE_LIRE_BORNE(T)                                                                       \
@@ -280,6 +297,7 @@ PUPITRE_LIRE_BORNE(unsigned long long)
 PUPITRE_LIRE_BORNE(float)
 PUPITRE_LIRE_BORNE(double)
 PUPITRE_LIRE_BORNE(date)
+PUPITRE_LIRE_BORNE(heure)
 #undef PUPITRE_LIRE_BORNE
 
 }  // namespace pupitre

@@ -269,12 +269,12 @@ void fichier::signalerEnDetail(genre quoi) {
     const bool finDeLigne = trouve.empty() && !flux.eof();
     if (finDeLigne && i != 0 && i == ligneLue.size() && ligneLue[i - 1] == '\r') --i;
     // What the extraction expected, in the order of `genre`; the line and
-    // the date are feminine.
+    // the date and the time are feminine.
     static const char* const noms[] = {
         textfile::nomEntier, textfile::nomEntierPositif, textfile::nomReel, "mot", "caract\u00e8re", "ligne",
-        textfile::nomDate};
+        textfile::nomDate,   textfile::nomHeure};
     const char* quoiAttendu = noms[static_cast<int>(quoi)];
-    const bool feminin = quoi == genre::ligne || quoi == genre::date;
+    const bool feminin = quoi == genre::ligne || quoi == genre::date || quoi == genre::heure;
     *messages << nomDuFichier << ':' << lignes << ':' << texte::caracteres(ligneLue.data(), i) + 1 << ": ";
     const bool nombre = quoi == genre::entier || quoi == genre::entierPositif || quoi == genre::reel;
     if (trouve.empty())
@@ -442,10 +442,9 @@ fichier& fichier::messagesVers(std::ostream& sortie) & {
     return *this;
 }
 
-// The date is a word, read as any word, then judged whole.
-fichier& fichier::operator>>(date& cible) {
+// A date and a time are a word, read as any word, then judged whole.
+bool fichier::lireUnMot(std::string& mot) {
     commencerExtraction();
-    std::string mot;
     if (avantUneValeur() || !flux.good()) {
         flux.setstate(std::ios::failbit);
     } else if (point) {
@@ -455,8 +454,14 @@ fichier& fichier::operator>>(date& cible) {
         passerTousLesBlancs();
         flux >> mot;
     }
+    return !flux.fail();
+}
+
+fichier& fichier::operator>>(date& cible) {
+    std::string mot;
     int jour = 0, mois = 0, annee = 0;
-    const char* fin = mot.data() + mot.size();
+    const char* fin = mot.data();
+    if (lireUnMot(mot)) fin = mot.data() + mot.size();
     if (!flux.fail() && texte::lireDate(mot.data(), fin, jour, mois, annee) == fin) {
         cible = date{jour, mois, annee};
         return *this;
@@ -464,6 +469,21 @@ fichier& fichier::operator>>(date& cible) {
     flux.setstate(std::ios::failbit);
     cible = date{};
     signaler(" attendu date", genre::date);
+    return *this;
+}
+
+fichier& fichier::operator>>(heure& cible) {
+    std::string mot;
+    int heures = 0, minutes = 0;
+    const char* fin = mot.data();
+    if (lireUnMot(mot)) fin = mot.data() + mot.size();
+    if (!flux.fail() && texte::lireHeure(mot.data(), fin, heures, minutes) == fin) {
+        cible = heure{heures, minutes};
+        return *this;
+    }
+    flux.setstate(std::ios::failbit);
+    cible = heure{};
+    signaler(" attendu heure", genre::heure);
     return *this;
 }
 

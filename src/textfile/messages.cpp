@@ -11,6 +11,7 @@ const char* const nomEntier = "nombre entier";
 const char* const nomEntierPositif = "nombre entier positif";
 const char* const nomReel = "nombre réel";
 const char* const nomDate = "date jj/mm/aaaa";
+const char* const nomHeure = "heure 14h30";
 
 std::string entreGuillemets(std::string_view texte) {
     std::string cite = "\u00ab ";

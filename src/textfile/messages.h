@@ -16,6 +16,7 @@ extern const char* const nomEntier;
 extern const char* const nomEntierPositif;
 extern const char* const nomReel;
 extern const char* const nomDate;
+extern const char* const nomHeure;
 
 // A text between French quotes: « Note ».
 std::string entreGuillemets(std::string_view texte);

@@ -153,6 +153,13 @@ tableur& tableur::operator<<(const date& jour) {
     return *this;
 }
 
+tableur& tableur::operator<<(const heure& h) {
+    nombreEcrit.clear();
+    if (texte::heureValide(h.heures, h.minutes)) texte::ecrireHeureTableur(h.heures, h.minutes, nombreEcrit);
+    ecrireCase(nombreEcrit);
+    return *this;
+}
+
 tableur& tableur::operator<<(detail::finDeLigne) {
     if (!commence) commencerCase();
     enCours += "\r\n";

@@ -30,10 +30,10 @@ enum alignement { aGauche, aDroite, auCentre };
 
 namespace detail {
 // A value shown in a column or in a table's cell: text as it is; a number,
-// a truth value or a date as the stream it goes to writes it, in its locale
+// a truth value, a date or a time as the stream it goes to writes it, in its locale
 // (14,5 with virguleDecimale()).
 struct valeur {
-    enum class genre { texte, entier, naturel, reel, reelLong, booleen, jour };
+    enum class genre { texte, entier, naturel, reel, reelLong, booleen, jour, horaire };
     genre quoi = genre::texte;
     std::string texte;
     long long entier = 0;
@@ -42,9 +42,10 @@ struct valeur {
     long double reelLong = 0;
     bool vrai = false;
     date jour;
+    heure horaire;
 };
 
-// Text and a character as text; every number type, a bool and a date as
+// Text and a character as text; every number type, a bool, a date and a time as
 // what they are.
 template <typename T>
 valeur valeurDe(const T& v) {
@@ -53,6 +54,9 @@ valeur valeurDe(const T& v) {
     if constexpr (std::is_same_v<T, date>) {
         x.quoi = genre::jour;
         x.jour = v;
+    } else if constexpr (std::is_same_v<T, heure>) {
+        x.quoi = genre::horaire;
+        x.horaire = v;
     } else if constexpr (std::is_same_v<T, char>) {
         x.texte = std::string(1, v);
     } else if constexpr (std::is_same_v<T, bool>) {
@@ -85,18 +89,19 @@ struct enColonne {
 std::ostream& operator<<(std::ostream& sortie, const enColonne& c);
 
 template <typename T>
-constexpr bool estMontrable =
-    std::is_arithmetic_v<T> || std::is_same_v<T, date> || std::is_convertible_v<const T&, std::string>;
+constexpr bool estMontrable = std::is_arithmetic_v<T> || std::is_same_v<T, date> || std::is_same_v<T, heure> ||
+                              std::is_convertible_v<const T&, std::string>;
 }  // namespace detail
 
 // `valeur` padded with spaces to `largeur` columns, as a terminal counts
 // them, on the side `cote` says; a longer value is written whole, never
-// cut. Text, a character, every number type and pupitre::date:
+// cut. Text, a character, every number type, pupitre::date and pupitre::heure:
 //     std::cout << pupitre::colonne("Élève", 12) << pupitre::colonne(14.5, 6, pupitre::aDroite);
 template <typename T>
 detail::enColonne colonne(const T& valeur, std::size_t largeur, alignement cote = aGauche) {
-    static_assert(detail::estMontrable<T>,
-                  "colonne(valeur, largeur) : un texte, un caractere, un nombre ou une pupitre::date");
+    static_assert(
+        detail::estMontrable<T>,
+        "colonne(valeur, largeur) : un texte, un caractere, un nombre, une pupitre::date ou une pupitre::heure");
     return {detail::valeurDe(valeur), largeur, cote};
 }
 
@@ -148,7 +153,7 @@ public:
     explicit tableau(std::vector<std::string> entetes);
 
     // One row, a cell a value: text, a character, every number type,
-    // pupitre::date.
+    // pupitre::date, pupitre::heure.
     template <typename... Valeurs>
     tableau& ajouter(const Valeurs&... valeurs) {
         std::vector<detail::valeur> rangee;
@@ -177,7 +182,8 @@ private:
     template <typename T>
     static detail::valeur celluleDe(const T& valeur) {
         static_assert(detail::estMontrable<T>,
-                      "tableau::ajouter : un texte, un caractere, un nombre ou une pupitre::date par cellule");
+                      "tableau::ajouter : un texte, un caractere, un nombre, une pupitre::date ou une pupitre::heure "
+                      "par cellule");
         if constexpr (std::is_same_v<T, bool>)
             return detail::valeurDe(std::string(valeur ? "oui" : "non"));
         else

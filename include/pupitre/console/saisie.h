@@ -262,8 +262,9 @@ class saisie : public entree<T>, public detail::invite<saisie<T>, T>, public det
     static_assert(!detail::estCaractere<T>,
                   "saisie<signed char>, saisie<unsigned char> (std::int8_t, std::uint8_t) : ce sont des caracteres ; "
                   "pour un petit nombre, demander un short, et pour une lettre, saisie<char>");
-    static_assert(std::is_arithmetic_v<T>,
-                  "saisie<T> : T est un nombre, std::string, char, bool, void, pupitre::secret ou pupitre::date");
+    static_assert(
+        std::is_arithmetic_v<T>,
+        "saisie<T> : T est un nombre, std::string, char, bool, void, pupitre::secret, pupitre::date ou pupitre::heure");
 
 public:
     explicit saisie(std::string texte)
@@ -637,6 +638,45 @@ public:
             }
             if (detail::lireDate(ligne, reponse.jour, reponse.mois, reponse.annee) && dedans(reponse))
                 return detail::verdict::accepte;
+            return detail::finie() ? detail::verdict::fin : detail::verdict::refuse;
+        });
+    }
+};
+
+// A time of day, to the minute: 14h30, 14h (14h00), 14:30, 9h05, 09:05,
+// with 'h' or 'H' and white space around; what follows a blank on the line
+// is dropped ("14h30 précises"). Hours above 23, minutes above 59, minutes
+// of one digit ("14h5") and any other separator ("14.30") are refused, each
+// with its reason in French unless siRefus() gives one. With bounds, a time
+// from `min` to `max`, both included (saisie<heure>("Début : ", {8, 0},
+// {18, 0})); outside them the reason names them. An empty line is refused,
+// unless a default is set. Its neutral answer is heure{0, 0}.
+template <>
+class saisie<heure> : public entree<heure>, public detail::invite<saisie<heure>, heure>, public detail::bornes<heure> {
+public:
+    explicit saisie(std::string texte) : saisie(std::move(texte), heure{0, 0}, heure{23, 59}) {}
+    saisie(std::string texte, heure min, heure max)
+        : entree<heure>(std::move(texte)), detail::bornes<heure>(min, max) {}
+
+    saisie& parDefaut(heure valeur) & {
+        if (detail::heureValide(valeur) && dedans(valeur)) defaut = valeur;
+        return *this;
+    }
+    [[nodiscard]] saisie&& parDefaut(heure valeur) && { return std::move(parDefaut(valeur)); }
+
+    heure saisir() override { return reponseDe(essayer()); }
+
+    std::optional<heure> essayer() {
+        return boucle(message, [this](heure& reponse) {
+            std::string ligne;
+            if (!detail::lireLigne(ligne)) return detail::verdict::fin;
+            if (ligne.empty() && defaut) {
+                reponse = *defaut;
+                return detail::verdict::accepte;
+            }
+            std::string pourquoi = detail::lireHeure(ligne, reponse, minimum(), maximum());
+            if (pourquoi.empty()) return detail::verdict::accepte;
+            if (raisonDonnee().empty()) refusPrecis = std::move(pourquoi);
             return detail::finie() ? detail::verdict::fin : detail::verdict::refuse;
         });
     }

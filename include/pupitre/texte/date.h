@@ -32,6 +32,28 @@ inline bool operator>=(const date& a, const date& b) { return !(a < b); }
 // fill are left as they are, and apply to the date as one text.
 std::ostream& operator<<(std::ostream& sortie, const date& d);
 
+// A time of day, to the minute, which the time prompt gives and the
+// readers read. It holds any two numbers; they give only times from 0h00
+// to 23h59.
+struct heure {
+    int heures = 0;
+    int minutes = 0;
+};
+
+// In the day's order.
+inline bool operator<(const heure& a, const heure& b) {
+    return a.heures != b.heures ? a.heures < b.heures : a.minutes < b.minutes;
+}
+inline bool operator==(const heure& a, const heure& b) { return a.heures == b.heures && a.minutes == b.minutes; }
+inline bool operator!=(const heure& a, const heure& b) { return !(a == b); }
+inline bool operator>(const heure& a, const heure& b) { return b < a; }
+inline bool operator<=(const heure& a, const heure& b) { return !(b < a); }
+inline bool operator>=(const heure& a, const heure& b) { return !(a < b); }
+
+// As French writes it: 14h30, 9h05, 18h00. The stream's width and fill
+// apply to it as one text.
+std::ostream& operator<<(std::ostream& sortie, const heure& h);
+
 }  // namespace pupitre
 
 #endif

@@ -56,10 +56,11 @@ public:
     // The cell read as a value of type T: every number type (with a comma
     // or a point before the decimals, blanks around, digits in groups of
     // three after a space, a no-break space or a narrow no-break space:
-    // "1 234,5"), std::string, or pupitre::date (jj/mm/aaaa as the date
-    // prompt takes it, or aaaa-mm-jj). On failure, the target holds the
-    // neutral value (0, "", date{0, 0, 0}) and one line goes to the sheet's
-    // output:
+    // "1 234,5"), std::string, pupitre::date (jj/mm/aaaa as the date
+    // prompt takes it, or aaaa-mm-jj) or pupitre::heure (14h30, 14:30 as the
+    // time prompt takes them, or 14:30:00 as a spreadsheet writes it). On
+    // failure, the target holds the neutral value (0, "", date{0, 0, 0},
+    // heure{0, 0}) and one line goes to the sheet's output:
     //   3A.csv:4: colonne « Note » : nombre réel attendu au lieu de « abs »
     // Returns whether the value was read.
     template <typename T>
@@ -67,7 +68,7 @@ public:
     template <typename T>
     bool lire(std::size_t rang, T& cible) const;
 
-    // The same, for a number or a date that must lie from `min` to `max`,
+    // The same, for a number, a date or a time that must lie from `min` to `max`,
     // both included. A value read outside them is refused as a failure is,
     // the target then neutral, with one line:
     //   3A.csv:4: colonne « Note » : 25 hors de 0 à 20
@@ -275,6 +276,9 @@ public:
     tableur& operator<<(float nombre);
     tableur& operator<<(double nombre);
     tableur& operator<<(const date& jour);
+    // A time as a spreadsheet writes it, 14:30, 09:05; one outside 0h00 to
+    // 23h59 an empty cell.
+    tableur& operator<<(const heure& h);
     tableur& operator<<(detail::finDeLigne);
     // The value, or an empty cell.
     template <typename T>

@@ -188,6 +188,11 @@ public:
     // target zeroed (date{0, 0, 0}).
     fichier& operator>>(date& cible);
 
+    // One word written as a time of day: 14h30, 14h, 14:30, 9h05, 09:05,
+    // 'h' or 'H', from 0h00 to 23h59. Any other word fails as every
+    // extraction fails, " attendu heure", the target zeroed (heure{0, 0}).
+    fichier& operator>>(heure& cible);
+
     // The very next character, a space or a newline included.
     fichier& operator>>(char& cible);
 
@@ -205,7 +210,10 @@ private:
     void direLeResteDeLaLigne();
 
     // What an extraction expects, for its detailed line.
-    enum class genre { entier, entierPositif, reel, mot, caractere, ligne, date };
+    enum class genre { entier, entierPositif, reel, mot, caractere, ligne, date, heure };
+
+    // A word read whole for a date or a time; false when there is none.
+    bool lireUnMot(std::string& mot);
 
     template <typename T>
     fichier& extraire(T& cible, const char* attendu, genre quoi);

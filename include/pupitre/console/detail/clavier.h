@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "../../texte/date.h"
+
 // What the prompts' templates call: it is installed with them, but it is no
 // interface of the library's. The reads go to the console engine, which
 // reads every answer; the judging of a line read is pure.
@@ -93,6 +95,15 @@ bool lireDate(const std::string& ligne, int& jour, int& mois, int& annee);
 
 // True when the day exists, from 1/1/0001 to 31/12/9999.
 bool dateValide(int jour, int mois, int annee);
+
+// A time of day at the start of `ligne`, after white space, written as the
+// time prompt takes it, what follows it white space or nothing, from `min`
+// to `max`. Empty when it is so, else why not, in French, with its line
+// end.
+std::string lireHeure(const std::string& ligne, heure& lue, const heure& min, const heure& max);
+
+// True from 0h00 to 23h59.
+bool heureValide(const heure& h);
 
 // The words of a choice as answers are compared with them, made once when
 // the prompt is built: each in lower case, and folded.
