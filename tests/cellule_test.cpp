@@ -133,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"a_spreadsheet_time_with_its_seconds", "14:30:00", 't', "14h30", ""},
         CellCase{"a_time_with_seconds_other_than_zero", "14:30:15", 't', "0h00",
                  "heure 14h30 attendue au lieu de « 14:30:15 »"},
+        CellCase{"a_time_five_seconds_past", "14:30:05", 't', "0h00", "heure 14h30 attendue au lieu de « 14:30:05 »"},
         CellCase{"a_time_past_midnight", "24:00", 't', "0h00", "heure 14h30 attendue au lieu de « 24:00 »"},
         CellCase{"an_empty_time", "", 't', "0h00", "heure 14h30 attendue dans une cellule vide"},
         CellCase{"a_french_date", "12/09/2024", 'j', "12/09/2024", ""},
