@@ -18,7 +18,7 @@ namespace disposition = pupitre::terminal::disposition;
 // `depart` of a screen `colonnes` wide: "rang,colonne" a character.
 std::string places(const std::string& ligne, std::size_t depart, std::size_t colonnes) {
     std::string vu;
-    for (const auto& m : disposition::decouper(ligne, depart, colonnes, false))
+    for (const auto& m : disposition::decouper(ligne, depart, colonnes))
         vu += std::to_string(m.apres.rang) + "," + std::to_string(m.apres.colonne) + " ";
     return vu;
 }

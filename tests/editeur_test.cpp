@@ -375,4 +375,52 @@ TEST(Editeur, ARedrawAfterAStopShowsTheMessageAndTheLine) {
     EXPECT_EQ(screen.col(), 9u);
 }
 
+// A hidden line as stars: one a character, whatever its bytes or its
+// combining accent, wrapped as narrow characters are; Backspace takes one
+// away, Ctrl-U the rest, and the screen shows nothing of the line itself.
+struct StarCase {
+    const char* name;
+    std::size_t width;
+    std::string keys;
+    std::string line;
+    std::vector<std::string> rows;
+};
+
+class EditeurEtoiles : public testing::TestWithParam<StarCase> {};
+
+TEST_P(EditeurEtoiles, ShowOneStarACharacter) {
+    const auto& c = GetParam();
+    editeur e;
+    test::Screen screen(c.width);
+    screen.write("Mot : ");
+    e.annoncer("Mot : ");
+    e.commencer(c.width, 6, false, pupitre::terminal::disposition::vue::etoiles);
+    for (char k : c.keys) {
+        e.recevoir(k);
+        screen.write(e.prendreSortie());
+    }
+    EXPECT_EQ(e.ligne(), c.line);
+    EXPECT_EQ(screen.rows(), c.rows);
+    EXPECT_FALSE(screen.unknown_sequence() || screen.raw_bytes());
+    EXPECT_TRUE(e.lignesEntrees().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cache, EditeurEtoiles,
+    testing::Values(StarCase{"ascii", 40, "abc", "abc", {"Mot : ***"}},
+                    StarCase{"an_accented_letter_is_one", 40, "\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9", {"Mot : ***"}},
+                    StarCase{"a_letter_and_its_combining_accent_are_one",
+                             40,
+                             "e\xCC\x81"
+                             "a",
+                             "e\xCC\x81"
+                             "a",
+                             {"Mot : **"}},
+                    StarCase{"a_wide_character_is_one", 40, "\xE6\xBC\xA2x", "\xE6\xBC\xA2x", {"Mot : **"}},
+                    StarCase{"backspace_takes_one_away", 40, "ab\xC3\xA9\x7f", "ab", {"Mot : **"}},
+                    StarCase{"backspace_takes_a_letter_with_its_accent", 40, "ae\xCC\x81\x7f", "a", {"Mot : *"}},
+                    StarCase{"ctrl_u_takes_them_all", 40, "abcd\x15", "", {"Mot :"}},
+                    StarCase{"stars_wrap_past_the_width", 10, "abcdef", "abcdef", {"Mot : ****", "**"}}),
+    test::CaseName());
+
 }  // namespace

@@ -168,9 +168,10 @@ void montrerRaison(const std::string& raison) {
            terminal::codes::rouge + raison.substr(0, fin) + terminal::codes::normal + raison.substr(fin));
 }
 
-bool lireLigne(std::string& ligne, bool cachee) {
+bool lireLigne(std::string& ligne, bool cachee, bool etoiles) {
     terminal::demande d;
     d.cachee = cachee;
+    d.etoiles = etoiles;
     return lireLaLigne(ligne, std::move(d));
 }
 

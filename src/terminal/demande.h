@@ -14,7 +14,8 @@ struct demande {
     // The message the prompt wrote just before, as the screen shows its
     // last row: the editor redraws it.
     std::string message;
-    // Nothing of the line is shown, and it goes to no history.
+    // Nothing of the line is shown, and it goes to no history (see
+    // `etoiles` below).
     bool cachee = false;
     // The words Tab completes the line with, none for a Tab typed as a
     // character; with `parMorceaux` each word of a list separated by commas
@@ -24,6 +25,8 @@ struct demande {
     bool parMorceaux = false;
     // The same words through texte::plier(), when the prompt made them.
     const std::vector<std::string>* plies = nullptr;
+    // A hidden line shown as a star for each character, where it is edited.
+    bool etoiles = false;
 };
 
 }  // namespace terminal

@@ -17,14 +17,14 @@ namespace disposition {
 // falls on the message.
 // A byte that is no valid UTF-8 shows as \xNN, and a tab as ^I: such a
 // character is several narrow cells, which the terminal wraps one by one.
-std::vector<morceau> decouper(const std::string& ligne, std::size_t depart, std::size_t colonnes, bool masque) {
+std::vector<morceau> decouper(const std::string& ligne, std::size_t depart, std::size_t colonnes, vue v) {
     std::vector<morceau> morceaux;
-    decouperDepuis(ligne, morceaux, 0, depart, colonnes, masque);
+    decouperDepuis(ligne, morceaux, 0, depart, colonnes, v);
     return morceaux;
 }
 
 void decouperDepuis(const std::string& ligne, std::vector<morceau>& morceaux, std::size_t gardes, std::size_t depart,
-                    std::size_t colonnes, bool masque) {
+                    std::size_t colonnes, vue v) {
     if (gardes < morceaux.size()) morceaux.resize(gardes);
     place ici = morceaux.empty() ? place{0, depart} : morceaux.back().apres;
     for (std::size_t i = morceaux.empty() ? 0 : morceaux.back().fin; i < ligne.size();) {
@@ -47,7 +47,8 @@ void decouperDepuis(const std::string& ligne, std::vector<morceau>& morceaux, st
             }
             if (large == 0) large = 1;  // a mark with nothing before it, shown on a dotted circle
         }
-        if (masque) large = 0;
+        if (v == vue::cachee) large = 0;
+        if (v == vue::etoiles) large = 1, etroits = false;
         morceau m;
         m.debut = i;
         m.fin = i + n;
@@ -134,7 +135,7 @@ std::string deplacement(place de, place vers, std::size_t colonnes) {
 }
 
 std::size_t colonneApres(const std::string& texte, std::size_t colonnes) {
-    return fin(decouper(texte, 0, colonnes, false), 0).colonne;
+    return fin(decouper(texte, 0, colonnes), 0).colonne;
 }
 
 }  // namespace disposition

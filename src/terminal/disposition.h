@@ -14,6 +14,10 @@ namespace pupitre {
 namespace terminal {
 namespace disposition {
 
+// How a line's characters are shown: as they are, not at all (a hidden
+// answer), or each as one star, a letter with its combining marks as one.
+enum class vue { claire, cachee, etoiles };
+
 struct place {
     std::size_t rang = 0, colonne = 0;
 };
@@ -26,15 +30,16 @@ struct morceau {
 };
 
 // The characters of `ligne` written from column `depart` of the first row
-// of a screen `colonnes` wide. With `masque` they take no column.
-std::vector<morceau> decouper(const std::string& ligne, std::size_t depart, std::size_t colonnes, bool masque);
+// of a screen `colonnes` wide, shown as `v` says: hidden they take no
+// column, as stars one each.
+std::vector<morceau> decouper(const std::string& ligne, std::size_t depart, std::size_t colonnes, vue v = vue::claire);
 
 // The same, the first `gardes` of `morceaux` kept as they are: laid out
 // again from the end of the last one kept. A character's bytes are decoded
 // at most three bytes past its start, so that the characters that end four
 // bytes or more before a change are laid out the same after it.
 void decouperDepuis(const std::string& ligne, std::vector<morceau>& morceaux, std::size_t gardes, std::size_t depart,
-                    std::size_t colonnes, bool masque);
+                    std::size_t colonnes, vue v = vue::claire);
 
 // The rank of the character that holds byte `octet`: the first that ends
 // after it, found by halves; the count of them past the end.

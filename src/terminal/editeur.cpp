@@ -111,8 +111,8 @@ void editeur::changer(const std::string& nouveau, std::size_t curseur) {
 
 void editeur::disposer() { morceaux = disposition::decouper(texte, depart, colonnes, masque); }
 
-void editeur::commencer(std::size_t largeur, std::size_t colonne, bool memoriser, bool cache) {
-    masque = cache;
+void editeur::commencer(std::size_t largeur, std::size_t colonne, bool memoriser, disposition::vue vue) {
+    masque = vue;
     colonnes = std::max<std::size_t>(largeur, 4);
     depart = std::min(colonne, colonnes);
     curseurEcran = {0, depart};
@@ -132,7 +132,9 @@ editeur::place editeur::finDeLigne() const { return disposition::fin(morceaux, d
 editeur::place editeur::placeDe(std::size_t octet) const { return disposition::placeDe(morceaux, octet, depart); }
 
 std::string editeur::montrer(const morceau& m, const std::string& ligne) const {
-    return masque ? std::string() : disposition::montrer(m, ligne);
+    if (masque == disposition::vue::cachee) return std::string();
+    if (masque == disposition::vue::etoiles) return "*";
+    return disposition::montrer(m, ligne);
 }
 
 std::string editeur::deplacement(place de, place vers) const { return disposition::deplacement(de, vers, colonnes); }
@@ -181,7 +183,7 @@ void editeur::redessiner(const std::string& avant, bool effacer) {
         for (char c : avantInvite) sortie += c == '\n' ? std::string("\r\n") : std::string(1, c);
     // The message's last row is laid out as a line of its own from column 0,
     // shown even when the line is hidden.
-    const auto morceauxAvant = disposition::decouper(avant, 0, colonnes, false);
+    const auto morceauxAvant = disposition::decouper(avant, 0, colonnes);
     for (const morceau& m : morceauxAvant) sortie += disposition::montrer(m, avant);
     depart = disposition::fin(morceauxAvant, 0).colonne;
     curseurEcran = {0, depart};

@@ -23,8 +23,9 @@ public:
     // `largeur` columns wide. A column equal to the width is the state a
     // terminal is in once its last column was written: the next character
     // goes to the next row. With `memoriser` false the line is not put in
-    // the history; with `cache` nothing of it is shown.
-    void commencer(std::size_t largeur, std::size_t colonne, bool memoriser = true, bool cache = false);
+    // the history; `vue` says whether it is shown, hidden, or as stars.
+    void commencer(std::size_t largeur, std::size_t colonne, bool memoriser = true,
+                   disposition::vue vue = disposition::vue::claire);
 
     // One byte typed, decoded into keys, each mapped to its action. Once it
     // gives ligneFinie or finDEntree the line is over and the cursor stands
@@ -148,7 +149,7 @@ private:
     std::size_t depart = 0;  // the column the line starts at
     place curseurEcran;      // where the terminal's cursor stands
     bool memoire = true;
-    bool masque = false;
+    disposition::vue masque = disposition::vue::claire;
     std::string sortie;
 
     std::vector<std::string>::size_type rangHistorique = 0;

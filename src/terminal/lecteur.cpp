@@ -110,7 +110,10 @@ std::optional<std::string> lecteurDeLignes::lire(const demande& d) {
     std::size_t depart = colonne(message);
     edition.annoncer(message, d.message.substr(0, d.message.size() - message.size()));
     edition.proposer(d.propositions, d.parMorceaux, d.plies);
-    edition.commencer(terminal.largeur(), depart, !d.cachee, d.cachee);
+    const auto vue = !d.cachee   ? disposition::vue::claire
+                     : d.etoiles ? disposition::vue::etoiles
+                                 : disposition::vue::cachee;
+    edition.commencer(terminal.largeur(), depart, !d.cachee, vue);
     std::string secours = edition.versLaFin();
     terminal.preparerSortie(secours);
     std::optional<std::string> ligne;

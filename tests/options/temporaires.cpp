@@ -66,6 +66,8 @@ void essayer() {
     p::saisie<p::date>("x").parDefaut(p::date{1, 1, 2000});
 #elif defined(CAS_parDefaut_d_une_heure)
     p::saisie<p::heure>("x").parDefaut(p::heure{12, 0});
+#elif defined(CAS_etoiles)
+    p::saisie<p::secret>("x").etoiles();
 #elif defined(CAS_confirmation)
     p::saisie<p::secret>("x").confirmation("y");
 #elif defined(CAS_messagesDetailles)

@@ -1,6 +1,6 @@
 // A password asked twice, then a name: the password must never show, and
 // the name must show as it is typed. Each answer is printed back with its
-// bytes.
+// bytes. With the argument "etoiles", the password shows as stars.
 
 #include <console/saisie.h>
 
@@ -22,9 +22,10 @@ void montrer(const std::string& reponse) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     pupitre::saisie<pupitre::secret> mdp("Mot de passe : ");
     mdp.confirmation("Encore une fois : ").siRefus("Les deux ne vont pas.\n");
+    if (argc > 1 && std::string(argv[1]) == "etoiles") mdp.etoiles();
     montrer(mdp.demander());
     pupitre::saisie<std::string> nom("Nom : ");
     montrer(nom.demander());

@@ -557,7 +557,7 @@ def typed_password(term):
     term.type("s3cr\u00e8t\r")
 
 
-def check_hidden(term, before, up=False):
+def check_hidden(term, before, up=False, stars=False):
     """With `up`, Up is pressed at the next prompt first: the hidden line is in
     no history, so it brings nothing back."""
     term.expect("Nom : ")
@@ -568,7 +568,7 @@ def check_hidden(term, before, up=False):
     term.expect(secret_line("Marie"))
     check(term.finish()[0] == 0, "the program failed")
     screen = term.text()
-    for hidden in ("s3cr", "autre", "\u00e8t", "*"):
+    for hidden in ("s3cr", "autre", "\u00e8t") + (() if stars else ("*",)):
         check(hidden not in screen, f"{hidden!r} shows\n{screen}")
     check(secret_line("s3cr\u00e8t") in screen, "the password read is not right\n" + screen)
     check("Nom : Marie" in screen, "the name does not show as typed\n" + screen)
@@ -580,6 +580,31 @@ def secret(program, mode, env=ENV):
     term = Terminal(hiding(program), [], env=env)
     typed_password(term)
     check_hidden(term, before, up=env is ENV)
+
+
+def secret_stars(program, mode):
+    """With etoiles(), a star for each character typed, an accented letter
+    and a letter with a combining accent one each; Backspace takes one away,
+    Ctrl-U them all. The password itself never shows, nor goes to the history."""
+    before = fresh_flags()
+    term = Terminal(hiding(program), ["etoiles"])
+    term.expect("Mot de passe : ")
+    term.type("s3cr\u00e8")
+    term.expect("Mot de passe : *****")
+    term.type("e\u0301")
+    term.expect("Mot de passe : ******")
+    term.type(BACKSPACE + BACKSPACE)
+    term.pump(0.3)
+    check("Mot de passe : **** " in term.text() + " ", "Backspace did not take two stars away\n" + term.text())
+    term.type("\x15")
+    term.pump(0.3)
+    check("*" not in term.text(), "Ctrl-U left stars\n" + term.text())
+    term.type("s3cr\u00e8t\r")
+    term.expect("Encore une fois : ")
+    term.type("s3cr\u00e8t")
+    term.expect("Encore une fois : ******")
+    term.type("\r")
+    check_hidden(term, before, up=True, stars=True)
 
 
 def secret_dumb_terminal(program, mode):
@@ -629,6 +654,7 @@ CASES = {
     "output_not_a_terminal": output_not_a_terminal,
     "escape_through_a_pipe": escape_through_a_pipe,
     "secret": secret,
+    "secret_stars": secret_stars,
     "secret_dumb_terminal": secret_dumb_terminal,
     "secret_ctrl_c": secret_ctrl_c,
     "secret_through_a_pipe": secret_through_a_pipe,

@@ -183,6 +183,26 @@ def secret_at_the_console(emulator, program, folder):
     check(status == 0, f"exit status {status}")
 
 
+def secret_stars(emulator, program, folder):
+    """With etoiles(), a star for each character at the console, an accented
+    letter one; Backspace takes one away; the password itself never shows."""
+    console = Console(emulator, program, ["etoiles"], folder)
+    console.expect("Mot de passe : ")
+    console.type("s3cr\u00e8tx")
+    console.expect("Mot de passe : *******")
+    console.type("\x7f\r")
+    console.expect("Encore une fois : ")
+    console.type("s3cr\u00e8t")
+    console.expect("Encore une fois : ******")
+    console.converse(("Encore une fois : ******", "\r"), ("Nom : ", "Marie\r"))
+    console.expect("lu : [5 octets]")
+    status = console.finish()
+    screen = console.text()
+    check("s3cr" not in screen and "\u00e8t" not in screen, f"the password shows:\n{screen}")
+    check("lu : [7 octets] 73 33 63 72 c3 a8 74" in screen, f"the password read is not right:\n{screen}")
+    check(status == 0, f"exit status {status}")
+
+
 UP = "\x1b[A"
 
 
@@ -407,6 +427,8 @@ def main():
                 secret_at_the_console(emulator, secret, folder)
             elif case == "secret_not_in_history":
                 secret_not_in_history(emulator, secret, folder)
+            elif case == "secret_stars":
+                secret_stars(emulator, secret, folder)
             elif case == "secret_ctrl_c":
                 secret_ctrl_c(emulator, interruption, folder)
             elif case == "list":

@@ -683,8 +683,11 @@ public:
 };
 
 // A line that is not shown as it is typed, at a terminal or a Windows
-// console: nothing of it appears, not even a star, and it goes to no
-// history. Backspace works. Through a pipe or a file it is read as any
+// console: nothing of it appears, and it goes to no history. Backspace
+// works. etoiles(): where the line is edited (a terminal, a Windows
+// console), one star for each character typed, a letter with its accent
+// one, whatever its bytes; Backspace takes one away, Ctrl-U all of them.
+// Without the line editor (sansEdition(), TERM=dumb) nothing is shown. Through a pipe or a file it is read as any
 // line. An empty line is refused. After confirmation(texte) it is asked a
 // second time with that text, and both are asked again until they match;
 // a confirmation that does not match is one try, and shows the reason.
@@ -701,14 +704,21 @@ public:
     }
     [[nodiscard]] saisie&& confirmation(std::string texte) && { return std::move(confirmation(std::move(texte))); }
 
+    saisie& etoiles() & {
+        avecEtoiles = true;
+        return *this;
+    }
+    [[nodiscard]] saisie&& etoiles() && { return std::move(etoiles()); }
+
     std::string saisir() override { return reponseDe(essayer()); }
 
     std::optional<std::string> essayer() {
         nouvelleQuestion();
         for (;;) {
-            auto premier = jusquAReponse(message, lireCachee, true);
+            auto lire = [this](std::string& ligne) { return lireCachee(ligne, avecEtoiles); };
+            auto premier = jusquAReponse(message, lire, true);
             if (!premier || encore.empty()) return premier;
-            auto second = jusquAReponse(encore, lireCachee, false, false);
+            auto second = jusquAReponse(encore, lire, false, false);
             if (!second) return std::nullopt;
             const bool egales = *second == *premier;
             detail::noterQuestion(egales, egales ? std::string() : raisonDonnee());
@@ -718,12 +728,13 @@ public:
     }
 
 private:
-    static detail::verdict lireCachee(std::string& ligne) {
-        if (!detail::lireLigne(ligne, true)) return detail::verdict::fin;
+    static detail::verdict lireCachee(std::string& ligne, bool etoiles) {
+        if (!detail::lireLigne(ligne, true, etoiles)) return detail::verdict::fin;
         return ligne.empty() ? detail::verdict::refuse : detail::verdict::accepte;
     }
 
     std::string encore;
+    bool avecEtoiles = false;
 };
 
 }  // namespace pupitre

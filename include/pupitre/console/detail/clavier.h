@@ -30,10 +30,11 @@ void montrerRaison(const std::string& raison);
 // One line of std::cin, its newline and a carriage return before it not
 // kept; a last line without its newline counts. False when nothing was read
 // (the end of input, a read error). With `cachee`, the line is not shown at
-// a terminal or a Windows console; with `propositions`, Tab completes the
+// a terminal or a Windows console (with `etoiles`, where the line is
+// edited, a star for each character); with `propositions`, Tab completes the
 // line (with `parMorceaux`, its last word after a comma or a blank) at a
 // terminal where lines are edited.
-bool lireLigne(std::string& ligne, bool cachee = false);
+bool lireLigne(std::string& ligne, bool cachee = false, bool etoiles = false);
 // `plies`: the words of `propositions` through texte::plier(), made once.
 bool lireLigne(std::string& ligne, const std::vector<std::string>& propositions, const std::vector<std::string>& plies,
                bool parMorceaux);
