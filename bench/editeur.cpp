@@ -10,8 +10,12 @@
 // typed again), prefixes (the plain loop that counts the words starting
 // with "Élève 1", 100 times), liste (100 keys, Down and Up in turn, in a
 // list of LENGTH words), main-liste (the same by hand: the two rows that
-// change written again), historique (LENGTH lines of 40 characters entered,
-// then the peak memory told).
+// change written again), lettre (one character typed in that list: the
+// first of a filter, which folds every word once), filtre-suite ("leve 1"
+// typed after "e", each letter narrowing the words kept), filtre-fleches
+// (100 keys, Down and Up in turn, once "eleve 1" filters the list),
+// historique (LENGTH lines of 40 characters entered, then the peak memory
+// told).
 
 #include <sys/resource.h>
 
@@ -60,6 +64,26 @@ int main(int argc, char** argv) {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         std::cout << e.lignesEntrees().size() << " lignes gardees, memoire max " << usage.ru_maxrss << " Kio\n";
+        return 0;
+    }
+    if (touches == "lettre" || touches == "filtre-suite" || touches == "filtre-fleches") {
+        std::vector<std::string> mots;
+        for (std::size_t i = 0; i < longueur; ++i) mots.push_back("\u00c9l\u00e8ve " + std::to_string(i));
+        pupitre::terminal::selecteur liste(mots, 0, {});
+        liste.commencer(80, 24, 14);
+        const std::string avant = touches == "lettre" ? "" : touches == "filtre-suite" ? "e" : "eleve 1";
+        const std::string tapees = touches == "lettre" ? "e" : touches == "filtre-suite" ? "leve 1" : "";
+        for (char o : avant) liste.recevoir(o);
+        liste.prendreSortie();
+        std::size_t ecrits = 0;
+        CALLGRIND_START_INSTRUMENTATION;
+        for (char o : tapees) liste.recevoir(o);
+        if (touches == "filtre-fleches")
+            for (int fois = 0; fois < 100; ++fois)
+                for (char o : std::string(fois % 2 == 0 ? "\x1b[B" : "\x1b[A")) liste.recevoir(o);
+        ecrits += liste.prendreSortie().size();
+        CALLGRIND_STOP_INSTRUMENTATION;
+        std::cout << ecrits << " octets, " << liste.courant() << "\n";
         return 0;
     }
     if (touches == "liste" || touches == "main-liste") {

@@ -3,8 +3,9 @@
 // number of words and whether several are ticked; the rest is typed, but
 // for 0xFF, which is no key's byte: the window then takes the height the
 // next byte says, and the list is drawn again, as after SIGWINCH. After
-// every byte the message's row is as written, the list stays within the
-// visible rows, and no unknown sequence is written.
+// every byte the message's row is as written (the filter typed after it),
+// the list stays within the visible rows, and no unknown sequence is
+// written.
 
 #include <cstddef>
 #include <cstdint>
@@ -61,8 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Once a word is chosen, the answer follows the message, and a long
         // one may wrap and scroll the screen: the message's row is checked
         // while the list is shown.
-        if (!message.empty() && fait == pupitre::terminal::selecteur::resultat::enCours)
-            require(!shown.empty() && shown[0] == row);
+        // The filter, when there is one, follows the message on its row.
+        if (!message.empty() && fait == pupitre::terminal::selecteur::resultat::enCours) {
+            require(!shown.empty() && shown[0].compare(0, row.size(), row) == 0);
+            if (list.filtre().empty()) require(shown[0] == row);
+        }
         require(list.courant() < words.size());
         if (fait != pupitre::terminal::selecteur::resultat::enCours) break;
     }

@@ -149,17 +149,16 @@ INSTANTIATE_TEST_SUITE_P(Liste, ListeTouches,
                                                   {"Votre choix :", "Ajouter"},
                                                   "Ajouter",
                                                   chosen},
-                                         ListCase{"a_letter_without_its_accent_finds_the_accented_word",
+                                         ListCase{"a_filter_without_its_accent_keeps_the_accented_word",
                                                   30,
                                                   10,
                                                   "Votre choix : ",
                                                   four,
                                                   false,
-                                                  "e",
-                                                  {"Votre choix :", "  Ajouter", "  Supprimer",
+                                                  "edi",
+                                                  {"Votre choix : edi  1/4",
                                                    "> \xc3\x89"
-                                                   "diter",
-                                                   "  Quitter"},
+                                                   "diter"},
                                                   "\xc3\x89"
                                                   "diter",
                                                   going},
@@ -200,41 +199,171 @@ INSTANTIATE_TEST_SUITE_P(Liste, ListeTouches,
                                                   chosen}),
                          test::CaseName());
 
-// After every byte typed, the message's row is as written and the list
-// stays within the screen.
-// A letter goes to the next word it starts after the current one, coming
-// round; a digit to the word of that number, none past the last.
-struct LetterCase {
-    const char* name;
-    std::string typed;
-    std::string current;
-};
+// The characters typed filter the words: a table of what is typed, the
+// screen, the current word and whether Enter chose.
+const std::vector<std::string> legumes = {"\xc3\x89l\xc3\xa8ve",
+                                          "\xc5\x92"
+                                          "dipe",
+                                          "Pomme de terre", "Carotte", "Salle 12"};
+const std::string accent = "\xc3\x89l\xc3\xa8ve";
 
-class ListeLettres : public testing::TestWithParam<LetterCase> {};
-
-TEST_P(ListeLettres, MoveToTheWordTheyName) {
-    const std::vector<std::string> words = {"Sauver", "Ouvrir", "Supprimer",
-                                            "\xc3\x89"
-                                            "diter"};
-    ListCase c{"", 30, 10, "> ", words, false, "", {}, "", going};
-    Drawn d = start(c);
-    type(d, GetParam().typed);
-    EXPECT_EQ(words[d.list.courant()], GetParam().current);
-}
-
-INSTANTIATE_TEST_SUITE_P(Liste, ListeLettres,
-                         testing::Values(LetterCase{"a_letter_goes_to_the_next_word_it_starts", "s", "Supprimer"},
-                                         LetterCase{"the_same_letter_again_comes_round", "ss", "Sauver"},
-                                         LetterCase{"a_letter_without_its_accent", "e",
-                                                    "\xc3\x89"
-                                                    "diter"},
-                                         LetterCase{"a_letter_no_word_starts_does_nothing", "sx", "Supprimer"},
-                                         LetterCase{"a_digit_goes_to_its_word", "3", "Supprimer"},
-                                         LetterCase{"a_digit_past_the_last_word_does_nothing",
-                                                    "2"
-                                                    "9",
-                                                    "Ouvrir"}),
+INSTANTIATE_TEST_SUITE_P(Filtre, ListeTouches,
+                         testing::Values(ListCase{"a_filter_keeps_the_words_holding_it_anywhere",
+                                                  40,
+                                                  10,
+                                                  "Choix : ",
+                                                  legumes,
+                                                  false,
+                                                  "ot",
+                                                  {"Choix : ot  1/5", "> Carotte"},
+                                                  "Carotte",
+                                                  going},
+                                         ListCase{"letter_case_and_accents_are_ignored",
+                                                  40,
+                                                  10,
+                                                  "Choix : ",
+                                                  legumes,
+                                                  false,
+                                                  "ELEVE",
+                                                  {"Choix : ELEVE  1/5", "> " + accent},
+                                                  accent,
+                                                  going},
+                                         ListCase{"oe_keeps_the_word_with_the_ligature",
+                                                  40,
+                                                  10,
+                                                  "Choix : ",
+                                                  legumes,
+                                                  false,
+                                                  "oe",
+                                                  {"Choix : oe  1/5",
+                                                   "> \xc5\x92"
+                                                   "dipe"},
+                                                  "\xc5\x92"
+                                                  "dipe",
+                                                  going},
+                                         ListCase{"blanks_at_the_filter_s_ends_are_ignored",
+                                                  40,
+                                                  10,
+                                                  "Choix : ",
+                                                  legumes,
+                                                  false,
+                                                  " de ",
+                                                  {"Choix :  de   1/5", "> Pomme de terre"},
+                                                  "Pomme de terre",
+                                                  going},
+                                         ListCase{"digits_build_the_filter",
+                                                  40,
+                                                  10,
+                                                  "Choix : ",
+                                                  legumes,
+                                                  false,
+                                                  "12",
+                                                  {"Choix : 12  1/5", "> Salle 12"},
+                                                  "Salle 12",
+                                                  going},
+                                         ListCase{"nothing_kept_is_told_and_enter_does_nothing",
+                                                  40,
+                                                  10,
+                                                  "Choix : ",
+                                                  legumes,
+                                                  false,
+                                                  "xyz\r",
+                                                  {"Choix : xyz  0/5", "aucun mot ne contient \xc2\xab xyz \xc2\xbb"},
+                                                  accent,
+                                                  going},
+                                         ListCase{"backspace_shortens_the_filter_and_the_words_come_back",
+                                                  40,
+                                                  10,
+                                                  "Choix : ",
+                                                  legumes,
+                                                  false,
+                                                  "otx\x7f",
+                                                  {"Choix : ot  1/5", "> Carotte"},
+                                                  "Carotte",
+                                                  going},
+                                         ListCase{"backspace_takes_a_whole_accented_letter",
+                                                  40,
+                                                  10,
+                                                  "Choix : ",
+                                                  legumes,
+                                                  false,
+                                                  "\xc3\xa8v\x7f\x7f",
+                                                  {"Choix :", "> " + accent,
+                                                   "  \xc5\x92"
+                                                   "dipe",
+                                                   "  Pomme de terre", "  Carotte", "  Salle 12"},
+                                                  accent,
+                                                  going},
+                                         ListCase{"the_current_word_stays_while_it_is_kept",
+                                                  40,
+                                                  10,
+                                                  "Choix : ",
+                                                  legumes,
+                                                  false,
+                                                  down + "e",
+                                                  {"Choix : e  5/5", "  " + accent,
+                                                   "> \xc5\x92"
+                                                   "dipe",
+                                                   "  Pomme de terre", "  Carotte", "  Salle 12"},
+                                                  "\xc5\x92"
+                                                  "dipe",
+                                                  going},
+                                         ListCase{"else_the_first_kept_word_is_current",
+                                                  40,
+                                                  10,
+                                                  "Choix : ",
+                                                  legumes,
+                                                  false,
+                                                  down + down + "le",
+                                                  {"Choix : le  2/5", "> " + accent, "  Salle 12"},
+                                                  accent,
+                                                  going},
+                                         ListCase{"enter_gives_the_current_word_kept",
+                                                  40,
+                                                  10,
+                                                  "Choix : ",
+                                                  legumes,
+                                                  false,
+                                                  "ca\r",
+                                                  {"Choix : Carotte"},
+                                                  "Carotte",
+                                                  chosen},
+                                         ListCase{"space_still_ticks_and_a_hidden_ticked_word_is_in_the_answer",
+                                                  40,
+                                                  10,
+                                                  "Choix : ",
+                                                  legumes,
+                                                  true,
+                                                  " ca \r",
+                                                  {"Choix : " + accent + ", Carotte"},
+                                                  "Carotte",
+                                                  chosen},
+                                         ListCase{"a_long_filter_is_cut_to_the_row",
+                                                  20,
+                                                  10,
+                                                  "Choix : ",
+                                                  legumes,
+                                                  false,
+                                                  "abcdefghijkl",
+                                                  {"Choix : abcdefghij\xe2\x80\xa6", "aucun mot ne conti\xe2\x80\xa6"},
+                                                  "Carotte",
+                                                  going}),
                          test::CaseName());
+
+// Escape empties the filter, the current word kept.
+TEST(Liste, EscapeEmptiesTheFilter) {
+    ListCase c{"", 40, 10, "Choix : ", legumes, false, "", {}, "", going};
+    Drawn d = start(c);
+    type(d, "ca\x1b");
+    EXPECT_TRUE(d.list.enSuspens());
+    d.list.delaiEcoule();
+    d.screen.write(d.list.prendreSortie());
+    EXPECT_EQ(d.screen.rows(), (std::vector<std::string>{"Choix :", "  " + accent,
+                                                         "  \xc5\x92"
+                                                         "dipe",
+                                                         "  Pomme de terre", "> Carotte", "  Salle 12"}));
+    EXPECT_EQ(d.list.filtre(), "");
+}
 
 // The window cut to five rows, Down four times, the window back to twenty:
 // the list drawn again shows every word, the current one kept; and the same
@@ -289,7 +418,9 @@ TEST(Liste, AThousandKeysAmongAHundredThousandWordsLeaveTheWindowAFreshDrawShows
     for (int i = 0; i < 100000; ++i) words.push_back("mot " + std::to_string(100000 + i).substr(1));
     ListCase c{"", 40, 12, "Mots : ", words, true, "", {}, "", going};
     Drawn d = start(c);
-    const std::string keys[] = {down, down, "\x1b[A", " ", "5", "m", "\x1b[F", "\x1b[H", " ", down};
+    // A character typed and taken back filters the words, then shows them
+    // all again: the whole window is drawn twice, its bytes not counted.
+    const std::string keys[] = {down, down, "\x1b[A", " ", "5\x7f", "m\x7f", "\x1b[F", "\x1b[H", " ", down};
     // The row of word `i` as a fresh draw writes it.
     auto row = [&](std::size_t i) {
         return std::string(i == d.list.courant() ? "> " : "  ") + (d.list.coches()[i] ? "[x] " : "[ ] ") + words[i];
@@ -299,7 +430,7 @@ TEST(Liste, AThousandKeysAmongAHundredThousandWordsLeaveTheWindowAFreshDrawShows
         const std::string& key = keys[(i * 7 + i / 10) % 10];
         for (char k : key) d.list.recevoir(k);
         const std::string out = d.list.prendreSortie();
-        bytes += out.size();
+        if (key.back() != '\x7f') bytes += out.size();
         d.screen.write(out);
         // The window's first word, read off the screen: the current row is
         // right after every key.

@@ -45,6 +45,8 @@ std::string nom(const frappe& f) {
             return "WordRight";
         case touche::controle:
             return std::string("Ctrl-") + f.lettre;
+        case touche::echap:
+            return "Escape";
     }
     return "?";
 }
@@ -90,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{"alt_and_a_letter_is_dropped", "\x1bx", ""},
                     DecodeCase{"a_broken_sequence_gives_the_byte_that_broke_it", "\x1b[\x01", "Ctrl-A "},
                     DecodeCase{"alt_and_a_control_key_is_that_key", "\x1b\x7f", "Backspace "},
-                    DecodeCase{"a_lone_escape_is_dropped_after_a_pause", "\x1b", "(pause) "},
+                    DecodeCase{"a_lone_escape_is_the_escape_key_after_a_pause", "\x1b", "(pause) Escape "},
                     DecodeCase{"a_cut_character_is_its_bytes_then_the_next_key", "\xc3\x01", "[\xc3] Ctrl-A "},
                     DecodeCase{"a_character_begun_is_its_bytes_after_a_pause", "\xe2\x82", "(pause) [\xe2\x82] "},
                     DecodeCase{"a_byte_that_starts_nothing_is_a_character", "\x80", "[\x80] "}),

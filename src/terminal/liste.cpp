@@ -7,6 +7,7 @@
 #include "src/terminal/disposition.h"
 #include "src/texte/casse.h"
 #include "src/texte/largeur.h"
+#include "src/texte/utf8.h"
 
 namespace pupitre {
 namespace terminal {
@@ -18,7 +19,7 @@ std::string deplacer(std::size_t n, char sens) { return n == 0 ? "" : codes::seq
 }  // namespace
 
 selecteur::selecteur(const std::vector<std::string>& lesMots, std::size_t courant, std::vector<bool> coches)
-    : mots(&lesMots), rang(courant < lesMots.size() ? courant : 0), tiques(std::move(coches)) {
+    : mots(&lesMots), rang(courant < lesMots.size() ? courant : 0), ici(rang), tiques(std::move(coches)) {
     if (!tiques.empty()) tiques.resize(lesMots.size(), false);
 }
 
@@ -30,7 +31,7 @@ void selecteur::commencer(std::size_t largeur, std::size_t hauteur, std::size_t 
     colonnes = std::max<std::size_t>(largeur, 8);
     lignes = hauteur;
     haut = 0;
-    aller(rang);
+    aller(ici);
     placerReponse(colonneMessage);
     dessiner();
 }
@@ -38,7 +39,7 @@ void selecteur::commencer(std::size_t largeur, std::size_t hauteur, std::size_t 
 void selecteur::changerTaille(std::size_t largeur, std::size_t hauteur) {
     colonnes = std::max<std::size_t>(largeur, 8);
     lignes = hauteur;
-    aller(rang);
+    aller(ici);
 }
 
 // A cleared screen shows the whole message again, its rows above the last
@@ -54,6 +55,7 @@ void selecteur::effacerEtRedessiner() {
 void selecteur::redessiner(const std::string& avant) {
     sortie += std::string("\r") + codes::effacerLaFin + avant;
     placerReponse(disposition::colonneApres(avant, colonnes));
+    if (!tape.empty()) ecrireFiltre();
     dessiner();
 }
 
@@ -61,30 +63,56 @@ void selecteur::redessiner(const std::string& avant) {
 // that fills its row, at the start of the next one, which the cursor is
 // taken to, so that nothing is written over the message's last character.
 void selecteur::placerReponse(std::size_t apresMessage) {
-    const disposition::place ici{0, std::min(apresMessage, colonnes)};
-    const disposition::place reponse = disposition::suivante(ici, colonnes);
-    sortie += disposition::deplacement(ici, reponse, colonnes);
-    colonne = reponse.colonne;
+    const disposition::place fin{0, std::min(apresMessage, colonnes)};
+    const disposition::place reponse = disposition::suivante(fin, colonnes);
+    sortie += disposition::deplacement(fin, reponse, colonnes);
+    colonne = repos = reponse.colonne;
 }
 
-std::string selecteur::rangee(std::size_t i) const {
-    std::string texte = i == rang ? "> " : "  ";
+// The filter and its count where the answer goes, cut to the row, the
+// cursor left after the filter. A combining mark that starts it is shown on
+// a dotted circle, as the editor shows one, never on the message.
+void selecteur::ecrireFiltre() {
+    std::string filtre = tape;
+    char32_t premier = 0;
+    if (!tape.empty() && texte::utf8::decoder(tape.data(), tape.size(), premier) > 0 && texte::largeur(premier) == 0)
+        filtre = "\u25cc" + tape;
+    std::string montre;
+    if (!tape.empty()) montre = filtre + "  " + std::to_string(nombre()) + "/" + std::to_string(mots->size());
+    const std::size_t place = colonnes - 1 > colonne ? colonnes - 1 - colonne : 0;
+    const std::string vu = texte::abreger(montre, place);
+    sortie += codes::sequence(colonne + 1, 'G') + codes::effacerLaRangee + vu;
+    repos = colonne + std::min(texte::largeur(filtre), texte::largeur(vu));
+    sortie += codes::sequence(repos + 1, 'G');
+}
+
+std::string selecteur::rangee(std::size_t p) const {
+    const std::size_t i = mot(p);
+    std::string texte = p == ici ? "> " : "  ";
     if (!tiques.empty()) texte += tiques[i] ? "[x] " : "[ ] ";
     texte += (*mots)[i];
     // Never into the last column, where a terminal may wrap.
     texte = texte::abreger(texte, colonnes - 1);
     // The current word in reverse video; its marker says it without colour.
-    return i == rang ? codes::inverse + texte + codes::normal : texte;
+    return p == ici ? codes::inverse + texte + codes::normal : texte;
 }
 
-// Up `n` rows, to the message's row, and to the answer's column on it.
-std::string selecteur::remonter(std::size_t n) const { return deplacer(n, 'A') + codes::sequence(colonne + 1, 'G'); }
+// Up `n` rows, to the message's row, and to the column the cursor rests at.
+std::string selecteur::remonter(std::size_t n) const { return deplacer(n, 'A') + codes::sequence(repos + 1, 'G'); }
 
-// Each row is written whole from its start, the rest of it erased; the
-// cursor then goes back up to the message's row and column.
+// Each row is written whole from its start, the rest of it erased, and
+// what a longer list showed below erased too; the cursor then goes back up
+// to the message's row and column. With no word kept, one row says so.
 void selecteur::dessiner() {
-    const std::size_t n = visibles(mots->size(), lignes);
-    for (std::size_t i = haut; i < haut + n; ++i) sortie += std::string("\r\n") + codes::effacerLaRangee + rangee(i);
+    if (nombre() == 0) {
+        sortie += std::string("\r\n") + codes::effacerLaRangee +
+                  texte::abreger("aucun mot ne contient \u00ab " + tape + " \u00bb", colonnes - 1) +
+                  codes::effacerLaFin + remonter(1);
+        return;
+    }
+    const std::size_t n = visibles(nombre(), lignes);
+    for (std::size_t p = haut; p < haut + n; ++p) sortie += std::string("\r\n") + codes::effacerLaRangee + rangee(p);
+    if (!retenus.empty() || !tape.empty()) sortie += codes::effacerLaFin;
     sortie += remonter(n);
 }
 
@@ -92,36 +120,63 @@ void selecteur::dessiner() {
 // it. The rows are there already, so that going down with line feeds, as
 // the whole list is drawn, scrolls nothing; a Windows console does not take
 // every cursor move down.
-void selecteur::redessinerRangee(std::size_t i) {
-    const std::size_t bas = i - haut + 1;
-    sortie += std::string(bas, '\n') + "\r" + codes::effacerLaRangee + rangee(i) + remonter(bas);
+void selecteur::redessinerRangee(std::size_t p) {
+    const std::size_t bas = p - haut + 1;
+    sortie += std::string(bas, '\n') + "\r" + codes::effacerLaRangee + rangee(p) + remonter(bas);
 }
 
-// The next word after the current one that starts with `debut`, as
-// texte::plier() compares them, coming round to the first; the current one
-// when none does. The words are folded once, at the first letter.
-std::size_t selecteur::suivantAvec(const std::string& debut) {
-    if (plies.size() != mots->size()) {
-        plies.clear();
-        for (const auto& mot : *mots) plies.push_back(texte::plier(mot));
+// The words kept by `nouveau`. A filter that holds the one before keeps
+// fewer words, found among those kept: a letter typed looks at them only.
+// The words are folded once, at the first character.
+void selecteur::filtrer(std::string nouveau) {
+    tape = std::move(nouveau);
+    const std::string avant = cle;
+    cle = texte::plier(tape);
+    const std::size_t debut = cle.find_first_not_of(" \t");
+    cle = debut == std::string::npos ? std::string() : cle.substr(debut, cle.find_last_not_of(" \t") + 1 - debut);
+    if (cle.empty()) {
+        retenus.clear();
+        ici = rang;
+    } else {
+        if (plies.size() != mots->size()) {
+            plies.clear();
+            plies.reserve(mots->size());
+            for (const auto& m : *mots) plies.push_back(texte::plier(m));
+        }
+        std::vector<std::size_t> gardes;
+        if (!avant.empty() && cle.find(avant) != std::string::npos) {
+            for (std::size_t i : retenus)
+                if (plies[i].find(cle) != std::string::npos) gardes.push_back(i);
+        } else {
+            for (std::size_t i = 0; i < plies.size(); ++i)
+                if (plies[i].find(cle) != std::string::npos) gardes.push_back(i);
+        }
+        retenus.swap(gardes);
+        // The current word stays while it is kept; else the first kept.
+        auto trouve = std::lower_bound(retenus.begin(), retenus.end(), rang);
+        if (trouve != retenus.end() && *trouve == rang) {
+            ici = static_cast<std::size_t>(trouve - retenus.begin());
+        } else {
+            ici = 0;
+            if (!retenus.empty()) rang = retenus.front();
+        }
     }
-    const std::string cle = texte::plier(debut);
-    for (std::size_t k = 1; k <= plies.size(); ++k) {
-        const std::size_t i = (rang + k) % plies.size();
-        if (plies[i].compare(0, cle.size(), cle) == 0) return i;
-    }
-    return rang;
+    haut = 0;
+    aller(ici);
+    ecrireFiltre();
+    dessiner();
 }
 
 // The window of words shown follows the current one, and never runs past
-// the last word: a window grown taller shows the words above it again.
+// the last word kept: a window grown taller shows the words above it again.
 void selecteur::aller(std::size_t vers) {
-    if (mots->empty()) return;
-    rang = std::min(vers, mots->size() - 1);
-    const std::size_t n = visibles(mots->size(), lignes);
-    if (rang < haut) haut = rang;
-    if (rang >= haut + n) haut = rang + 1 - n;
-    if (haut + n > mots->size()) haut = mots->size() - n;
+    if (nombre() == 0) return;
+    ici = std::min(vers, nombre() - 1);
+    rang = mot(ici);
+    const std::size_t n = visibles(nombre(), lignes);
+    if (ici < haut) haut = ici;
+    if (ici >= haut + n) haut = ici + 1 - n;
+    if (haut + n > nombre()) haut = nombre() - n;
 }
 
 std::string selecteur::reponse() const {
@@ -146,63 +201,81 @@ void selecteur::delaiEcoule() {
     for (std::size_t i = 0; i < n; ++i) appliquer(lues[i]);
 }
 
-// A letter goes to the next word after the current one that starts with
-// it, as texte::plier() compares them, coming round to the first.
+namespace {
+
+// A character the filter takes: valid UTF-8, and no control, of C0 or C1.
+bool montrable(const std::string& texte) {
+    char32_t point = 0;
+    return !texte.empty() && texte::utf8::decoder(texte.data(), texte.size(), point) == texte.size() && point >= 0x20 &&
+           !(point >= 0x7f && point < 0xa0);
+}
+
+// The filter without its last character.
+std::string sansLeDernier(const std::string& texte) {
+    std::size_t fin = texte.size();
+    while (fin > 0 && (static_cast<unsigned char>(texte[fin - 1]) & 0xC0) == 0x80) --fin;
+    return texte.substr(0, fin > 0 ? fin - 1 : 0);
+}
+
+}  // namespace
+
 selecteur::resultat selecteur::appliquer(const frappe& f) {
     if (mots->empty()) return resultat::finDEntree;
-    const std::size_t avant = rang, hautAvant = haut;
+    const std::size_t avant = ici, hautAvant = haut;
     bool coche = false;
     switch (f.quoi) {
         case touche::entree:
+            if (nombre() == 0) break;
+            if (repos != colonne) sortie += codes::sequence(colonne + 1, 'G');
             sortie += codes::effacerLaFin + reponse() + "\r\n";
             return resultat::choisi;
         case touche::haut:
-            aller(rang == 0 ? 0 : rang - 1);
+            aller(ici == 0 ? 0 : ici - 1);
             break;
         case touche::bas:
-            aller(rang + 1);
+            aller(ici + 1);
             break;
         case touche::debut:
             aller(0);
             break;
         case touche::fin:
-            aller(mots->size() - 1);
+            aller(nombre() == 0 ? 0 : nombre() - 1);
             break;
+        case touche::effacement:
+            if (!tape.empty()) filtrer(sansLeDernier(tape));
+            return resultat::enCours;
+        case touche::echap:
+            if (!tape.empty()) filtrer(std::string());
+            return resultat::enCours;
         case touche::controle:
-            if (f.lettre == 'P') aller(rang == 0 ? 0 : rang - 1);
-            if (f.lettre == 'N') aller(rang + 1);
+            if (f.lettre == 'P') aller(ici == 0 ? 0 : ici - 1);
+            if (f.lettre == 'N') aller(ici + 1);
             if (f.lettre == 'D') {
                 sortie += versLaFin();
                 return resultat::finDEntree;
             }
             if (f.lettre == 'L') effacerEtRedessiner();
             break;
-        case touche::caractere: {
+        case touche::caractere:
             if (f.texte == " " && !tiques.empty()) {
+                if (nombre() == 0) break;
                 tiques[rang] = !tiques[rang];
                 coche = true;
                 break;
             }
-            if (f.texte.size() == 1 && f.texte[0] >= '1' && f.texte[0] <= '9') {
-                auto d = static_cast<std::size_t>(f.texte[0] - '1');
-                if (d < mots->size()) aller(d);
-                break;
-            }
-            if (texte::plier(f.texte).empty() || f.texte == " ") break;
-            aller(suivantAvec(f.texte));
-            break;
-        }
+            if (montrable(f.texte)) filtrer(tape + f.texte);
+            return resultat::enCours;
         default:
             break;
     }
     // The rows that change, only: the whole window when it moved.
     if (haut != hautAvant) {
         dessiner();
-    } else if (rang != avant) {
+    } else if (ici != avant) {
         redessinerRangee(avant);
-        redessinerRangee(rang);
+        redessinerRangee(ici);
     } else if (coche) {
-        redessinerRangee(rang);
+        redessinerRangee(ici);
     }
     return resultat::enCours;
 }

@@ -11,8 +11,17 @@
 
 // A list of words chosen with the keys, below the prompt's message: the
 // engine, with no terminal of its own, as the line editor's is. Keys come
-// in a byte at a time; it keeps the current word, the words ticked, and the
-// bytes that show each change. Everything here is portable.
+// in a byte at a time; it keeps the current word, the words ticked, the
+// filter typed, and the bytes that show each change. Everything here is
+// portable.
+//
+// The characters typed (Space too, but in a list of several words, where
+// it ticks) build a filter, shown after the message with the count of the
+// words it keeps ("élè  3/120"): a word is kept when it holds the filter
+// anywhere, as texte::plier() compares them, blanks at the filter's ends
+// aside. Backspace shortens it, Escape empties it. The current word stays
+// while it is kept, else the first kept one is; a word ticked stays ticked
+// while hidden. With no word kept, Enter does nothing.
 namespace pupitre {
 namespace terminal {
 
@@ -55,7 +64,11 @@ public:
     // for a driver that must leave the screen as it is.
     static std::string versLaFin() { return std::string(codes::effacerLaFin) + "\r\n"; }
 
+    // The current word's rank among all the words.
     std::size_t courant() const { return rang; }
+    // The filter as typed, and the number of words it keeps.
+    const std::string& filtre() const { return tape; }
+    std::size_t gardes() const { return nombre(); }
     const std::vector<bool>& coches() const { return tiques; }
 
     // What the message's row shows once the words are chosen: the word, or
@@ -68,6 +81,12 @@ public:
 
 private:
     resultat appliquer(const frappe& f);
+    // Positions among the words kept, which are all of them without a
+    // filter: the word at position `p`, and how many there are.
+    std::size_t mot(std::size_t p) const { return cle.empty() ? p : retenus[p]; }
+    std::size_t nombre() const { return cle.empty() ? mots->size() : retenus.size(); }
+    void filtrer(std::string nouveau);
+    void ecrireFiltre();
     void aller(std::size_t vers);
     void placerReponse(std::size_t apresMessage);
     void dessiner();
@@ -75,15 +94,19 @@ private:
     void redessinerRangee(std::size_t i);
     std::string rangee(std::size_t i) const;
     std::string remonter(std::size_t n) const;
-    std::size_t suivantAvec(const std::string& debut);
 
     const std::vector<std::string>* mots;
-    std::vector<std::string> plies;  // the words through texte::plier(), at the first letter
-    std::size_t rang = 0;
+    std::vector<std::string> plies;    // the words through texte::plier(), at the first letter
+    std::string tape;                  // the filter as typed
+    std::string cle;                   // the same through texte::plier(), blanks at its ends aside
+    std::vector<std::size_t> retenus;  // with a filter, the ranks of the words kept, in order
+    std::size_t rang = 0;              // the current word's rank among all
+    std::size_t ici = 0;               // its position among the words kept
+    std::size_t repos = 0;             // the column the cursor rests at, after the filter
     std::vector<bool> tiques;
     std::size_t colonnes = 80, lignes = 24;
     std::size_t colonne = 0;  // where the answer goes, on the cursor's row
-    std::size_t haut = 0;     // the first word shown
+    std::size_t haut = 0;     // the position of the first word shown
     std::string sortie;
     std::string texteDuMessage;
     decodeurDeTouches touches;

@@ -25,7 +25,12 @@ void decodeurDeTouches::oublier() {
 }
 
 std::size_t decodeurDeTouches::delaiEcoule(frappe (&touches)[2]) {
+    const bool seul = etat == sequence::echap;
     etat = sequence::aucune;
+    if (seul && caractere.empty()) {
+        touches[0] = frappe{touche::echap, 0, {}};
+        return 1;
+    }
     if (caractere.empty()) return 0;
     touches[0] = frappe{touche::caractere, 0, {}};
     touches[0].texte.swap(caractere);

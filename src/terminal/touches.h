@@ -26,6 +26,7 @@ enum class touche {
     motGauche,  // Ctrl-Left, Alt-Left, Alt-b
     motDroite,  // Ctrl-Right, Alt-Right, Alt-f
     controle,   // Ctrl and a letter that is none of the keys above
+    echap,      // Escape alone, once nothing followed it
 };
 
 struct frappe {
@@ -48,8 +49,8 @@ public:
     // next byte should come at once, and a driver waits only briefly for it.
     bool enSuspens() const { return etat != sequence::aucune || !caractere.empty(); }
 
-    // No byte came after the start of a sequence: a lone Escape key is
-    // dropped, and the start of a character is given as the bytes it was.
+    // No byte came after the start of a sequence: a lone Escape is the
+    // Escape key, and the start of a character is given as the bytes it was.
     std::size_t delaiEcoule(frappe (&touches)[2]);
 
     // Forgets a sequence or a character begun, as for a new line.

@@ -78,10 +78,6 @@ KEYS = [
     ("home", HOME, "Ajouter"),
     ("ctrl-n", "\x0e", "Supprimer"),
     ("ctrl-p", "\x10", "Ajouter"),
-    ("a digit", "3", "\u00c9diter"),
-    ("a letter", "q", "Quitter"),
-    ("a letter without its accent, coming round", "e", "\u00c9diter"),
-    ("a capital", "S", "Supprimer"),
     ("down past the last stays", END + DOWN, "Quitter"),
 ]
 
@@ -100,6 +96,60 @@ def list_keys(program, mode):
     chosen_row(term, MESSAGE + "\u00c9diter")
     term.expect_answer("\u00c9diter")
     then_a_line(term, "apr\u00e8s", before)
+
+
+def expect_rows(term, wanted):
+    """Waits until the screen holds `wanted`, row after row."""
+    deadline = __import__("time").monotonic() + TIMEOUT
+    while True:
+        rows = term.rows()
+        for top in range(len(rows) - len(wanted) + 1):
+            if rows[top:top + len(wanted)] == wanted:
+                return top
+        if __import__("time").monotonic() > deadline or not term.pump(0.1):
+            raise AssertionError(f"never shown: {wanted!r}\n" + "\n".join(rows).rstrip())
+
+
+def list_filter(program, mode):
+    """The characters typed filter the list, shown after the message with
+    their count; Backspace widens it, Escape empties it, a filter that keeps
+    nothing says so and Enter then does nothing."""
+    before = fresh_flags()
+    term = Terminal(program, [mode, "liste"])
+    expect_list(term, "Ajouter")
+    term.type("EDI")
+    expect_rows(term, [MESSAGE + "EDI  1/4", "> \u00c9diter"])
+    term.type("\x7f\x7f\x7f")
+    expect_list(term, "\u00c9diter")
+    term.type("xyz")
+    expect_rows(term, [MESSAGE + "xyz  0/4", "aucun mot ne contient \u00ab xyz \u00bb"])
+    term.type("\r")
+    term.pump(0.3)
+    check("aucun mot ne contient \u00ab xyz \u00bb" in term.text(), "Enter chose a word kept by none\n" + term.text())
+    term.type("\x1b")
+    expect_list(term, "\u00c9diter")
+    term.type("it")
+    expect_rows(term, [MESSAGE + "it  2/4", "> \u00c9diter", "  Quitter"])
+    term.type(DOWN + "\r")
+    chosen_row(term, MESSAGE + "Quitter")
+    term.expect_answer("Quitter")
+    then_a_line(term, "fin", before)
+
+
+def several_filtered(program, mode):
+    """A word ticked stays ticked while the filter hides it, and is in the
+    answer; Space still ticks."""
+    words = ["rouge", "vert", "bleu"]
+    term = Terminal(program, [mode, "plusieurs"])
+    expect_list(term, "rouge", words, set(), "Options : ")
+    term.type(" ")
+    expect_list(term, "rouge", words, {"rouge"}, "Options : ")
+    term.type("bl")
+    expect_rows(term, ["Options : bl  1/3", "> [ ] bleu"])
+    term.type(" \r")
+    term.expect("Options : rouge, bleu")
+    term.expect_answer("rouge|bleu")
+    then_a_line(term, "ok")
 
 
 def list_message_fills_its_row(program, mode):
@@ -325,6 +375,8 @@ def list_dumb_terminal(program, mode):
 
 CASES = {
     "list_keys": list_keys,
+    "list_filter": list_filter,
+    "several_filtered": several_filtered,
     "list_default": list_default,
     "list_message_fills_its_row": list_message_fills_its_row,
     "list_long": list_long,

@@ -249,6 +249,26 @@ def secret_ctrl_c(emulator, program, folder):
     check(status == 0, f"exit status {status}")
 
 
+def list_filtered(emulator, program, folder):
+    """At the console too, the characters typed filter the list, shown after
+    the message with their count; Backspace widens it again."""
+    console = Console(emulator, program, [], folder)
+    console.expect("> Ajouter")
+    console.type("EDI")
+    console.expect("EDI  1/4")
+    console.expect("> \u00c9diter")
+    console.type("\x7f")
+    console.expect("ED  1/4")
+    console.type("\x7f\x7fit")
+    console.expect("it  2/4")
+    console.type("\x1b[B\r")
+    console.expect("modes ")
+    status = console.finish()
+    screen = console.text()
+    check("choisi Quitter, modes rendus, interruptions 0" in screen, f"screen:\n{screen}")
+    check(status == 0, f"exit status {status}")
+
+
 def list_at_the_console(emulator, program, folder, ctrl_c=False):
     """The list moved with the arrows and chosen with Enter; the console's
     modes are the program's own after it. With `ctrl_c`, in a program that
@@ -433,6 +453,8 @@ def main():
                 secret_ctrl_c(emulator, interruption, folder)
             elif case == "list":
                 list_at_the_console(emulator, liste, folder)
+            elif case == "list_filtered":
+                list_filtered(emulator, liste, folder)
             elif case == "list_ctrl_c":
                 list_at_the_console(emulator, liste, folder, ctrl_c=True)
             elif case == "list_home_end":
