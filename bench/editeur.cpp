@@ -10,8 +10,9 @@
 // typed again), prefixes (the plain loop that counts the words starting
 // with "Élève 1", 100 times), liste (100 keys, Down and Up in turn, in a
 // list of LENGTH words), main-liste (the same by hand: the two rows that
-// change written again), lettre (one character typed in that list: the
-// first of a filter, which folds every word once), filtre-suite ("leve 1"
+// change written again), lettre (one character typed in that list, the
+// words folded as the prompt gives them: the first of a filter),
+// filtre-suite ("leve 1"
 // typed after "e", each letter narrowing the words kept), filtre-fleches
 // (100 keys, Down and Up in turn, once "eleve 1" filters the list),
 // historique (LENGTH lines of 40 characters entered, then the peak memory
@@ -69,7 +70,11 @@ int main(int argc, char** argv) {
     if (touches == "lettre" || touches == "filtre-suite" || touches == "filtre-fleches") {
         std::vector<std::string> mots;
         for (std::size_t i = 0; i < longueur; ++i) mots.push_back("\u00c9l\u00e8ve " + std::to_string(i));
+        // Folded once, as the prompt folds them when it is built.
+        std::vector<std::string> plies;
+        for (const auto& mot : mots) plies.push_back(pupitre::texte::plier(mot));
         pupitre::terminal::selecteur liste(mots, 0, {});
+        liste.plies(plies);
         liste.commencer(80, 24, 14);
         const std::string avant = touches == "lettre" ? "" : touches == "filtre-suite" ? "e" : "eleve 1";
         const std::string tapees = touches == "lettre" ? "e" : touches == "filtre-suite" ? "leve 1" : "";

@@ -255,10 +255,12 @@ void noterQuestion(bool acceptee, const std::string& raison) {
 
 bool listePossible() { return litLEntreeStandard() && terminal::touchesLisibles(); }
 
-parcours choisirEnListe(const std::vector<std::string>& mots, std::size_t& rang, std::vector<bool>* coches) {
+parcours choisirEnListe(const std::vector<std::string>& mots, const std::vector<std::string>& plies, std::size_t& rang,
+                        std::vector<bool>* coches) {
     terminal::lecteurDeLignes* lecteur = terminal::lecteurDesTouches();
     if (!lecteur) return parcours::impossible;
     terminal::selecteur liste(mots, rang, coches ? *coches : std::vector<bool>());
+    liste.plies(plies);
     std::cout.flush();
     auto fait = lecteur->choisir(liste, dernierMessage);
     if (!lecteur->surTerminal) return parcours::impossible;

@@ -127,7 +127,7 @@ void selecteur::redessinerRangee(std::size_t p) {
 
 // The words kept by `nouveau`. A filter that holds the one before keeps
 // fewer words, found among those kept: a letter typed looks at them only.
-// The words are folded once, at the first character.
+// The words are folded once: by the prompt, or here at the first character.
 void selecteur::filtrer(std::string nouveau) {
     tape = std::move(nouveau);
     const std::string avant = cle;
@@ -138,11 +138,11 @@ void selecteur::filtrer(std::string nouveau) {
         retenus.clear();
         ici = rang;
     } else {
-        if (plies.size() != mots->size()) {
-            plies.clear();
-            plies.reserve(mots->size());
-            for (const auto& m : *mots) plies.push_back(texte::plier(m));
+        if (!plisDuPrompt && plisFaits.size() != mots->size()) {
+            plisFaits.reserve(mots->size());
+            for (const auto& m : *mots) plisFaits.push_back(texte::plier(m));
         }
+        const std::vector<std::string>& plies = plisDuPrompt ? *plisDuPrompt : plisFaits;
         std::vector<std::size_t> gardes;
         if (!avant.empty() && cle.find(avant) != std::string::npos) {
             for (std::size_t i : retenus)

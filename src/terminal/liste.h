@@ -35,6 +35,12 @@ public:
     selecteur(const std::vector<std::string>& mots, std::size_t courant, std::vector<bool> coches);
     selecteur(std::vector<std::string>&&, std::size_t, std::vector<bool>) = delete;
 
+    // The words through texte::plier(), when the prompt made them: the list
+    // then folds none itself. The prompt's, referred to.
+    void plies(const std::vector<std::string>& formes) {
+        if (formes.size() == mots->size()) plisDuPrompt = &formes;
+    }
+
     // The prompt's whole message, its rows above the last one included,
     // which Ctrl-L draws again on a cleared screen.
     void annoncer(std::string message) { texteDuMessage = std::move(message); }
@@ -96,8 +102,9 @@ private:
     std::string remonter(std::size_t n) const;
 
     const std::vector<std::string>* mots;
-    std::vector<std::string> plies;    // the words through texte::plier(), at the first letter
-    std::string tape;                  // the filter as typed
+    std::vector<std::string> plisFaits;                      // the words through texte::plier(), at the first letter
+    const std::vector<std::string>* plisDuPrompt = nullptr;  // or the prompt's
+    std::string tape;                                        // the filter as typed
     std::string cle;                   // the same through texte::plier(), blanks at its ends aside
     std::vector<std::size_t> retenus;  // with a filter, the ranks of the words kept, in order
     std::size_t rang = 0;              // the current word's rank among all

@@ -334,7 +334,7 @@ protected:
             auto reponse = this->boucle(message, [&](T& lue) {
                 std::size_t rang = premier;
                 std::vector<bool> tiques = coches;
-                auto fait = detail::choisirEnListe(mots, rang, tiques.empty() ? nullptr : &tiques);
+                auto fait = detail::choisirEnListe(mots, formes.plies, rang, tiques.empty() ? nullptr : &tiques);
                 impossible = fait == detail::parcours::impossible;
                 if (fait != detail::parcours::choisi) return verdict::fin;
                 return choisi(lue, rang, tiques);

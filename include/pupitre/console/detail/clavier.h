@@ -66,9 +66,12 @@ bool listePossible();
 
 // The words as a list below the message just shown: `rang` the current
 // word, first and once chosen; with `coches`, the words ticked, first and
-// once chosen. impossible when there was no terminal to draw it on after all.
+// once chosen. `plies` are the words through texte::plier(), made once by
+// the prompt, which the filter typed is looked for in. impossible when
+// there was no terminal to draw it on after all.
 enum class parcours { choisi, fin, impossible };
-parcours choisirEnListe(const std::vector<std::string>& mots, std::size_t& rang, std::vector<bool>* coches);
+parcours choisirEnListe(const std::vector<std::string>& mots, const std::vector<std::string>& plies, std::size_t& rang,
+                        std::vector<bool>* coches);
 
 // True when `ligne` holds only white space, or nothing.
 bool blanche(std::string_view ligne);
