@@ -5,6 +5,7 @@
 // by characters, with their own rules. What each gives is said in
 // pupitre/console/detail/clavier.h; here is what the engine does of them.
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <limits>
@@ -16,6 +17,7 @@
 #include "src/console/journal.h"
 #include "src/console/reglages.h"
 #include "src/terminal/demande.h"
+#include "src/terminal/echeance.h"
 #include "src/terminal/flux.h"
 #include "src/terminal/lecteur.h"
 #include "src/terminal/liste.h"
@@ -81,6 +83,15 @@ bool allerALaFin(bool entreeStandard) {
     return entreeStandard && std::fseek(stdin, 0, SEEK_END) == 0;
 }
 
+// The wait for a whole line, where std::cin reads a pipe: once the ask's
+// time ran out, its row ends (with "(temps écoulé)" in a transcript).
+bool attendreLaLigne() {
+    if (terminal::attendreUneLigne()) return true;
+    if (!terminal::transcription::delai()) std::cout << '\n';
+    std::cout.flush();
+    return false;
+}
+
 // A character taken from std::cin, for the transcript too.
 int prendre() {
     int c = std::cin.get();
@@ -98,6 +109,10 @@ bool lireLaLigne(std::string& ligne, terminal::demande d) {
     terminal::demanderLaLigne(std::move(d), dernierMessage);
     // A read that fails at once leaves its string as it was.
     ligne.clear();
+    if (!attendreLaLigne()) {
+        terminal::finirLaLigne();
+        return false;
+    }
     terminal::lireUneLigne(ligne);
     terminal::finirLaLigne();
     if (std::cin.good() && !ligne.empty() && ligne.back() == '\r') ligne.pop_back();
@@ -187,6 +202,7 @@ bool lireLigne(std::string& ligne, const std::vector<std::string>& propositions,
 // The peek waits for nothing that a line's end would not bring: a lone
 // carriage return is followed by the rest of its line.
 int lireCaractere() {
+    if (!attendreLaLigne()) return eof;
     int lu = prendre();
     if (lu == '\r' && std::cin.peek() == '\n') lu = prendre();
     return lu;
@@ -214,6 +230,7 @@ bool sauterLigne() {
         return false;
     }
     std::cin.clear();
+    if (!attendreLaLigne()) return false;
     if (!terminal::transcription::active()) {
         std::cin.ignore(borne, '\n');
     } else {
@@ -239,6 +256,20 @@ bool attendreUneTouche() {
 }
 
 bool finie() { return std::cin.eof() || std::cin.bad(); }
+
+void commencerDelai(long long millisecondes) {
+    terminal::echeance::commencer(std::chrono::milliseconds(millisecondes));
+}
+
+void finirDelai() { terminal::echeance::finir(); }
+
+// The reader that saw the time run out ended the row; the end of input it
+// gave std::cin is no end.
+bool tempsEcoule() {
+    if (!terminal::echeance::ecoulee()) return false;
+    std::cin.clear();
+    return true;
+}
 
 void noterQuestion(bool acceptee, const std::string& raison) {
     if (!console::questionsSuivies()) return;

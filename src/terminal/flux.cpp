@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "pupitre/texte/detail/zone.h"
 #include "src/systeme/systeme.h"
 #include "src/terminal/console.h"
+#include "src/terminal/echeance.h"
 #include "src/terminal/imite.h"
 #include "src/terminal/lecteur.h"
 #include "src/terminal/systeme.h"
@@ -23,6 +25,40 @@ namespace pupitre {
 namespace terminal {
 
 namespace {
+
+// The bytes a wait for a line took out of std::cin's buffers, given back
+// first, then those of the buffer below, as if they had stayed there.
+class tamponRepris : public std::streambuf {
+public:
+    void reprendre(std::streambuf* sous, std::string octets) {
+        dessous = sous;
+        tenus = std::move(octets);
+        setg(&tenus[0], &tenus[0], &tenus[0] + tenus.size());
+    }
+    std::streambuf* sous() const { return dessous; }
+    bool epuise() const { return gptr() == egptr(); }
+    // What is left of the bytes given back, taken out.
+    std::string reste() {
+        std::string r(gptr(), egptr());
+        setg(nullptr, nullptr, nullptr);
+        return r;
+    }
+
+protected:
+    int_type underflow() override { return gptr() != egptr() ? traits_type::to_int_type(*gptr()) : dessous->sgetc(); }
+    int_type uflow() override {
+        if (gptr() == egptr()) return dessous->sbumpc();
+        const int_type c = traits_type::to_int_type(*gptr());
+        gbump(1);
+        return c;
+    }
+    std::streamsize showmanyc() override { return (egptr() - gptr()) + dessous->in_avail(); }
+
+private:
+    std::streambuf* dessous = nullptr;
+    std::string tenus;
+};
+tamponRepris repris;
 
 // The consoles behind standard input, the buffers made for them, and the
 // buffer std::cin started with: all made at the prompts' first ask. While
@@ -88,9 +124,78 @@ consoles& lesConsoles() {
 
 bool entreeStandard(std::streambuf* tampon) {
     auto& c = lesConsoles();
+    if (tampon == &repris) return true;
     return tampon == c.entreeInitiale || (c.clavier && tampon == &*c.clavier) || (c.ligne && tampon == &*c.ligne) ||
            systeme::tamponDeLEntree(tampon);
 }
+
+namespace {
+
+// Every byte std::cin's buffers hold, taken out without waiting: those
+// given back, the buffer's own area, the C stream's below it.
+void prendreLesTenus(std::streambuf& tampon, std::string& pris) {
+    if (std::cin.rdbuf() == &repris) pris += repris.reste();
+    if (char* ici = detail::zone::debut(tampon)) {
+        char* const bout = detail::zone::bout(tampon);
+        pris.append(ici, static_cast<std::size_t>(bout - ici));
+        detail::zone::avancer(tampon, static_cast<int>(bout - ici));
+    }
+    const char* debut = nullptr;
+    for (std::size_t n = tenusParStdin(debut); n > 0; --n) {
+        const int c = std::getc(stdin);
+        if (c == EOF) break;
+        pris += static_cast<char>(c);
+    }
+}
+
+}  // namespace
+
+bool attendreUneLigne() {
+    if (std::cin.rdbuf() == &repris && repris.epuise()) std::cin.rdbuf(repris.sous());
+    if (echeance::attente() < 0 || imitees) return true;
+    auto& c = lesConsoles();
+    std::streambuf* tampon = std::cin.rdbuf() == &repris ? repris.sous() : std::cin.rdbuf();
+    if ((c.ligne && tampon == &*c.ligne) || (c.clavier && tampon == &*c.clavier)) return true;
+    if (!entreeStandard(tampon) || entreeEstFichier()) return true;
+    // A whole line held already answers at once, before any wait.
+    auto ligneDans = [](const char* debut, std::size_t n) { return debut && std::memchr(debut, '\n', n); };
+    if (std::cin.rdbuf() != &repris) {
+        char* ici = detail::zone::debut(*tampon);
+        if (ici && ligneDans(ici, static_cast<std::size_t>(detail::zone::bout(*tampon) - ici))) return true;
+        const char* debut = nullptr;
+        const std::size_t n = tenusParStdin(debut);
+        if (n > 0 && ligneDans(debut, n)) return true;
+    }
+    std::string pris;
+    bool aTemps = true;
+    prendreLesTenus(*tampon, pris);
+    while (pris.find('\n') == std::string::npos) {
+        const int reste = echeance::attente();
+        if (reste == 0 || !entreeLisible(reste)) {
+            aTemps = false;
+            break;
+        }
+        // One read of what came, by the buffer, which holds it then. Where
+        // the C runtime does not tell what its stream holds, the read that
+        // follows takes it as it comes.
+        if (tampon->sgetc() == std::char_traits<char>::eof()) break;
+        const std::size_t avant = pris.size();
+        prendreLesTenus(*tampon, pris);
+        if (pris.size() == avant) break;
+    }
+    if (!pris.empty()) {
+        repris.reprendre(tampon, std::move(pris));
+        std::cin.rdbuf(&repris);
+    }
+    if (!aTemps) echeance::noterEcoulee();
+    return aTemps;
+}
+
+}  // namespace terminal
+}  // namespace pupitre
+
+namespace pupitre {
+namespace terminal {
 
 // What the editor still holds of a line is read first; when it holds
 // nothing, std::cin gets at once the buffer it would have without the

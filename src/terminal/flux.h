@@ -67,6 +67,15 @@ void passerUnResteDeLigne();
 // area of its own (synchronised with stdio).
 void lireUneLigne(std::string& ligne);
 
+// While the ask has a time limit, waits for a whole line to be there to
+// read, or the input's end, where std::cin reads the process's standard
+// input through the standard library (a pipe, a terminal in its own mode):
+// false once the time ran out first, noted in echeance. What came of the
+// line by then stays for the next read, in order. A terminal where lines
+// are edited, a Windows console, a file and a buffer of the program's own
+// answer at once: the first ones keep the time themselves.
+bool attendreUneLigne();
+
 // True where the keys can be read one by one and the screen drawn: at a
 // terminal where lines are edited, with nothing typed ahead, and at a
 // Windows console.

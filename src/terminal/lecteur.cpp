@@ -1,6 +1,7 @@
 #include "src/terminal/lecteur.h"
 
 #include "src/terminal/codes.h"
+#include "src/terminal/echeance.h"
 
 #include <chrono>
 #include <cstdio>
@@ -122,9 +123,15 @@ std::optional<std::string> lecteurDeLignes::lire(const demande& d) {
     std::string aEcrire;
     for (;;) {
         char octet = 0;
-        auto r = suivant(octet, edition.enSuspens() ? attenteSuite : -1);
+        auto r = suivant(octet, echeance::attente(edition.enSuspens() ? attenteSuite : -1));
         editeur::resultat fait = editeur::resultat::enCours;
-        if (r == terminalBrut::lu::delai) {
+        if (r == terminalBrut::lu::delai && echeance::epuisee()) {
+            // The ask's time ran out: the line typed goes, its row ends.
+            echeance::noterEcoulee();
+            edition.delaiEcoule();
+            terminal.ecrire(aEcrire + edition.prendreSortie() + edition.versLaFin());
+            break;
+        } else if (r == terminalBrut::lu::delai) {
             edition.delaiEcoule();
         } else if (r == terminalBrut::lu::signal) {
             // The program handled an interrupt, and the typed line went with
@@ -182,8 +189,12 @@ selecteur::resultat lecteurDeLignes::choisir(selecteur& liste, const std::string
         std::string octets = liste.prendreSortie();
         if (!octets.empty()) terminal.ecrire(octets);
         char octet = 0;
-        auto r = suivant(octet, liste.enSuspens() ? attenteSuite : -1);
-        if (r == terminalBrut::lu::delai) {
+        auto r = suivant(octet, echeance::attente(liste.enSuspens() ? attenteSuite : -1));
+        if (r == terminalBrut::lu::delai && echeance::epuisee()) {
+            echeance::noterEcoulee();
+            terminal.ecrire(selecteur::versLaFin());
+            fait = selecteur::resultat::finDEntree;
+        } else if (r == terminalBrut::lu::delai) {
             liste.delaiEcoule();
         } else if (r == terminalBrut::lu::signal) {
             auto vu = terminal.evenementVu();
@@ -211,8 +222,11 @@ bool lecteurDeLignes::attendreUneTouche(bool enDebutDeRangee) {
     bool touche = false, fin = false;
     while (!touche && !fin) {
         char octet = 0;
-        auto r = suivant(octet, touches.enSuspens() ? attenteSuite : -1);
-        if (r == terminalBrut::lu::delai) {
+        auto r = suivant(octet, echeance::attente(touches.enSuspens() ? attenteSuite : -1));
+        if (r == terminalBrut::lu::delai && echeance::epuisee() && !touches.enSuspens()) {
+            echeance::noterEcoulee();
+            fin = true;
+        } else if (r == terminalBrut::lu::delai) {
             // Escape alone, or a character cut short: a key all the same.
             touches.delaiEcoule(frappes);
             touche = true;

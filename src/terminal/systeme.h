@@ -38,6 +38,16 @@ void retablirEcho();
 // True when standard input is a terminal or a Windows console.
 bool entreeEstTerminal();
 
+// Waits at most `attente` milliseconds for standard input to have bytes to
+// read or its end (a pipe; a terminal or a console in its own mode): false
+// when the time ran out first. True at once where no wait can be made (a
+// file).
+bool entreeLisible(int attente);
+
+// The bytes the C stream over standard input read and holds still, from
+// `debut`: their count, 0 where the C runtime does not tell.
+std::size_t tenusParStdin(const char*& debut);
+
 // True when standard output is a POSIX terminal.
 bool sortieEstTerminal();
 

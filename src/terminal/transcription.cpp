@@ -59,6 +59,12 @@ void ligne(const std::string& lue, bool cachee) {
     enCours.clear();
 }
 
+bool delai() {
+    if (ecrite) std::cout << "(temps \u00e9coul\u00e9)\n";
+    enCours.clear();
+    return ecrite;
+}
+
 const std::string& derniereLigne() { return derniere; }
 
 }  // namespace transcription

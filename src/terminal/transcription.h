@@ -33,6 +33,10 @@ void noter(int c);
 // is kept as nothing.
 void ligne(const std::string& lue, bool cachee = false);
 
+// The ask's time ran out: "(temps écoulé)" is written in place of its
+// line, where lines are written; false where they are not.
+bool delai();
+
 // The line the ask read, when it is kept: "" before one is.
 const std::string& derniereLigne();
 

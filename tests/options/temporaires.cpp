@@ -66,6 +66,12 @@ void essayer() {
     p::saisie<p::date>("x").parDefaut(p::date{1, 1, 2000});
 #elif defined(CAS_parDefaut_d_une_heure)
     p::saisie<p::heure>("x").parDefaut(p::heure{12, 0});
+#elif defined(CAS_delai)
+    p::saisie<int>("x").delai(2);
+#elif defined(CAS_delai_en_millisecondes)
+    p::saisie<std::string>("x", {"a"}).delai(std::chrono::milliseconds(500));
+#elif defined(CAS_delai_de_la_pause)
+    p::saisie<void>("x").delai(2);
 #elif defined(CAS_etoiles)
     p::saisie<p::secret>("x").etoiles();
 #elif defined(CAS_confirmation)

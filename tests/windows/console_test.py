@@ -12,6 +12,7 @@ python3-pyte.
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -420,9 +421,24 @@ def console_width(emulator, program, folder):
     check(status == 0, f"exit status {status}")
 
 
+def timed_out_at_the_console(emulator, program, folder, scenario, message, wanted):
+    """No key for 2 s at the console: the default (or nothing) within 2.0 +/-
+    0.3 s, then the next line read as usual, the console's modes kept."""
+    console = Console(emulator, program, ["normal", scenario], folder)
+    console.expect(message)
+    console.expect(" ms")
+    found = re.search(r"lu (\[[^\]]*\]|\(vide\)) delai (oui|non) en (\d+) ms", console.text())
+    check(found is not None, f"no answer line:\n{console.text()}")
+    check(found.group(1) == wanted and found.group(2) == "oui", f"screen:\n{console.text()}")
+    check(1700 <= int(found.group(3)) <= 2300, f"the ask took {found.group(3)} ms")
+    console.converse(("Suite : ", "ok\r"))
+    console.expect("suite [ok]")
+    check(console.finish() == 0, "the program failed")
+
+
 def main():
     (case, emulator, accents, questionnaire, lecture, effacement, secret, interruption, liste, couleurs, tableau,
-     progression, lignes) = sys.argv[1:14]
+     progression, lignes, delai) = sys.argv[1:15]
     with tempfile.TemporaryDirectory(prefix="pupitre-console-") as folder:
         with open(os.path.join(folder, "\u00e9l\u00e8ve.txt"), "wb") as eleve:
             eleve.write(b"bonjour\r\n")
@@ -453,6 +469,12 @@ def main():
                 secret_ctrl_c(emulator, interruption, folder)
             elif case == "list":
                 list_at_the_console(emulator, liste, folder)
+            elif case == "delai_number":
+                timed_out_at_the_console(emulator, delai, folder, "nombre", "Note : ", "[10]")
+            elif case == "delai_list":
+                timed_out_at_the_console(emulator, delai, folder, "liste", "> Quitter", "[Quitter]")
+            elif case == "delai_secret":
+                timed_out_at_the_console(emulator, delai, folder, "secret", "Code : ", "(vide)")
             elif case == "list_filtered":
                 list_filtered(emulator, liste, folder)
             elif case == "list_ctrl_c":

@@ -3,6 +3,7 @@
 
 #include <any>
 #include <cctype>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -38,18 +39,35 @@ public:
     }
     [[nodiscard]] saisie&& uneTouche() && { return std::move(uneTouche()); }
 
+    // The pause ends by itself after this time, as the prompts' delai().
+    saisie& delai(std::chrono::milliseconds duree) & {
+        limite = duree.count() < 0 ? -1 : static_cast<long long>(duree.count());
+        return *this;
+    }
+    [[nodiscard]] saisie&& delai(std::chrono::milliseconds duree) && { return std::move(delai(duree)); }
+    saisie& delai(int secondes) & { return delai(std::chrono::milliseconds(secondes * 1000LL)); }
+    [[nodiscard]] saisie&& delai(int secondes) && { return std::move(delai(secondes)); }
+
+    // True when the last pause ended as its time ran out.
+    bool delaiEcoule() const { return ecoule; }
+
     // The message goes out before the flush, unlike the other prompts, so
     // that it is on screen while the program waits.
     bool saisir() override {
         detail::montrer(message);
         viderClavier();
+        detail::commencerDelai(limite);
         const bool lue = toucheSeule ? detail::attendreUneTouche() : detail::sauterLigne();
-        detail::noterQuestion(lue, std::string());
+        ecoule = detail::tempsEcoule();
+        detail::finirDelai();
+        detail::noterQuestion(lue, ecoule ? "temps \u00e9coul\u00e9" : std::string());
         return true;
     }
 
 private:
     bool toucheSeule = false;
+    long long limite = -1;
+    bool ecoule = false;
 };
 
 namespace detail {
@@ -74,6 +92,13 @@ enum class verdict { accepte, refuse, fin };
 //   essayer() is empty, demander() gives the default when one is set and
 //   the neutral answer otherwise, and essaisEpuises() is true until the
 //   next ask. The lines after the last refused one stay unread.
+// - delai(secondes), delai(std::chrono::milliseconds): the time the ask
+//   may take, from its message to Enter, refusals included. Once it runs
+//   out, the line being typed is dropped and its row ends; the ask gives
+//   the default when one is set (essayer() too), else essayer() is empty
+//   and demander() gives the neutral answer, and delaiEcoule() is true
+//   until the next ask. At a terminal, a Windows console and through a
+//   pipe, where a line already there answers at once; a file never waits.
 // Each try flushes the input, shows the text, and gives the line read to
 // `juger`, which reads it into the answer and says how it went.
 template <typename Prompt, typename T>
@@ -103,23 +128,40 @@ public:
     }
     [[nodiscard]] Prompt&& essais(int n) && { return std::move(essais(n)); }
 
+    // Below zero: no limit, as without the option.
+    Prompt& delai(std::chrono::milliseconds duree) & {
+        limiteDeTemps = duree.count() < 0 ? -1 : static_cast<long long>(duree.count());
+        return moi();
+    }
+    [[nodiscard]] Prompt&& delai(std::chrono::milliseconds duree) && { return std::move(delai(duree)); }
+    Prompt& delai(int secondes) & { return delai(std::chrono::milliseconds(secondes * 1000LL)); }
+    [[nodiscard]] Prompt&& delai(int secondes) && { return std::move(delai(secondes)); }
+
+    // True when the last ask ended as its time ran out.
+    bool delaiEcoule() const { return ecoule; }
+
     // True when the last ask stopped at the limit of tries, not at an
     // answer nor at the end of input.
     bool essaisEpuises() const { return epuises; }
 
 protected:
-    // A new ask: its tries are counted from none.
+    // A new ask: its tries are counted from none, and its time from now.
+    // finQuestion() once it is over.
     void nouvelleQuestion() {
         refus = 0;
-        epuises = false;
+        epuises = ecoule = false;
+        detail::commencerDelai(limiteDeTemps);
     }
+    void finQuestion() { detail::finirDelai(); }
 
-    // One ask: tries until an answer is taken, the input ends, or the tries
-    // run out; `avant` (a menu) is shown before the message.
+    // One ask: tries until an answer is taken, the input ends, the tries or
+    // the time run out; `avant` (a menu) is shown before the message.
     template <typename Juger>
     std::optional<T> boucle(const std::string& texte, Juger juger, const std::string* avant = nullptr) {
         nouvelleQuestion();
-        return jusquAReponse(texte, juger, true, true, avant);
+        auto reponse = jusquAReponse(texte, juger, true, true, avant);
+        finQuestion();
+        return reponse;
     }
 
     // The tries of an ask already begun; the program's rules run on them
@@ -136,6 +178,11 @@ protected:
                 detail::montrer(texte);
             T reponse{};
             verdict v = juger(reponse);
+            if (v == verdict::fin && detail::tempsEcoule()) {
+                ecoule = true;
+                detail::noterQuestion(false, "temps \u00e9coul\u00e9");
+                return defaut;
+            }
             if (v == verdict::fin) {
                 detail::noterQuestion(false, std::string());
                 return std::nullopt;
@@ -198,6 +245,8 @@ private:
     int limite = 0;
     int refus = 0;
     bool epuises = false;
+    long long limiteDeTemps = -1;
+    bool ecoule = false;
 };
 
 // The bounds of the number and date prompts, both included: with `min`
@@ -714,6 +763,13 @@ public:
 
     std::optional<std::string> essayer() {
         nouvelleQuestion();
+        auto reponse = deuxFois();
+        finQuestion();
+        return reponse;
+    }
+
+private:
+    std::optional<std::string> deuxFois() {
         for (;;) {
             auto lire = [this](std::string& ligne) { return lireCachee(ligne, avecEtoiles); };
             auto premier = jusquAReponse(message, lire, true);
@@ -727,7 +783,6 @@ public:
         }
     }
 
-private:
     static detail::verdict lireCachee(std::string& ligne, bool etoiles) {
         if (!detail::lireLigne(ligne, true, etoiles)) return detail::verdict::fin;
         return ligne.empty() ? detail::verdict::refuse : detail::verdict::accepte;

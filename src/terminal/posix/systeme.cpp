@@ -2,7 +2,12 @@
 // line editor, is in terminal.cpp beside this file, and what the reader
 // needs in sortie.cpp.
 
+#include <poll.h>
 #include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
 
 #include "src/terminal/systeme.h"
 
@@ -12,6 +17,40 @@ namespace terminal {
 bool entreeEstFichier() {
     struct stat etat {};
     return fstat(0, &etat) == 0 && S_ISREG(etat.st_mode);
+}
+
+bool entreeLisible(int attente) {
+    if (entreeEstFichier()) return true;
+    using horloge = std::chrono::steady_clock;
+    const auto limite = horloge::now() + std::chrono::milliseconds(attente < 0 ? 0 : attente);
+    for (;;) {
+        pollfd attendu{0, POLLIN, 0};
+        int reste = -1;
+        if (attente >= 0) {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(limite - horloge::now()).count();
+            reste = ms < 0 ? 0 : static_cast<int>(ms);
+        }
+        const int pret = ::poll(&attendu, 1, reste);
+        if (pret > 0) return true;
+        if (pret == 0) return false;
+        if (errno != EINTR) return true;  // the read that follows tells what went wrong
+    }
+}
+
+// The C libraries' own fields: glibc's, and the BSDs' (macOS).
+std::size_t tenusParStdin(const char*& debut) {
+#if defined(__GLIBC__)
+    debut = stdin->_IO_read_ptr;
+    return stdin->_IO_read_ptr < stdin->_IO_read_end
+               ? static_cast<std::size_t>(stdin->_IO_read_end - stdin->_IO_read_ptr)
+               : 0;
+#elif defined(__APPLE__) || defined(__FreeBSD__) || defined(__NetBSD__) || defined(__OpenBSD__)
+    debut = reinterpret_cast<const char*>(stdin->_p);
+    return stdin->_r > 0 ? static_cast<std::size_t>(stdin->_r) : 0;
+#else
+    debut = nullptr;
+    return 0;
+#endif
 }
 
 bool effacerConsole() { return false; }

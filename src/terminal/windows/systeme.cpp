@@ -350,6 +350,35 @@ bool entreeEstTerminal() { return console(STD_INPUT_HANDLE) != nullptr; }
 bool couperEcho() { return false; }
 void retablirEcho() {}
 
+// A pipe is looked at every few milliseconds, as Windows tells no wait on
+// one; a console's handle is signalled while it holds input events.
+bool entreeLisible(int attente) {
+    HANDLE poignee = reinterpret_cast<HANDLE>(_get_osfhandle(0));
+    if (poignee == INVALID_HANDLE_VALUE) return true;
+    const DWORD genre = GetFileType(poignee);
+    if (genre == FILE_TYPE_CHAR && console(STD_INPUT_HANDLE))
+        return WaitForSingleObject(poignee, attente < 0 ? INFINITE : static_cast<DWORD>(attente)) == WAIT_OBJECT_0;
+    if (genre != FILE_TYPE_PIPE) return true;
+    const ULONGLONG limite = GetTickCount64() + static_cast<ULONGLONG>(attente < 0 ? 0 : attente);
+    for (;;) {
+        DWORD dispo = 0;
+        if (!PeekNamedPipe(poignee, nullptr, 0, nullptr, &dispo, nullptr) || dispo > 0) return true;
+        if (attente >= 0 && GetTickCount64() >= limite) return false;
+        Sleep(10);
+    }
+}
+
+// The C runtime's stream is opaque but in the old runtime, msvcrt.
+std::size_t tenusParStdin(const char*& debut) {
+#if defined(__MINGW32__) && !defined(_UCRT)
+    debut = stdin->_ptr;
+    return stdin->_cnt > 0 ? static_cast<std::size_t>(stdin->_cnt) : 0;
+#else
+    debut = nullptr;
+    return 0;
+#endif
+}
+
 // With escape codes where the console takes them, and otherwise with the
 // console's own functions, over the visible window only.
 bool effacerConsole() {

@@ -18,6 +18,13 @@ namespace detail {
 // file thrown away; a terminal or a pipe left as it is.
 void vider();
 
+// The time the ask under way may take, from now, in milliseconds (below
+// zero: no limit), and its end; whether it ran out, which the read that saw
+// it gave as the end of input.
+void commencerDelai(long long millisecondes);
+void finirDelai();
+bool tempsEcoule();
+
 // Writes a prompt's message so that it is on screen before the next read;
 // `avant` (a menu's words) before it, which is no part of it.
 void montrer(const std::string& message);
