@@ -270,6 +270,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Colours show, the table fits the terminal's width, the progress row is
 // drawn, all as at a terminal.
+// At a terminal imitated, no key left is a person who never answers: an
+// ask with a time limit runs out at once, and gives its default; through a
+// pipe the answers' end is the input's.
+TEST(Essai, AtATerminalTheTimeOfAnAskWithNoKeyLeftRunsOutAtOnce) {
+    bool ecoule = false;
+    int note = -1;
+    const compteRendu r = essai().terminal(40, 8).lancer([&] {
+        pupitre::saisie<int> q("Note : ", 0, 20);
+        q.parDefaut(10).delai(30);
+        note = q.demander();
+        ecoule = q.delaiEcoule();
+    });
+    EXPECT_EQ(note, 10);
+    EXPECT_TRUE(ecoule);
+    ASSERT_EQ(r.questions.size(), 1u);
+    EXPECT_FALSE(r.questions[0].acceptee);
+    EXPECT_EQ(r.questions[0].raison, "temps \u00e9coul\u00e9");
+    EXPECT_EQ(r.ecran[0], "Note :");
+
+    const compteRendu tube = essai().lancer([&] {
+        pupitre::saisie<int> q("Note : ", 0, 20);
+        q.delai(30);
+        note = q.demander();
+        ecoule = q.delaiEcoule();
+    });
+    EXPECT_EQ(note, 0);
+    EXPECT_FALSE(ecoule);
+}
+
 TEST(Essai, AtATerminalColoursTablesAndTheProgressRowAreAsThere) {
     const compteRendu r = essai().terminal(24, 12).lancer([] {
         std::cout << pupitre::rouge << "Non" << pupitre::normal << "\n";

@@ -23,6 +23,10 @@ void commencer(std::chrono::milliseconds duree) {
 
 void finir() { fin.reset(); }
 
+void epuiser() {
+    if (fin) fin = horloge::now();
+}
+
 int attente(int voulue) {
     if (!fin) return voulue;
     const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(*fin - horloge::now()).count();

@@ -23,6 +23,10 @@ void finir();
 // more than what is left of the ask's time.
 int attente(int attente = -1);
 
+// The time spent at once: a terminal imitated with no key left to give
+// is a person who never answers.
+void epuiser();
+
 // True once the ask's time is spent; the reader that saw it notes it.
 bool epuisee();
 void noterEcoulee();

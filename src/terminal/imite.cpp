@@ -1,5 +1,7 @@
 #include "src/terminal/imite.h"
 
+#include "src/terminal/echeance.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -10,7 +12,11 @@ terminalImite::terminalImite(std::string lesTouches, std::size_t lesColonnes, st
     : ecran(lesColonnes, lesLignes), touches(std::move(lesTouches)), colonnes(lesColonnes), lignes(lesLignes) {}
 
 terminalBrut::lu terminalImite::lire(char& octet, int attente) {
-    if (lues == touches.size()) return attente >= 0 ? lu::delai : lu::fin;
+    if (lues == touches.size()) {
+        // No key will come: an ask with a time limit sees it run out now.
+        echeance::epuiser();
+        return attente >= 0 ? lu::delai : lu::fin;
+    }
     octet = touches[lues++];
     if (octet == '\x03' || octet == '\x1a') {
         vu = octet == '\x03' ? evenement::interrompu : evenement::repris;
