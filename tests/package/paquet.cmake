@@ -6,13 +6,7 @@
 # lintian, where present, must report no error. Without dpkg-deb it says
 # so and the test is skipped.
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if (NOT rc EQUAL 0)
-    message(FATAL_ERROR "failed (${rc}): ${ARGN}\n${out}\n${err}")
-  endif ()
-  set(run_output "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 
 find_program(DPKG_DEB dpkg-deb)
 if (NOT DPKG_DEB)

@@ -35,9 +35,8 @@ def rows_of(current, words=WORDS, ticked=None):
     return rows
 
 
-def expect_list(term, current, words=WORDS, ticked=None, message=MESSAGE):
-    """Waits until the message's row and the list below it are as expected."""
-    wanted = [message.rstrip()] + rows_of(current, words, ticked)
+def expect_rows(term, wanted):
+    """Waits until the screen holds `wanted`, row after row; where they start."""
     deadline = __import__("time").monotonic() + TIMEOUT
     while True:
         rows = term.rows()
@@ -45,7 +44,12 @@ def expect_list(term, current, words=WORDS, ticked=None, message=MESSAGE):
             if rows[top:top + len(wanted)] == wanted:
                 return top
         if __import__("time").monotonic() > deadline or not term.pump(0.1):
-            raise AssertionError(f"never shown with {current!r} current:\n" + "\n".join(rows).rstrip())
+            raise AssertionError(f"never shown: {wanted!r}\n" + "\n".join(rows).rstrip())
+
+
+def expect_list(term, current, words=WORDS, ticked=None, message=MESSAGE):
+    """Waits until the message's row and the list below it are as expected."""
+    return expect_rows(term, [message.rstrip()] + rows_of(current, words, ticked))
 
 
 def then_a_line(term, typed, before=None):
@@ -96,18 +100,6 @@ def list_keys(program, mode):
     chosen_row(term, MESSAGE + "\u00c9diter")
     term.expect_answer("\u00c9diter")
     then_a_line(term, "apr\u00e8s", before)
-
-
-def expect_rows(term, wanted):
-    """Waits until the screen holds `wanted`, row after row."""
-    deadline = __import__("time").monotonic() + TIMEOUT
-    while True:
-        rows = term.rows()
-        for top in range(len(rows) - len(wanted) + 1):
-            if rows[top:top + len(wanted)] == wanted:
-                return top
-        if __import__("time").monotonic() > deadline or not term.pump(0.1):
-            raise AssertionError(f"never shown: {wanted!r}\n" + "\n".join(rows).rstrip())
 
 
 def list_filter(program, mode):
