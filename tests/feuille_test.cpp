@@ -4,6 +4,8 @@
 
 #include "pupitre/textfile/feuille.h"
 
+#include "src/textfile/feuille.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -296,6 +298,54 @@ TEST(Feuille, AStreamIsReadAsItComes) {
     ASSERT_TRUE(f.lire(l));
     EXPECT_EQ(l[0], "Léa");
     EXPECT_LE(source.given, 2u);
+}
+
+// A stream that gives one byte at a time and has no area of its own, as
+// std::cin synchronised with stdio: every byte is taken once, and a record
+// is cut again only at its line's end, never after each byte. The work is
+// bounded by the bytes the cut is given, not by the time taken.
+class OneByteAtATime : public std::streambuf {
+public:
+    explicit OneByteAtATime(std::string text) : bytes(std::move(text)) {}
+    std::size_t calls = 0;
+
+protected:
+    int_type underflow() override {
+        ++calls;
+        return next < bytes.size() ? traits_type::to_int_type(bytes[next]) : traits_type::eof();
+    }
+    int_type uflow() override {
+        ++calls;
+        return next < bytes.size() ? traits_type::to_int_type(bytes[next++]) : traits_type::eof();
+    }
+
+private:
+    std::string bytes;
+    std::size_t next = 0;
+};
+
+TEST(Feuille, AStreamOfOneByteAtATimeIsCutOnceARecordNotOnceAByte) {
+    std::string text = "Nom;Remarque;Note\n";
+    for (int i = 0; i < 50; ++i)
+        text += "\xc3\x89l\xc3\xa8ve " + std::to_string(i) + ";\"" + std::string(2000, 'x') + ";\"\";\"" +
+                std::string(500, 'y') + "\";14,5\n";
+    auto cellsOf = [](feuille& f) {
+        std::vector<std::vector<std::string>> all;
+        for (const ligne& l : f) all.push_back(l.cellules());
+        return all;
+    };
+    std::istringstream whole(text);
+    feuille reference(whole);
+    OneByteAtATime source(text);
+    std::istream in(&source);
+    feuille f(in);
+    const auto records = cellsOf(f);
+    EXPECT_EQ(records, cellsOf(reference));
+    ASSERT_EQ(records.size(), 50u);
+    EXPECT_EQ(records[49][1].size(), 2504u);
+    const std::size_t examined = pupitre::detail::etatDe(f)->examines;
+    EXPECT_LE(examined, 3 * text.size()) << "the cut started over " << examined / text.size() << " times a byte";
+    EXPECT_LE(source.calls, 3 * text.size());
 }
 
 // Headers as written, else folded; an unknown one told once.

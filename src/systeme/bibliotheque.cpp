@@ -3,8 +3,12 @@
 
 #include "src/systeme/systeme.h"
 
+#include <cstdio>
+#include <iostream>
+
 #if defined(__GLIBCXX__)
 #include <ext/stdio_filebuf.h>
+#include <ext/stdio_sync_filebuf.h>
 #endif
 
 namespace pupitre {
@@ -22,7 +26,16 @@ bool surDescripteur(std::streambuf* tampon, int descripteur) {
 bool tamponDeLEntree(std::streambuf* tampon) { return surDescripteur(tampon, 0); }
 bool tamponDeLaSortie(std::streambuf* tampon) { return surDescripteur(tampon, 1); }
 bool tamponDeLErreur(std::streambuf* tampon) { return surDescripteur(tampon, 2); }
+bool surLeFluxC(std::streambuf* tampon) {
+    auto* synchronise = dynamic_cast<__gnu_cxx::stdio_sync_filebuf<char>*>(tampon);
+    return synchronise != nullptr && synchronise->file() == stdin;
+}
 #else
+// Elsewhere std::cin keeps the buffer it started with, over stdin.
+namespace {
+std::streambuf* const entreeDuDemarrage = std::cin.rdbuf();
+}  // namespace
+bool surLeFluxC(std::streambuf* tampon) { return tampon != nullptr && tampon == entreeDuDemarrage; }
 // Elsewhere std::cin and std::cout keep the buffers they started with.
 bool tamponDeLEntree(std::streambuf*) { return false; }
 bool tamponDeLaSortie(std::streambuf*) { return false; }

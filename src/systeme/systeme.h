@@ -42,6 +42,15 @@ bool argumentsEnUtf8(int argc, std::vector<std::string>& arguments);
 // process's standard input (or output) after std::cin's (std::cout's) own
 // one was replaced, as turning off the stdio synchronisation does.
 bool tamponDeLEntree(std::streambuf* tampon);
+
+// True when `tampon` takes std::cin's bytes from the C stream stdin one at
+// a time, with no area of its own: std::cin synchronised with stdio.
+bool surLeFluxC(std::streambuf* tampon);
+
+// The bytes the C stream over standard input read and holds still, from
+// `debut`: their count; 0 and `debut` nullptr where the C runtime does not
+// tell (the Universal CRT).
+std::size_t tenusParStdin(const char*& debut);
 bool tamponDeLaSortie(std::streambuf* tampon);
 bool tamponDeLErreur(std::streambuf* tampon);
 

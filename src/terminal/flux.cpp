@@ -141,7 +141,7 @@ void prendreLesTenus(std::streambuf& tampon, std::string& pris) {
         detail::zone::avancer(tampon, static_cast<int>(bout - ici));
     }
     const char* debut = nullptr;
-    for (std::size_t n = tenusParStdin(debut); n > 0; --n) {
+    for (std::size_t n = systeme::tenusParStdin(debut); n > 0; --n) {
         const int c = std::getc(stdin);
         if (c == EOF) break;
         pris += static_cast<char>(c);
@@ -163,7 +163,7 @@ bool attendreUneLigne() {
         char* ici = detail::zone::debut(*tampon);
         if (ici && ligneDans(ici, static_cast<std::size_t>(detail::zone::bout(*tampon) - ici))) return true;
         const char* debut = nullptr;
-        const std::size_t n = tenusParStdin(debut);
+        const std::size_t n = systeme::tenusParStdin(debut);
         if (n > 0 && ligneDans(debut, n)) return true;
     }
     std::string pris;

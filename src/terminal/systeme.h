@@ -44,10 +44,6 @@ bool entreeEstTerminal();
 // file).
 bool entreeLisible(int attente);
 
-// The bytes the C stream over standard input read and holds still, from
-// `debut`: their count, 0 where the C runtime does not tell.
-std::size_t tenusParStdin(const char*& debut);
-
 // True when standard output is a POSIX terminal.
 bool sortieEstTerminal();
 

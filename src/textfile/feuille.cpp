@@ -1,6 +1,7 @@
 #include "pupitre/textfile/feuille.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <ostream>
@@ -8,6 +9,7 @@
 
 #include "src/systeme/fichiers.h"
 #include "src/systeme/sortie.h"
+#include "src/systeme/systeme.h"
 #include "src/texte/blancs.h"
 #include "src/texte/casse.h"
 #include "src/textfile/feuille.h"
@@ -39,7 +41,12 @@ feuilleLue::~feuilleLue() {
 }
 
 // A stream gives what it has: the rest of its buffer's area, or one
-// character it waits for, so that a pipe is read as it comes.
+// character it waits for, so that a pipe is read as it comes. A buffer
+// with no area (std::cin synchronised with stdio, a stream of one byte at
+// a time) gives with that character what came with it: the C stream's
+// bytes where the runtime tells them, else the rest of the line, which the
+// cut waits for anyway. A record is then cut again only at a line's end,
+// never after each byte.
 bool feuilleLue::remplir() {
     if (toutLu) return false;
     if (debut > 0) {
@@ -68,6 +75,17 @@ bool feuilleLue::remplir() {
                 } else {
                     *place = static_cast<char>(source->sbumpc());
                     lus = 1;
+                    const char* tenus = nullptr;
+                    const std::size_t deja = systeme::surLeFluxC(source) ? systeme::tenusParStdin(tenus) : 0;
+                    if (tenus) {
+                        lus += std::fread(place + 1, 1, std::min(deja, libre - 1), stdin);
+                    } else {
+                        while (lus < libre && place[lus - 1] != '\n') {
+                            const int c = source->sbumpc();
+                            if (c == std::char_traits<char>::eof()) break;
+                            place[lus++] = static_cast<char>(c);
+                        }
+                    }
                 }
             }
         } catch (...) {
@@ -139,6 +157,8 @@ void feuilleLue::commencer() {
     for (const std::string& e : entetes) entetesPlies.push_back(commeNom(e));
 }
 
+const feuilleLue* etatDe(const feuille& f) { return f.etat; }
+
 bool feuilleLue::lire(ligne& l) {
     l.source = this;
     l.nombre = 0;
@@ -146,6 +166,7 @@ bool feuilleLue::lire(ligne& l) {
     for (;;) {
         const char* suite = nullptr;
         std::size_t sauts = 0;
+        examines += fin - debut;
         const auto r = coupe.lire(tampon.data() + debut, tampon.data() + fin, toutLu, l.cases, l.nombre, suite, sauts);
         if (r == textfile::decoupe::incomplet) {
             remplir();

@@ -28,6 +28,9 @@ struct feuilleLue {
     std::vector<char> tampon;
     std::size_t debut = 0, fin = 0;
     bool toutLu = false;
+    // The bytes given to the cut, counted again each time it starts over:
+    // the work of a read, which tests bound.
+    std::size_t examines = 0;
 
     textfile::decoupe coupe;
     bool separateurDonne = false;

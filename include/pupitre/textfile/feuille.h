@@ -15,8 +15,12 @@
 
 namespace pupitre {
 
+class feuille;
+
 namespace detail {
 struct feuilleLue;
+// The state of a sheet being read, for the tests of its parts.
+const feuilleLue* etatDe(const feuille& f);
 
 // T itself, where it is not to be deduced: the bounds of a read take the
 // target's type, lire("Note", note, 0, 20) with a double note.
@@ -179,6 +183,7 @@ public:
     iterateur end() { return iterateur(); }
 
 private:
+    friend const detail::feuilleLue* detail::etatDe(const feuille& f);
     detail::feuilleLue* etat;
 };
 

@@ -37,5 +37,21 @@ std::optional<std::string> variable(const char* nom, bool memeVide) {
     return std::string(valeur);
 }
 
+// The C libraries' own fields: glibc's, and the BSDs' (macOS).
+std::size_t tenusParStdin(const char*& debut) {
+#if defined(__GLIBC__)
+    debut = stdin->_IO_read_ptr;
+    return stdin->_IO_read_ptr < stdin->_IO_read_end
+               ? static_cast<std::size_t>(stdin->_IO_read_end - stdin->_IO_read_ptr)
+               : 0;
+#elif defined(__APPLE__) || defined(__FreeBSD__) || defined(__NetBSD__) || defined(__OpenBSD__)
+    debut = reinterpret_cast<const char*>(stdin->_p);
+    return stdin->_r > 0 ? static_cast<std::size_t>(stdin->_r) : 0;
+#else
+    debut = nullptr;
+    return 0;
+#endif
+}
+
 }  // namespace systeme
 }  // namespace pupitre

@@ -158,5 +158,16 @@ std::optional<std::string> variable(const char* nom, bool memeVide) {
     return utf8;
 }
 
+// The C runtime's stream is opaque but in the old runtime, msvcrt.
+std::size_t tenusParStdin(const char*& debut) {
+#if defined(__MINGW32__) && !defined(_UCRT)
+    debut = stdin->_ptr;
+    return stdin->_cnt > 0 ? static_cast<std::size_t>(stdin->_cnt) : 0;
+#else
+    debut = nullptr;
+    return 0;
+#endif
+}
+
 }  // namespace systeme
 }  // namespace pupitre

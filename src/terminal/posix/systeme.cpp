@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 
 #include "src/terminal/systeme.h"
 
@@ -35,22 +34,6 @@ bool entreeLisible(int attente) {
         if (pret == 0) return false;
         if (errno != EINTR) return true;  // the read that follows tells what went wrong
     }
-}
-
-// The C libraries' own fields: glibc's, and the BSDs' (macOS).
-std::size_t tenusParStdin(const char*& debut) {
-#if defined(__GLIBC__)
-    debut = stdin->_IO_read_ptr;
-    return stdin->_IO_read_ptr < stdin->_IO_read_end
-               ? static_cast<std::size_t>(stdin->_IO_read_end - stdin->_IO_read_ptr)
-               : 0;
-#elif defined(__APPLE__) || defined(__FreeBSD__) || defined(__NetBSD__) || defined(__OpenBSD__)
-    debut = reinterpret_cast<const char*>(stdin->_p);
-    return stdin->_r > 0 ? static_cast<std::size_t>(stdin->_r) : 0;
-#else
-    debut = nullptr;
-    return 0;
-#endif
 }
 
 bool effacerConsole() { return false; }

@@ -368,17 +368,6 @@ bool entreeLisible(int attente) {
     }
 }
 
-// The C runtime's stream is opaque but in the old runtime, msvcrt.
-std::size_t tenusParStdin(const char*& debut) {
-#if defined(__MINGW32__) && !defined(_UCRT)
-    debut = stdin->_ptr;
-    return stdin->_cnt > 0 ? static_cast<std::size_t>(stdin->_cnt) : 0;
-#else
-    debut = nullptr;
-    return 0;
-#endif
-}
-
 // With escape codes where the console takes them, and otherwise with the
 // console's own functions, over the visible window only.
 bool effacerConsole() {
