@@ -3,6 +3,10 @@
 //
 //   pupitre-bench-feuille generer SORTE RECORDS FILE
 //   pupitre-bench-feuille feuille|plancher SORTE FILE
+//   pupitre-bench-feuille cin|cin-sans-sync SORTE - < FILE
+//
+// cin reads the sheet from std::cin as most programs leave it,
+// synchronised with stdio; cin-sans-sync after sync_with_stdio(false).
 //
 // SORTE: simple (20 cells, no quotes, ten number columns of integers),
 // guillemets (a fifth of the cells quoted, with ';' and "" inside),
@@ -79,9 +83,8 @@ struct Somme {
     double nombres = 0;
 };
 
-Somme lireFeuille(const std::string& path) {
+Somme lireFeuille(pupitre::feuille& f) {
     Somme s;
-    pupitre::feuille f(path);
     for (const pupitre::ligne& l : f) {
         ++s.enregistrements;
         for (std::size_t c = 0; c < l.size(); ++c) {
@@ -172,7 +175,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string boucle = argv[1];
-    const Somme s = boucle == "plancher" ? plancher(argv[3]) : lireFeuille(argv[3]);
+    if (boucle == "cin-sans-sync") std::ios::sync_with_stdio(false);
+    Somme s;
+    if (boucle == "plancher") {
+        s = plancher(argv[3]);
+    } else if (boucle == "cin" || boucle == "cin-sans-sync") {
+        pupitre::feuille f(std::cin);
+        s = lireFeuille(f);
+    } else {
+        pupitre::feuille f(argv[3]);
+        s = lireFeuille(f);
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::cout << s.enregistrements << " enregistrements, " << s.octets << " octets, somme " << s.nombres
