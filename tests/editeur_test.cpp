@@ -421,9 +421,11 @@ INSTANTIATE_TEST_SUITE_P(
                     StarCase{"backspace_takes_a_letter_with_its_accent", 40, "ae\xCC\x81\x7f", "a", {"Mot : *"}},
                     StarCase{"ctrl_u_takes_them_all", 40, "abcd\x15", "", {"Mot :"}},
                     StarCase{"stars_wrap_past_the_width", 10, "abcdef", "abcdef", {"Mot : ****", "**"}},
-                    StarCase{"wide_characters_and_tabs_wrap_as_one_star_each", 10,
+                    StarCase{"wide_characters_and_tabs_wrap_as_one_star_each",
+                             10,
                              "\xE6\xBC\xA2\xE6\xBC\xA2\t\xE6\xBC\xA2\xE6\xBC\xA2\x02\x02\x02",
-                             "\xE6\xBC\xA2\xE6\xBC\xA2\t\xE6\xBC\xA2\xE6\xBC\xA2", {"Mot : ****", "*"}}),
+                             "\xE6\xBC\xA2\xE6\xBC\xA2\t\xE6\xBC\xA2\xE6\xBC\xA2",
+                             {"Mot : ****", "*"}}),
     test::CaseName());
 
 }  // namespace
