@@ -134,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"a_time_with_seconds_other_than_zero", "14:30:15", 't', "0h00",
                  "heure 14h30 attendue au lieu de « 14:30:15 »"},
         CellCase{"a_time_five_seconds_past", "14:30:05", 't', "0h00", "heure 14h30 attendue au lieu de « 14:30:05 »"},
+        CellCase{"an_hour_alone_then_seconds", "1h:00", 't', "0h00", "heure 14h30 attendue au lieu de « 1h:00 »"},
         CellCase{"a_time_past_midnight", "24:00", 't', "0h00", "heure 14h30 attendue au lieu de « 24:00 »"},
         CellCase{"an_empty_time", "", 't', "0h00", "heure 14h30 attendue dans une cellule vide"},
         CellCase{"a_french_date", "12/09/2024", 'j', "12/09/2024", ""},

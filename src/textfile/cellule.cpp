@@ -156,7 +156,8 @@ bool ligne::lireCase(std::size_t rang, T& cible) const {
             const char* apres = texte::lireHeure(texte, fin, h, m);
             // A spreadsheet writes a time with its seconds, 14:30:00; none
             // but zero seconds fits a time to the minute.
-            if (apres && fin - apres == 3 && apres[-3] == ':' && apres[0] == ':' && apres[1] == '0' && apres[2] == '0')
+            if (apres && apres - texte >= 4 && fin - apres == 3 && apres[-3] == ':' && apres[0] == ':' &&
+                apres[1] == '0' && apres[2] == '0')
                 apres = fin;
             if (apres == fin) {
                 cible = heure{h, m};
