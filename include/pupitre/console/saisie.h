@@ -24,12 +24,45 @@ class saisie;
 // shown, and gives it as a std::string.
 struct secret {};
 
+namespace detail {
+// The time limit every prompt and the pause take (see invite below):
+// delai(secondes) or delai(std::chrono::milliseconds), below zero no limit;
+// delaiEcoule() after the ask.
+template <typename Prompt>
+class avecDelai {
+public:
+    Prompt& delai(std::chrono::milliseconds duree) & {
+        limiteDeTemps = duree.count() < 0 ? -1 : static_cast<long long>(duree.count());
+        return static_cast<Prompt&>(*this);
+    }
+    [[nodiscard]] Prompt&& delai(std::chrono::milliseconds duree) && { return std::move(delai(duree)); }
+    Prompt& delai(int secondes) & { return delai(std::chrono::milliseconds(secondes * 1000LL)); }
+    [[nodiscard]] Prompt&& delai(int secondes) && { return std::move(delai(secondes)); }
+
+    // True when the last ask ended as its time ran out.
+    bool delaiEcoule() const { return ecoule; }
+
+protected:
+    // The ask's time counts from now, until finirLeTemps().
+    void compterLeTemps() {
+        ecoule = false;
+        commencerDelai(limiteDeTemps);
+    }
+    void finirLeTemps() { finirDelai(); }
+
+    bool ecoule = false;
+
+private:
+    long long limiteDeTemps = -1;
+};
+}  // namespace detail
+
 // The pause: shows its message, then waits for the end of one line.
 // uneTouche(): at a terminal where lines are edited and at a Windows
 // console, any key ends it, not shown and answering nothing after it;
 // elsewhere (a pipe, a file) it still waits for a line.
 template <>
-class saisie<void> : public entree<bool> {
+class saisie<void> : public entree<bool>, public detail::avecDelai<saisie<void>> {
 public:
     explicit saisie(std::string texte) : entree<bool>(std::move(texte)) {}
 
@@ -39,35 +72,21 @@ public:
     }
     [[nodiscard]] saisie&& uneTouche() && { return std::move(uneTouche()); }
 
-    // The pause ends by itself after this time, as the prompts' delai().
-    saisie& delai(std::chrono::milliseconds duree) & {
-        limite = duree.count() < 0 ? -1 : static_cast<long long>(duree.count());
-        return *this;
-    }
-    [[nodiscard]] saisie&& delai(std::chrono::milliseconds duree) && { return std::move(delai(duree)); }
-    saisie& delai(int secondes) & { return delai(std::chrono::milliseconds(secondes * 1000LL)); }
-    [[nodiscard]] saisie&& delai(int secondes) && { return std::move(delai(secondes)); }
-
-    // True when the last pause ended as its time ran out.
-    bool delaiEcoule() const { return ecoule; }
-
     // The message goes out before the flush, unlike the other prompts, so
     // that it is on screen while the program waits.
     bool saisir() override {
         detail::montrer(message);
         viderClavier();
-        detail::commencerDelai(limite);
+        compterLeTemps();
         const bool lue = toucheSeule ? detail::attendreUneTouche() : detail::sauterLigne();
         ecoule = detail::tempsEcoule();
-        detail::finirDelai();
+        finirLeTemps();
         detail::noterQuestion(lue, ecoule ? "temps \u00e9coul\u00e9" : std::string());
         return true;
     }
 
 private:
     bool toucheSeule = false;
-    long long limite = -1;
-    bool ecoule = false;
 };
 
 namespace detail {
@@ -102,7 +121,7 @@ enum class verdict { accepte, refuse, fin };
 // Each try flushes the input, shows the text, and gives the line read to
 // `juger`, which reads it into the answer and says how it went.
 template <typename Prompt, typename T>
-class invite {
+class invite : public avecDelai<Prompt> {
 public:
     Prompt& siRefus(std::string texte) & {
         raison = std::move(texte);
@@ -128,18 +147,6 @@ public:
     }
     [[nodiscard]] Prompt&& essais(int n) && { return std::move(essais(n)); }
 
-    // Below zero: no limit, as without the option.
-    Prompt& delai(std::chrono::milliseconds duree) & {
-        limiteDeTemps = duree.count() < 0 ? -1 : static_cast<long long>(duree.count());
-        return moi();
-    }
-    [[nodiscard]] Prompt&& delai(std::chrono::milliseconds duree) && { return std::move(delai(duree)); }
-    Prompt& delai(int secondes) & { return delai(std::chrono::milliseconds(secondes * 1000LL)); }
-    [[nodiscard]] Prompt&& delai(int secondes) && { return std::move(delai(secondes)); }
-
-    // True when the last ask ended as its time ran out.
-    bool delaiEcoule() const { return ecoule; }
-
     // True when the last ask stopped at the limit of tries, not at an
     // answer nor at the end of input.
     bool essaisEpuises() const { return epuises; }
@@ -149,10 +156,10 @@ protected:
     // finQuestion() once it is over.
     void nouvelleQuestion() {
         refus = 0;
-        epuises = ecoule = false;
-        detail::commencerDelai(limiteDeTemps);
+        epuises = false;
+        this->compterLeTemps();
     }
-    void finQuestion() { detail::finirDelai(); }
+    void finQuestion() { this->finirLeTemps(); }
 
     // One ask: tries until an answer is taken, the input ends, the tries or
     // the time run out; `avant` (a menu) is shown before the message.
@@ -179,7 +186,7 @@ protected:
             T reponse{};
             verdict v = juger(reponse);
             if (v == verdict::fin && detail::tempsEcoule()) {
-                ecoule = true;
+                this->ecoule = true;
                 detail::noterQuestion(false, "temps \u00e9coul\u00e9");
                 return defaut;
             }
@@ -245,8 +252,6 @@ private:
     int limite = 0;
     int refus = 0;
     bool epuises = false;
-    long long limiteDeTemps = -1;
-    bool ecoule = false;
 };
 
 // The bounds of the number and date prompts, both included: with `min`
