@@ -223,9 +223,13 @@ bool lecteurDeLignes::attendreUneTouche(bool enDebutDeRangee) {
     while (!touche && !fin) {
         char octet = 0;
         auto r = suivant(octet, echeance::attente(touches.enSuspens() ? attenteSuite : -1));
-        if (r == terminalBrut::lu::delai && echeance::epuisee() && !touches.enSuspens()) {
-            echeance::noterEcoulee();
-            fin = true;
+        if (r == terminalBrut::lu::delai && !touches.enSuspens()) {
+            // The wait the ask's time gave ended: no key came. A wait may end
+            // a little before the time itself; the next one takes the rest.
+            if (echeance::epuisee()) {
+                echeance::noterEcoulee();
+                fin = true;
+            }
         } else if (r == terminalBrut::lu::delai) {
             // Escape alone, or a character cut short: a key all the same.
             touches.delaiEcoule(frappes);
