@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "src/texte/octets.h"
+
 // The rules of UTF-8 that the console conversion, the line editor, the
 // prompts' letter case and the reader's file names share.
 namespace pupitre {
@@ -53,27 +55,32 @@ inline std::size_t decoder(const char* texte, std::size_t taille, char32_t& p) {
     return n;
 }
 
-// True when `texte` is valid UTF-8 from end to end.
-inline bool valide(const std::string& texte) {
-    for (std::size_t i = 0; i < texte.size();) {
-        const auto tete = static_cast<unsigned char>(texte[i]);
-        if (tete < 0x80) {
-            ++i;
+// Whether a sequence of two bytes starts at `p`, as the accented letters of
+// Latin-1 are: the common case, judged at once.
+inline bool deuxOctets(const char* p, const char* fin) {
+    const auto tete = static_cast<unsigned char>(*p);
+    return tete >= 0xC2 && tete <= 0xDF && fin - p >= 2 && (static_cast<unsigned char>(p[1]) & 0xC0) == 0x80;
+}
+
+// True when the `n` bytes at `texte` are valid UTF-8 from end to end. A
+// run of ASCII is passed over eight bytes at a time.
+inline bool valide(const char* texte, std::size_t n) {
+    const char* p = texte;
+    const char* const fin = texte + n;
+    while ((p = octets::apresAscii(p, fin)) != fin) {
+        if (deuxOctets(p, fin)) {
+            p += 2;
             continue;
         }
-        // Two bytes, as the accented letters of Latin-1 are.
-        if (tete >= 0xC2 && tete <= 0xDF && i + 1 < texte.size() &&
-            (static_cast<unsigned char>(texte[i + 1]) & 0xC0) == 0x80) {
-            i += 2;
-            continue;
-        }
-        char32_t p = 0;
-        std::size_t n = decoder(texte.data() + i, texte.size() - i, p);
-        if (n == 0) return false;
-        i += n;
+        char32_t point = 0;
+        const std::size_t lu = decoder(p, static_cast<std::size_t>(fin - p), point);
+        if (lu == 0) return false;
+        p += lu;
     }
     return true;
 }
+
+inline bool valide(const std::string& texte) { return valide(texte.data(), texte.size()); }
 
 // Appends the UTF-8 form of a code point, up to U+10FFFF.
 inline void encoder(char32_t p, std::string& sortie) {

@@ -88,6 +88,10 @@ bool enUnCoup(const std::string& cellule, T& cible) {
     const char* p = cellule.data();
     const char* const fin = p + cellule.size();
     if constexpr (std::is_floating_point_v<T>) {
+        // A short decimal, with a comma or a point, is converted where it
+        // stands, by the rule the reader and the prompts share.
+        const bool signe = p != fin && (*p == '-' || *p == '+');
+        if (texte::decimalCourt(p + signe, fin, signe && *p == '-', cible, true) == fin) return true;
         // What each character of such a number is: none of it (0), kept
         // (1), or the decimal comma, written as a point (2).
         static const struct Genres {

@@ -4,6 +4,7 @@
 
 #include "src/texte/cp1252.h"
 #include "src/texte/csv.h"
+#include "src/texte/octets.h"
 #include "src/texte/utf8.h"
 
 // The cell's cutting runs for every cell of a sheet: it is part of the
@@ -39,8 +40,8 @@ inline void copier(std::string& cellule, const char* source, std::size_t n) {
         cellule.append(source, n);
         return;
     }
-    cellule.resize(n);
-    char* d = cellule.data();
+    cellule.erase(n);
+    char* d = &cellule[0];
     if (n >= 8) {
         std::memcpy(d, source, 8);
         std::memcpy(d + n - 8, source + n - 8, 8);
@@ -53,20 +54,30 @@ inline void copier(std::string& cellule, const char* source, std::size_t n) {
     }
 }
 
+// A cell of Windows-1252 as UTF-8, written first where the cell's
+// string need not grow for each letter.
+void convertir(const char* octets, std::size_t n, std::string& cellule) {
+    if (n > 64) {
+        cellule.clear();
+        texte::cp1252::versUtf8(octets, n, cellule);
+        return;
+    }
+    char utf8[3 * 64];
+    copier(cellule, utf8, static_cast<std::size_t>(texte::cp1252::ecrireUtf8(octets, n, utf8) - utf8));
+}
+
 }  // namespace
 
+// A cell that left ASCII: the first such cell decides the file's
+// encoding; in Windows-1252 it is converted into a string kept from cell
+// to cell, then swapped, neither allocating once they have grown. UTF-8 is
+// checked a record at a time, in lire().
 void decoupe::finirCase(std::string& cellule, bool horsAscii, bool defendue) {
     if (horsAscii) {
         if (code == encodage::inconnu) code = deviner(cellule);
-        // Converted into a string kept from cell to cell, then swapped:
-        // neither allocates once they have grown.
         if (code == encodage::cp1252) {
             converti.clear();
             texte::cp1252::versUtf8(cellule.data(), cellule.size(), converti);
-            cellule.swap(converti);
-        } else if (!texte::utf8::valide(cellule)) {
-            converti.clear();
-            texte::utf8::reparer(cellule.data(), cellule.size(), converti);
             cellule.swap(converti);
         }
     }
@@ -74,25 +85,148 @@ void decoupe::finirCase(std::string& cellule, bool horsAscii, bool defendue) {
         cellule.erase(0, 1);
 }
 
-EN_LIGNE void decoupe::preparerClasses() {
-    if (classesDe == separateur) return;
-    for (int c = 0; c < 256; ++c) classes[c] = c >= 0x80 ? haute : ordinaire;
-    classes[static_cast<unsigned char>(separateur)] = classes[static_cast<unsigned char>('\n')] =
-        classes[static_cast<unsigned char>('\r')] = fin_;
-    classesDe = separateur;
+// Each cell of a record that is not valid UTF-8, each byte that starts no
+// valid sequence given as U+FFFD.
+void decoupe::reparer(std::vector<std::string>& cases, std::size_t nombre) {
+    for (std::size_t i = 0; i < nombre; ++i) {
+        std::string& cellule = cases[i];
+        if (texte::utf8::valide(cellule)) continue;
+        converti.clear();
+        texte::utf8::reparer(cellule.data(), cellule.size(), converti);
+        cellule.swap(converti);
+    }
 }
+
+// The bytes that matter in a record, found sixty-four at a time from its
+// start: the separator, the quote and the line ends, and those outside
+// ASCII, which are checked as UTF-8 as they are found when the file is
+// known to be UTF-8. The last bytes before `fin` are looked at in a copy,
+// so that nothing past `fin` is read.
+class balayage {
+public:
+    balayage(const char* debut, const char* bout, char separateur, bool utf8)
+        : verifie(utf8),
+          base(debut),
+          fin(bout),
+          cherches{texte::octets::partout(separateur), texte::octets::partout('"'), texte::octets::partout('\r'),
+                   texte::octets::partout('\n')} {
+        charger();
+    }
+
+    // Whether the bytes outside ASCII were checked, and one was not valid
+    // UTF-8: in the record, or in the few bytes after it looked at too.
+    const bool verifie;
+    bool invalide = false;
+
+    // The first byte that matters from `p` on, or `fin`.
+    EN_LIGNE const char* prochain(const char* p) {
+        const auto k = static_cast<std::size_t>(p - base);
+        if (k < 64) {
+            const texte::octets::mot m = vus.egaux >> k;
+            if (m) return p + texte::octets::bitBas(m);
+        }
+        return plusLoin(p);
+    }
+
+    // Whether a byte from `d` to `f` is outside ASCII; the masks answer
+    // when the bytes lie in the sixty-four looked at last.
+    EN_LIGNE bool horsAscii(const char* d, const char* f) const {
+        if (d >= base && f - base <= 64) {
+            const auto n = static_cast<std::size_t>(f - d);
+            if (n == 0) return false;
+            const texte::octets::mot dessous = n >= 64 ? ~texte::octets::mot{0} : (texte::octets::mot{1} << n) - 1;
+            return (vus.hors >> (d - base)) & dessous;
+        }
+        return texte::octets::apresAscii(d, f) != f;
+    }
+
+private:
+    const char* plusLoin(const char* p) {
+        for (;;) {
+            if (fin - base <= 64) return fin;
+            base += 64;
+            charger();
+            if (p < base) p = base;
+            const auto k = static_cast<std::size_t>(p - base);
+            if (k < 64) {
+                const texte::octets::mot m = vus.egaux >> k;
+                if (m) return p + texte::octets::bitBas(m);
+            }
+        }
+    }
+
+    void charger() {
+        char copie[64];
+        const char* octets = base;
+        if (fin - base < 64) {
+            const auto n = static_cast<std::size_t>(fin - base);
+            std::memset(copie, 0, sizeof copie);
+            std::memcpy(copie, base, n);
+            octets = copie;
+        }
+        vus = texte::octets::reperer64(octets, cherches);
+        if (octets == copie) {
+            // A zero byte may be the separator: nothing past `fin` is one.
+            const texte::octets::mot dedans = (texte::octets::mot{1} << (fin - base)) - 1;
+            vus.egaux &= dedans;
+            vus.hors &= dedans;
+        }
+        if (verifie && (vus.hors | reportes)) verifier();
+    }
+
+    // Each sequence that starts in these sixty-four bytes, checked where it
+    // stands; the bytes of one that runs on into the next sixty-four are
+    // passed over there.
+    void verifier() {
+        texte::octets::mot hors = vus.hors & ~reportes;
+        reportes = 0;
+        while (hors) {
+            const std::size_t i = texte::octets::bitBas(hors);
+            const char* const s = base + i;
+            std::size_t n = 2;
+            if (!texte::utf8::deuxOctets(s, fin)) {
+                char32_t point = 0;
+                n = texte::utf8::decoder(s, static_cast<std::size_t>(fin - s), point);
+                if (n == 0) {
+                    invalide = true;
+                    n = 1;
+                }
+            }
+            if (i + n >= 64) {
+                reportes = (texte::octets::mot{1} << (i + n - 64)) - 1;
+                break;
+            }
+            hors &= ~(((texte::octets::mot{1} << n) - 1) << i);
+        }
+    }
+
+    const char* base;
+    const char* const fin;
+    const texte::octets::mot cherches[4];
+    texte::octets::reperes vus;
+    texte::octets::mot reportes = 0;
+};
 
 // From the opening quote at `p` to the closing one, then what follows it up
 // to the separator, as text; `p` is left there. A line break in the cell
 // ("\r\n" and a lone "\r" too) is "\n", and counts in `lignes`.
-EN_LIGNE decoupe::resultat decoupe::lireEntreGuillemets(const char*& p, const char* fin, bool toutLu,
+EN_LIGNE decoupe::resultat decoupe::lireEntreGuillemets(balayage& b, const char*& p, const char* fin, bool toutLu,
                                                         std::string& cellule, caseLue& lue, std::size_t& lignes) {
-    cellule.clear();
+    const char* const ouvert = p;
     ++p;
+    bool premier = true;
     for (;;) {
         const char* morceau = p;
-        while (p != fin && *p != '"' && *p != '\r' && *p != '\n') lue.haut |= static_cast<unsigned char>(*p++);
-        cellule.append(morceau, static_cast<std::size_t>(p - morceau));
+        // The separator does not end a quoted cell.
+        do {
+            p = b.prochain(p);
+        } while (p != fin && *p == separateur && separateur != '"' && ++p);
+        const auto n = static_cast<std::size_t>(p - morceau);
+        if (premier)
+            copier(cellule, morceau, n);
+        else
+            cellule.append(morceau, n);
+        premier = false;
         if (p == fin) return toutLu ? guillemetOuvert : incomplet;
         if (*p == '"') {
             if (p + 1 == fin && !toutLu) return incomplet;
@@ -114,46 +248,12 @@ EN_LIGNE decoupe::resultat decoupe::lireEntreGuillemets(const char*& p, const ch
         cellule += '\n';
     }
     lue.apostrophe = !cellule.empty() && cellule[0] == '\'';
+    // What follows the closing quote is text, quotes too.
     const char* reste = p;
-    while (p != fin && *p != separateur && *p != '\n' && *p != '\r') lue.haut |= static_cast<unsigned char>(*p++);
+    while ((p = b.prochain(p)) != fin && *p == '"') ++p;
     cellule.append(reste, static_cast<std::size_t>(p - reste));
+    lue.haut = code != encodage::utf8 && b.horsAscii(ouvert, p);
     return enregistrement;
-}
-
-// The common cell: plain ASCII up to a separator or a line end, each byte
-// judged by one look in the table; the byte at `fin` stops the loop as a
-// line end would. `p` is left on what ends the cell.
-EN_LIGNE void decoupe::lireOrdinaire(const char*& p, const char* fin, std::string& cellule, caseLue& lue) {
-    const char* debutCase = p;
-    lue.apostrophe = *p == '\'';
-    for (;;) {
-        const unsigned char genre = classes[static_cast<unsigned char>(*p)];
-        if (genre == ordinaire) {
-            ++p;
-        } else if (genre == haute) {
-            // Once the file is known to be UTF-8, a valid sequence is
-            // passed over here; anything else is finirCase's.
-            char32_t point = 0;
-            const std::size_t n =
-                code == encodage::utf8 ? texte::utf8::decoder(p, static_cast<std::size_t>(fin - p), point) : 0;
-            if (n == 0) {
-                lue.haut = 0x80;
-                ++p;
-            } else {
-                p += n;
-            }
-        } else {
-            break;
-        }
-    }
-    if (lue.haut && code == encodage::cp1252) {
-        cellule.clear();
-        // Converted straight from the bytes read.
-        texte::cp1252::versUtf8(debutCase, static_cast<std::size_t>(p - debutCase), cellule);
-        lue.haut = 0;
-    } else {
-        copier(cellule, debutCase, static_cast<std::size_t>(p - debutCase));
-    }
 }
 
 decoupe::resultat decoupe::lire(const char* debut, const char* fin, bool toutLu, std::vector<std::string>& cases,
@@ -161,33 +261,61 @@ decoupe::resultat decoupe::lire(const char* debut, const char* fin, bool toutLu,
     nombre = 0;
     lignes = 0;
     if (debut == fin) return toutLu ? rien : incomplet;
-    preparerClasses();
+    balayage b(debut, fin, separateur, code == encodage::utf8);
     const char* p = debut;
+    std::string* cellules = cases.data();
+    std::size_t place = cases.size();
     for (;;) {
-        if (nombre == cases.size()) cases.emplace_back();
-        std::string& cellule = cases[nombre++];
+        if (nombre == place) {
+            cases.emplace_back();
+            cellules = cases.data();
+            place = cases.size();
+        }
+        std::string& cellule = cellules[nombre++];
         caseLue lue;
-        if (*p == '"') {
+        if (*p != '"' || p == fin) {
+            // The common cell, up to a separator or a line end; a quote in
+            // it is text.
+            const char* const d = p;
+            p = b.prochain(p);
+            while (*p == '"' && p != fin) p = b.prochain(p + 1);
+            const auto n = static_cast<std::size_t>(p - d);
+            lue.apostrophe = *d == '\'' && n > 0;
+            if (code != encodage::utf8 && b.horsAscii(d, p)) {
+                if (code == encodage::cp1252) {
+                    // Converted straight from the bytes read.
+                    convertir(d, n, cellule);
+                } else {
+                    copier(cellule, d, n);
+                    lue.haut = true;
+                }
+            } else {
+                copier(cellule, d, n);
+            }
+        } else {
             const std::size_t avant = lignes;
-            const resultat r = lireEntreGuillemets(p, fin, toutLu, cellule, lue, lignes);
+            const resultat r = lireEntreGuillemets(b, p, fin, toutLu, cellule, lue, lignes);
             // A quote never closed is told at the line where it opened.
             if (r == guillemetOuvert) lignes = avant;
             if (r != enregistrement) return r;
-        } else {
-            lireOrdinaire(p, fin, cellule, lue);
         }
-        // What ends the cell: the bytes, the separator, or a line end, which
-        // may be "\r\n" cut after its "\r".
-        const bool finDeLigne = p != fin && *p != separateur;
-        if ((p == fin || (*p == '\r' && p + 1 == fin)) && !toutLu) return incomplet;
-        if (lue.haut || lue.apostrophe) finirCase(cellule, lue.haut >= 0x80, lue.defendue);
+        // What ends the cell: the separator, a line end, which may be
+        // "\r\n" cut after its "\r", or the bytes, which may not be all.
+        const bool separe = *p == separateur && p != fin;
+        if (!separe && (p == fin || (*p == '\r' && p + 1 == fin)) && !toutLu) return incomplet;
+        if (lue.apostrophe || lue.haut) finirCase(cellule, lue.haut, lue.defendue);
+        if (separe) {
+            ++p;
+            continue;
+        }
+        // Split at ASCII bytes, valid UTF-8 gives valid cells: the cells are
+        // checked one by one only when the record's bytes are not.
+        if (code == encodage::utf8 && (!b.verifie || b.invalide) &&
+            !texte::utf8::valide(debut, static_cast<std::size_t>(p - debut)))
+            reparer(cases, nombre);
         if (p == fin) {
             suite = p;
             return enregistrement;
-        }
-        if (!finDeLigne) {
-            ++p;
-            continue;
         }
         if (*p == '\r' && p + 1 != fin && p[1] == '\n') ++p;
         suite = p + 1;

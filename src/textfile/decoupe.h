@@ -12,6 +12,8 @@
 namespace pupitre {
 namespace textfile {
 
+class balayage;
+
 enum class encodage { inconnu, utf8, cp1252 };
 
 struct decoupe {
@@ -38,27 +40,20 @@ struct decoupe {
                   const char*& suite, std::size_t& lignes);
 
 private:
-    enum : unsigned char { ordinaire, haute, fin_ };
-    // What each byte is to an unquoted cell, for the separator `classesDe`:
-    // a line end before the first cut, which no separator is (a first line
-    // "sep=" may name any other byte, a zero byte too).
-    unsigned char classes[256] = {};
-    char classesDe = '\n';
     std::string converti;
 
     // What a cell's bytes were found to hold: bytes outside ASCII (`haut`),
     // an apostrophe at its start, and a carriage return, given as "\n",
     // after its first apostrophes (`defendue`).
     struct caseLue {
-        unsigned char haut = 0;
+        bool haut = false;
         bool apostrophe = false;
         bool defendue = false;
     };
-    void preparerClasses();
-    resultat lireEntreGuillemets(const char*& p, const char* fin, bool toutLu, std::string& cellule, caseLue& lue,
-                                 std::size_t& lignes);
-    void lireOrdinaire(const char*& p, const char* fin, std::string& cellule, caseLue& lue);
+    resultat lireEntreGuillemets(balayage& b, const char*& p, const char* fin, bool toutLu, std::string& cellule,
+                                 caseLue& lue, std::size_t& lignes);
     void finirCase(std::string& cellule, bool horsAscii, bool defendue = false);
+    void reparer(std::vector<std::string>& cases, std::size_t nombre);
 };
 
 // The separator a record uses: the one of ';', tab and ',' that stands
