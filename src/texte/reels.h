@@ -31,14 +31,18 @@ inline const char* decimalCourt(const char* p, const char* bout, bool negatif, T
     static constexpr double puissances[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     std::uint64_t w = 0;
-    int chiffres = 0;
-    while (p != bout && chiffre(*p)) {
-        w = w * 10 + static_cast<unsigned>(*p++ - '0');
-        ++chiffres;
-    }
-    int apres = 0;
+    // The digits counted by where they end: one test a digit.
+    auto ajouter = [&w, bout](const char* q) {
+        for (unsigned d; q != bout && (d = static_cast<unsigned char>(*q) - unsigned{'0'}) <= 9; ++q) w = w * 10 + d;
+        return q;
+    };
+    const char* const entiers = p;
+    p = ajouter(p);
+    std::ptrdiff_t chiffres = p - entiers, apres = 0;
     if (p != bout && (*p == '.' || (avecVirgule && *p == ','))) {
-        for (++p; p != bout && chiffre(*p); ++p, ++apres) w = w * 10 + static_cast<unsigned>(*p - '0');
+        const char* const decimales = ++p;
+        p = ajouter(p);
+        apres = p - decimales;
         chiffres += apres;
     }
     if (chiffres == 0 || chiffres > 19 || w > plusGrand || apres > apresMax) return nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "src/texte/chaines.h"
 #include "src/texte/cp1252.h"
 #include "src/texte/csv.h"
 #include "src/texte/octets.h"
@@ -31,29 +32,6 @@ encodage deviner(const std::string& cellule) {
     return encodage::inconnu;
 }
 
-// A cell's text into the string that held the same column's last one: a
-// text no longer than that is copied in place, which needs no call into the
-// library; a longer one is appended as usual.
-inline void copier(std::string& cellule, const char* source, std::size_t n) {
-    if (n > cellule.size()) {
-        cellule.clear();
-        cellule.append(source, n);
-        return;
-    }
-    cellule.erase(n);
-    char* d = &cellule[0];
-    if (n >= 8) {
-        std::memcpy(d, source, 8);
-        std::memcpy(d + n - 8, source + n - 8, 8);
-        if (n > 16) std::memcpy(d + 8, source + 8, n - 16);
-    } else if (n >= 4) {
-        std::memcpy(d, source, 4);
-        std::memcpy(d + n - 4, source + n - 4, 4);
-    } else {
-        for (std::size_t i = 0; i < n; ++i) d[i] = source[i];
-    }
-}
-
 // A cell of Windows-1252 as UTF-8, written first where the cell's
 // string need not grow for each letter.
 void convertir(const char* octets, std::size_t n, std::string& cellule) {
@@ -63,7 +41,7 @@ void convertir(const char* octets, std::size_t n, std::string& cellule) {
         return;
     }
     char utf8[3 * 64];
-    copier(cellule, utf8, static_cast<std::size_t>(texte::cp1252::ecrireUtf8(octets, n, utf8) - utf8));
+    texte::copierDans(cellule, utf8, static_cast<std::size_t>(texte::cp1252::ecrireUtf8(octets, n, utf8) - utf8));
 }
 
 }  // namespace
@@ -223,7 +201,7 @@ EN_LIGNE decoupe::resultat decoupe::lireEntreGuillemets(balayage& b, const char*
         } while (p != fin && *p == separateur && separateur != '"' && ++p);
         const auto n = static_cast<std::size_t>(p - morceau);
         if (premier)
-            copier(cellule, morceau, n);
+            texte::copierDans(cellule, morceau, n);
         else
             cellule.append(morceau, n);
         premier = false;
@@ -286,11 +264,11 @@ decoupe::resultat decoupe::lire(const char* debut, const char* fin, bool toutLu,
                     // Converted straight from the bytes read.
                     convertir(d, n, cellule);
                 } else {
-                    copier(cellule, d, n);
+                    texte::copierDans(cellule, d, n);
                     lue.haut = true;
                 }
             } else {
-                copier(cellule, d, n);
+                texte::copierDans(cellule, d, n);
             }
         } else {
             const std::size_t avant = lignes;

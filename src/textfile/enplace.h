@@ -13,6 +13,7 @@
 
 #include "pupitre/textfile/fichier.h"
 #include "src/texte/blancs.h"
+#include "src/texte/chaines.h"
 #include "src/texte/nombres.h"
 #include "src/texte/reels.h"
 
@@ -283,14 +284,20 @@ inline std::ios::iostate lire(std::streambuf& tampon, T& cible, std::size_t& lig
 // Every byte up to white space or the end, a zero byte included, taken an
 // area at a time.
 inline std::ios::iostate lire(std::streambuf& tampon, std::string& cible, std::size_t& lignes) {
-    cible.clear();
     curseur c(tampon);
-    if (!sauterTousLesBlancs(c, lignes)) return std::ios::eofbit | std::ios::failbit;
-    for (;;) {
+    if (!sauterTousLesBlancs(c, lignes)) {
+        cible.clear();
+        return std::ios::eofbit | std::ios::failbit;
+    }
+    for (bool premier = true;; premier = false) {
         const char* debut = c.ici();
         const char* p = debut;
         while (p != c.finZone() && !blancClassique(*p)) ++p;
-        cible.append(debut, static_cast<std::size_t>(p - debut));
+        const auto n = static_cast<std::size_t>(p - debut);
+        if (premier)
+            texte::copierDans(cible, debut, n);
+        else
+            cible.append(debut, n);
         c.aller(p);
         int suivant = c.courant();
         if (suivant == fin) return std::ios::eofbit;
