@@ -70,31 +70,33 @@ std::string fois(std::size_t n, char c) { return std::string(n, c); }
 
 INSTANTIATE_TEST_SUITE_P(
     Blocs, DecoupeEnregistrements,
-    testing::Values(CutCase{"a_cell_longer_than_sixty_four_bytes", fois(150, 'x') + ";y\n", fois(150, 'x') + "|y:1 fin"},
-                    CutCase{"two_quotes_across_the_sixty_fourth_byte", "\"" + fois(62, 'a') + "\"\"" + fois(80, 'b') + "\";c\n",
-                            fois(62, 'a') + "\"" + fois(80, 'b') + "|c:1 fin"},
-                    CutCase{"a_separator_in_quotes_across_the_edge", "\"" + fois(70, 'a') + ";" + fois(70, 'b') + "\";c\n",
-                            fois(70, 'a') + ";" + fois(70, 'b') + "|c:1 fin"},
-                    CutCase{"a_letter_of_two_bytes_across_the_edge", "\xC3\xA9;" + fois(60, 'x') + "\xC3\xA9;z\n",
-                            "\xC3\xA9|" + fois(60, 'x') + "\xC3\xA9|z:1 fin"},
-                    CutCase{"a_letter_of_three_bytes_across_the_edge", "\xC3\xA9;" + fois(60, 'x') + "\xE2\x82\xAC;z\n",
-                            "\xC3\xA9|" + fois(60, 'x') + "\xE2\x82\xAC|z:1 fin"},
-                    CutCase{"its_last_byte_past_the_edge", "\xC3\xA9;" + fois(59, 'x') + "\xE2\x82\xAC;z\n",
-                            "\xC3\xA9|" + fois(59, 'x') + "\xE2\x82\xAC|z:1 fin"},
-                    CutCase{"a_continuation_alone_after_the_edge", "\xC3\xA9;" + fois(59, 'x') + "\xC3\xA9\x80;z\n",
-                            "\xC3\xA9|" + fois(59, 'x') + "\xC3\xA9\xEF\xBF\xBD|z:1 fin"},
-                    CutCase{"a_head_before_the_edge_and_no_continuation", "\xC3\xA9;" + fois(60, 'x') + "\xC3y;z\n",
-                            "\xC3\xA9|" + fois(60, 'x') + "\xEF\xBF\xBDy|z:1 fin"},
-                    CutCase{"a_byte_not_utf8_far_in_the_record", "\xC3\xA9;" + fois(100, 'x') + "\xFF;z\n",
-                            "\xC3\xA9|" + fois(100, 'x') + "\xEF\xBF\xBD|z:1 fin"},
-                    CutCase{"a_byte_not_utf8_in_the_next_record_only", "\xC3\xA9;a\n\xFF;b\n",
-                            "\xC3\xA9|a:1 \xEF\xBF\xBD|b:1 fin"},
-                    CutCase{"a_long_cell_of_windows_1252", "\xE9;" + fois(100, '\xE9') + "\n",
-                            "\xC3\xA9|" + [] {
-                                std::string e;
-                                for (int i = 0; i < 100; ++i) e += "\xC3\xA9";
-                                return e;
-                            }() + ":1 fin"}),
+    testing::Values(
+        CutCase{"a_cell_longer_than_sixty_four_bytes", fois(150, 'x') + ";y\n", fois(150, 'x') + "|y:1 fin"},
+        CutCase{"two_quotes_across_the_sixty_fourth_byte", "\"" + fois(62, 'a') + "\"\"" + fois(80, 'b') + "\";c\n",
+                fois(62, 'a') + "\"" + fois(80, 'b') + "|c:1 fin"},
+        CutCase{"a_separator_in_quotes_across_the_edge", "\"" + fois(70, 'a') + ";" + fois(70, 'b') + "\";c\n",
+                fois(70, 'a') + ";" + fois(70, 'b') + "|c:1 fin"},
+        CutCase{"a_letter_of_two_bytes_across_the_edge", "\xC3\xA9;" + fois(60, 'x') + "\xC3\xA9;z\n",
+                "\xC3\xA9|" + fois(60, 'x') + "\xC3\xA9|z:1 fin"},
+        CutCase{"a_letter_of_three_bytes_across_the_edge", "\xC3\xA9;" + fois(60, 'x') + "\xE2\x82\xAC;z\n",
+                "\xC3\xA9|" + fois(60, 'x') + "\xE2\x82\xAC|z:1 fin"},
+        CutCase{"its_last_byte_past_the_edge", "\xC3\xA9;" + fois(59, 'x') + "\xE2\x82\xAC;z\n",
+                "\xC3\xA9|" + fois(59, 'x') + "\xE2\x82\xAC|z:1 fin"},
+        CutCase{"a_continuation_alone_after_the_edge", "\xC3\xA9;" + fois(59, 'x') + "\xC3\xA9\x80;z\n",
+                "\xC3\xA9|" + fois(59, 'x') + "\xC3\xA9\xEF\xBF\xBD|z:1 fin"},
+        CutCase{"a_head_before_the_edge_and_no_continuation", "\xC3\xA9;" + fois(60, 'x') + "\xC3y;z\n",
+                "\xC3\xA9|" + fois(60, 'x') + "\xEF\xBF\xBDy|z:1 fin"},
+        CutCase{"a_byte_not_utf8_far_in_the_record", "\xC3\xA9;" + fois(100, 'x') + "\xFF;z\n",
+                "\xC3\xA9|" + fois(100, 'x') + "\xEF\xBF\xBD|z:1 fin"},
+        CutCase{"a_byte_not_utf8_in_the_next_record_only", "\xC3\xA9;a\n\xFF;b\n", "\xC3\xA9|a:1 \xEF\xBF\xBD|b:1 fin"},
+        CutCase{"a_long_cell_of_windows_1252", "\xE9;" + fois(100, '\xE9') + "\n",
+                "\xC3\xA9|" +
+                    [] {
+                        std::string e;
+                        for (int i = 0; i < 100; ++i) e += "\xC3\xA9";
+                        return e;
+                    }() +
+                    ":1 fin"}),
     test::CaseName());
 
 // A record whose end is not within the bytes given yet is incomplete; with

@@ -70,8 +70,8 @@ inline reperes reperer64ParMots(const char* p, const mot (&cherches)[4]) {
     reperes r;
     for (int i = 0; i < 8; ++i) {
         const mot m = charger(p + 8 * i);
-        const mot egaux =
-            nulsExacts(m ^ cherches[0]) | nulsExacts(m ^ cherches[1]) | nulsExacts(m ^ cherches[2]) | nulsExacts(m ^ cherches[3]);
+        const mot egaux = nulsExacts(m ^ cherches[0]) | nulsExacts(m ^ cherches[1]) | nulsExacts(m ^ cherches[2]) |
+                          nulsExacts(m ^ cherches[3]);
         r.egaux |= rassembler(egaux) << (8 * i);
         r.hors |= rassembler(m & hauts) << (8 * i);
     }
