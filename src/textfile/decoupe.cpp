@@ -1,5 +1,6 @@
 #include "src/textfile/decoupe.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "src/texte/chaines.h"
@@ -30,6 +31,30 @@ encodage deviner(const std::string& cellule) {
         return texte::utf8::decoder(cellule.data() + i, cellule.size() - i, p) ? encodage::utf8 : encodage::cp1252;
     }
     return encodage::inconnu;
+}
+
+// A quoted cell's text with each quote written twice made one, in place:
+// the pieces between the pairs moved down, each found by memchr.
+void sansDoubles(std::string& cellule) {
+    char* const debut = &cellule[0];
+    const char* const fin = debut + cellule.size();
+    auto guillemet = [fin](const char* p) {
+        const void* q = std::memchr(p, '"', static_cast<std::size_t>(fin - p));
+        return q ? static_cast<const char*>(q) : fin;
+    };
+    const char* q = guillemet(debut);
+    if (q == fin) return;
+    char* o = debut + (q - debut) + 1;
+    for (const char* p = q + 2; p < fin;) {
+        q = guillemet(p);
+        const auto n = static_cast<std::size_t>(q - p);
+        std::memmove(o, p, n);
+        o += n;
+        if (q == fin) break;
+        *o++ = '"';
+        p = q + 2;
+    }
+    cellule.erase(static_cast<std::size_t>(o - debut));
 }
 
 // A cell of Windows-1252 as UTF-8, written first where the cell's
@@ -117,6 +142,90 @@ public:
         }
         return texte::octets::apresAscii(d, f) != f;
     }
+
+    // The cells of a record found from the masks alone, from its start,
+    // when each is plain or in quotes with nothing after its closing
+    // quote: the place where each ends (at most `place`), whether it is
+    // quoted, and holds a quote written twice; and where the record ends,
+    // a line end or `fin`. False for anything else (a line break in
+    // quotes, a quote inside a plain cell or after a closing one, a quote
+    // never closed, too many cells), which the whole rule then reads.
+    bool cellules(char separateur, std::uint32_t* bords, std::size_t place, std::size_t& n, const char*& bout) {
+        const char* const debut = base;
+        const char* const bord = fin;
+        enum { dehors, dedans, apres } etat = dehors;
+        std::uint32_t genre = 0;
+        // A quote that opens a cell, or the second of two, is passed over.
+        const char* saut = debut;
+        if (*debut == '"' && debut != bord) {
+            etat = dedans;
+            genre = entreGuillemets;
+            saut = debut + 1;
+        }
+        const char* ferme = nullptr;
+        std::size_t compte = 0;
+        for (;;) {
+            // A block holds sixty-four ends at most.
+            if (compte + 64 >= place) return false;
+            const char* const ici = base;
+            for (texte::octets::mot m = masque(); m; m &= m - 1) {
+                const char* const q = ici + texte::octets::bitBas(m);
+                const char c = *q;
+                if (etat == dehors && c == separateur) {
+                    bords[compte++] = static_cast<std::uint32_t>(q - debut);
+                    if (q[1] == '"' && q + 1 != bord) {
+                        etat = dedans;
+                        genre = entreGuillemets;
+                        saut = q + 2;
+                    }
+                    continue;
+                }
+                if (q < saut) continue;
+                if (etat == dedans) {
+                    if (c == separateur) continue;
+                    if (c != '"' || q + 1 == bord) return false;
+                    if (q[1] == '"') {
+                        genre |= doubles;
+                        saut = q + 2;
+                        continue;
+                    }
+                    etat = apres;
+                    ferme = q;
+                    continue;
+                }
+                // A quote in a plain cell; after a closing quote, anything
+                // but the separator or the line end right after it.
+                if (c == '"' || (etat == apres && ferme + 1 != q)) return false;
+                if (c != separateur) {
+                    bout = q;
+                    bords[compte] = genre;
+                    n = compte;
+                    return true;
+                }
+                bords[compte++] = static_cast<std::uint32_t>(q - debut) | genre;
+                etat = dehors;
+                genre = 0;
+                if (q[1] == '"' && q + 1 != bord) {
+                    etat = dedans;
+                    genre = entreGuillemets;
+                    saut = q + 2;
+                }
+            }
+            if (bord - ici <= 64) {
+                if (etat == dedans || (etat == apres && ferme + 1 != bord)) return false;
+                bout = bord;
+                bords[compte] = genre;
+                n = compte;
+                return true;
+            }
+            base += 64;
+            charger();
+        }
+    }
+    // A cell's end in the record, with two bits of what it is.
+    static constexpr std::uint32_t entreGuillemets = 1u << 31, doubles = 1u << 30, tailleMax = doubles - 1;
+
+    texte::octets::mot masque() const { return vus.egaux; }
 
 private:
     const char* plusLoin(const char* p) {
@@ -234,11 +343,72 @@ EN_LIGNE decoupe::resultat decoupe::lireEntreGuillemets(balayage& b, const char*
     return enregistrement;
 }
 
+// A record whose cells' ends are found: each cell copied (from within
+// its quotes, a quote written twice made one), or converted from
+// Windows-1252, then what the record's end says.
+decoupe::resultat decoupe::simples(const balayage& b, const char* debut, const char* fin, bool toutLu,
+                                   std::uint32_t* bords, std::size_t n, const char* bout,
+                                   std::vector<std::string>& cases, std::size_t& nombre, const char*& suite,
+                                   std::size_t& lignes) {
+    if ((bout == fin || (*bout == '\r' && bout + 1 == fin)) && !toutLu) return incomplet;
+    if (cases.size() <= n) cases.resize(n + 1);
+    bords[n] |= static_cast<std::uint32_t>(bout - debut);
+    std::string* const cellules = cases.data();
+    // Once UTF-8, always: only an encoding still unknown may change here.
+    const bool utf8 = code == encodage::utf8;
+    std::size_t depart = 0;
+    for (std::size_t k = 0; k <= n; ++k) {
+        const std::uint32_t genre = bords[k] & ~balayage::tailleMax;
+        const std::size_t arret = bords[k] & balayage::tailleMax;
+        const char* d = debut + depart;
+        std::size_t taille = arret - depart;
+        depart = arret + 1;
+        std::string& cellule = cellules[k];
+        if (genre) {
+            ++d;
+            taille -= 2;
+        }
+        if (utf8 || texte::octets::apresAscii(d, d + taille) == d + taille) {
+            texte::copierDans(cellule, d, taille);
+        } else if (code == encodage::cp1252) {
+            convertir(d, taille, cellule);
+        } else {
+            texte::copierDans(cellule, d, taille);
+            if (genre & balayage::doubles) sansDoubles(cellule);
+            finirCase(cellule, true, false);
+            continue;
+        }
+        if (genre & balayage::doubles) sansDoubles(cellule);
+        // The formula defence taken off: the cell's first byte is its text's.
+        if (taille > 0 && *d == '\'') finirCase(cellule, false, false);
+    }
+    nombre = n + 1;
+    if (code == encodage::utf8 && (!b.verifie || b.invalide) &&
+        !texte::utf8::valide(debut, static_cast<std::size_t>(bout - debut)))
+        reparer(cases, nombre);
+    if (bout == fin) {
+        suite = bout;
+        return enregistrement;
+    }
+    if (*bout == '\r' && bout + 1 != fin && bout[1] == '\n') ++bout;
+    suite = bout + 1;
+    lignes = 1;
+    return enregistrement;
+}
+
 decoupe::resultat decoupe::lire(const char* debut, const char* fin, bool toutLu, std::vector<std::string>& cases,
                                 std::size_t& nombre, const char*& suite, std::size_t& lignes) {
     nombre = 0;
     lignes = 0;
     if (debut == fin) return toutLu ? rien : incomplet;
+    if (separateur != '"' && static_cast<std::size_t>(fin - debut) < balayage::tailleMax) {
+        balayage b(debut, fin, separateur, code == encodage::utf8);
+        std::uint32_t bords[256];
+        std::size_t n = 0;
+        const char* bout = nullptr;
+        if (b.cellules(separateur, bords, 256, n, bout))
+            return simples(b, debut, fin, toutLu, bords, n, bout, cases, nombre, suite, lignes);
+    }
     balayage b(debut, fin, separateur, code == encodage::utf8);
     const char* p = debut;
     std::string* cellules = cases.data();

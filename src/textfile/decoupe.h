@@ -2,6 +2,7 @@
 #define PUPITRE_SRC_TEXTFILE_DECOUPE_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,9 @@ private:
     };
     resultat lireEntreGuillemets(balayage& b, const char*& p, const char* fin, bool toutLu, std::string& cellule,
                                  caseLue& lue, std::size_t& lignes);
+    resultat simples(const balayage& b, const char* debut, const char* fin, bool toutLu, std::uint32_t* bords,
+                     std::size_t n, const char* bout, std::vector<std::string>& cases, std::size_t& nombre,
+                     const char*& suite, std::size_t& lignes);
     void finirCase(std::string& cellule, bool horsAscii, bool defendue = false);
     void reparer(std::vector<std::string>& cases, std::size_t nombre);
 };
