@@ -348,6 +348,37 @@ TEST(Feuille, AStreamOfOneByteAtATimeIsCutOnceARecordNotOnceAByte) {
     EXPECT_LE(source.calls, 3 * text.size());
 }
 
+// A sheet in Windows-1252 is kept as UTF-8 once its first accent is read:
+// the same cells as the same sheet written in UTF-8, from a file read in
+// pieces and from a stream of one byte at a time, an accent on either side
+// of each piece's edge, quotes and line breaks in quotes too.
+TEST(Feuille, WindowsCodePageCellsAreThoseOfTheSameSheetInUtf8) {
+    std::string cp1252 = "Nom;Remarque\r\n", utf8 = "Nom;Remarque\r\n";
+    for (int i = 0; i < 4000; ++i) {
+        const std::string n = std::to_string(i);
+        cp1252 += "\xC9l\xE8ve " + n + ";\"co\xFBt 5 \x80; dit \"\"\x9C\"\"\r\nfin\"\r\n" + n + "\xE9;\x92\r\n";
+        utf8 += "\xC3\x89l\xC3\xA8ve " + n + ";\"co\xC3\xBBt 5 \xE2\x82\xAC; dit \"\"\xC5\x93\"\"\r\nfin\"\r\n" + n +
+                "\xC3\xA9;\xE2\x80\x99\r\n";
+    }
+    auto cellsOf = [](feuille& f) {
+        std::vector<std::vector<std::string>> all;
+        for (const ligne& l : f) all.push_back(l.cellules());
+        return all;
+    };
+    std::istringstream enUtf8(utf8);
+    feuille reference(enUtf8);
+    const auto attendu = cellsOf(reference);
+    ASSERT_EQ(attendu.size(), 8000u);
+    EXPECT_EQ(attendu[0][1], "co\xC3\xBBt 5 \xE2\x82\xAC; dit \"\xC5\x93\"\nfin");
+    test::TempDir dir;
+    feuille fichier(dir.write("cp1252.csv", cp1252));
+    EXPECT_EQ(cellsOf(fichier), attendu);
+    OneByteAtATime source(cp1252);
+    std::istream in(&source);
+    feuille flux(in);
+    EXPECT_EQ(cellsOf(flux), attendu);
+}
+
 // Headers as written, else folded; an unknown one told once.
 TEST(Feuille, HeadersAreFoundWithoutTheirAccentsAndAnUnknownOneIsToldOnce) {
     std::istringstream in("Nom; Prénom ;Note\nDupont;Léa;12\nMartin;Zoé;13\n");

@@ -2,8 +2,10 @@
 #define PUPITRE_SRC_TEXTE_CP1252_H
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 
+#include "src/texte/octets.h"
 #include "src/texte/utf8.h"
 
 // Windows-1252, the code page a spreadsheet's plain CSV export is written
@@ -46,11 +48,28 @@ struct formes {
 };
 inline constexpr formes lesFormes{};
 
-// Writes the UTF-8 form of `n` bytes of Windows-1252 from `d`, which holds
-// 3 * n bytes; gives where it ends.
-inline char* ecrireUtf8(const char* octets, std::size_t n, char* d) {
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto o = static_cast<unsigned char>(octets[i]);
+// Writes the UTF-8 form of `n` bytes of Windows-1252 at `d`, which holds
+// 3 * n bytes; gives where it ends. A run of ASCII is copied eight bytes at
+// a time.
+inline char* ecrireUtf8(const char* source, std::size_t n, char* d) {
+    std::size_t i = 0;
+    while (i < n) {
+        auto o = static_cast<unsigned char>(source[i]);
+        if constexpr (octets::parMots) {
+            if (n - i >= 8) {
+                // Eight bytes written, as many kept as come before the first
+                // outside ASCII: there are 3 * 8 bytes of room from `d`.
+                const octets::mot m = octets::charger(source + i);
+                const octets::mot hors = m & octets::hauts;
+                std::memcpy(d, &m, sizeof m);
+                const std::size_t k = hors ? octets::premier(hors) : 8;
+                d += k;
+                i += k;
+                if (k == 8) continue;
+                o = static_cast<unsigned char>(source[i]);
+            }
+        }
+        ++i;
         if (o < 0x80) {
             *d++ = static_cast<char>(o);
             continue;

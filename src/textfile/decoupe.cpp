@@ -339,7 +339,7 @@ EN_LIGNE decoupe::resultat decoupe::lireEntreGuillemets(balayage& b, const char*
     const char* reste = p;
     while ((p = b.prochain(p)) != fin && *p == '"') ++p;
     cellule.append(reste, static_cast<std::size_t>(p - reste));
-    lue.haut = code != encodage::utf8 && b.horsAscii(ouvert, p);
+    lue.haut = code != encodage::utf8 && code != encodage::utf8Fait && b.horsAscii(ouvert, p);
     return enregistrement;
 }
 
@@ -355,7 +355,7 @@ decoupe::resultat decoupe::simples(const balayage& b, const char* debut, const c
     bords[n] |= static_cast<std::uint32_t>(bout - debut);
     std::string* const cellules = cases.data();
     // Once UTF-8, always: only an encoding still unknown may change here.
-    const bool utf8 = code == encodage::utf8;
+    const bool utf8 = code == encodage::utf8 || code == encodage::utf8Fait;
     std::size_t depart = 0;
     for (std::size_t k = 0; k <= n; ++k) {
         const std::uint32_t genre = bords[k] & ~balayage::tailleMax;
@@ -429,7 +429,7 @@ decoupe::resultat decoupe::lire(const char* debut, const char* fin, bool toutLu,
             while (*p == '"' && p != fin) p = b.prochain(p + 1);
             const auto n = static_cast<std::size_t>(p - d);
             lue.apostrophe = *d == '\'' && n > 0;
-            if (code != encodage::utf8 && b.horsAscii(d, p)) {
+            if (code != encodage::utf8 && code != encodage::utf8Fait && b.horsAscii(d, p)) {
                 if (code == encodage::cp1252) {
                     // Converted straight from the bytes read.
                     convertir(d, n, cellule);

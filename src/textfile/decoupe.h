@@ -15,7 +15,9 @@ namespace textfile {
 
 class balayage;
 
-enum class encodage { inconnu, utf8, cp1252 };
+// utf8Fait: the bytes were Windows-1252, written as UTF-8 before the cut,
+// which then need not check them.
+enum class encodage { inconnu, utf8, cp1252, utf8Fait };
 
 struct decoupe {
     char separateur = ';';

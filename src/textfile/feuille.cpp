@@ -12,6 +12,7 @@
 #include "src/systeme/systeme.h"
 #include "src/texte/blancs.h"
 #include "src/texte/casse.h"
+#include "src/texte/cp1252.h"
 #include "src/textfile/feuille.h"
 #include "src/textfile/messages.h"
 
@@ -40,13 +41,6 @@ feuilleLue::~feuilleLue() {
     if (fichierC) std::fclose(fichierC);
 }
 
-// A stream gives what it has: the rest of its buffer's area, or one
-// character it waits for, so that a pipe is read as it comes. A buffer
-// with no area (std::cin synchronised with stdio, a stream of one byte at
-// a time) gives with that character what came with it: the C stream's
-// bytes where the runtime tells them, else the rest of the line, which the
-// cut waits for anyway. A record is then cut again only at a line's end,
-// never after each byte.
 bool feuilleLue::remplir() {
     if (toutLu) return false;
     if (debut > 0) {
@@ -57,8 +51,33 @@ bool feuilleLue::remplir() {
     // One byte more than the bytes kept, for the line end the cutting
     // stops at.
     if (fin + marge >= tampon.size()) tampon.resize(tampon.size() < piece ? piece + marge : tampon.size() * 2);
-    char* place = tampon.data() + fin;
+    std::size_t lus = 0;
     const std::size_t libre = tampon.size() - marge - fin;
+    if (enUtf8) {
+        // Windows-1252 read apart, then written as UTF-8, three bytes a
+        // byte at most.
+        brut.resize(std::max<std::size_t>(libre / 3, 1));
+        lus = lireSource(brut.data(), brut.size());
+        if (fin + 3 * lus + marge > tampon.size()) tampon.resize(fin + 3 * lus + marge);
+        char* const place = tampon.data() + fin;
+        fin += static_cast<std::size_t>(texte::cp1252::ecrireUtf8(brut.data(), lus, place) - place);
+    } else {
+        lus = lireSource(tampon.data() + fin, libre);
+        fin += lus;
+    }
+    tampon[fin] = '\n';
+    if (lus == 0) toutLu = true;
+    return lus > 0;
+}
+
+// A stream gives what it has: the rest of its buffer's area, or one
+// character it waits for, so that a pipe is read as it comes. A buffer
+// with no area (std::cin synchronised with stdio, a stream of one byte at
+// a time) gives with that character what came with it: the C stream's
+// bytes where the runtime tells them, else the rest of the line, which the
+// cut waits for anyway. A record is then cut again only at a line's end,
+// never after each byte.
+std::size_t feuilleLue::lireSource(char* place, std::size_t libre) {
     std::size_t lus = 0;
     if (fichierC) {
         lus = std::fread(place, 1, libre, fichierC);
@@ -92,10 +111,22 @@ bool feuilleLue::remplir() {
             echec = true;
         }
     }
-    fin += lus;
+    return lus;
+}
+
+// Once the sheet is known to be in Windows-1252, the bytes not yet cut are
+// written as UTF-8, and every piece read after them: the cut then takes
+// UTF-8 it need not check.
+void feuilleLue::passerEnUtf8() {
+    std::vector<char> utf8(3 * (fin - debut) + marge);
+    const char* const bout = texte::cp1252::ecrireUtf8(tampon.data() + debut, fin - debut, utf8.data());
+    fin = static_cast<std::size_t>(bout - utf8.data());
+    debut = 0;
+    utf8.resize(std::max(fin + marge, piece + marge));
+    tampon.swap(utf8);
     tampon[fin] = '\n';
-    if (lus == 0) toutLu = true;
-    return lus > 0;
+    enUtf8 = true;
+    coupe.code = textfile::encodage::utf8Fait;
 }
 
 void feuilleLue::direOuverture() {
@@ -187,6 +218,7 @@ bool feuilleLue::lire(ligne& l) {
         l.debut = lignes;
         lignes += sauts;
         debut = static_cast<std::size_t>(suite - tampon.data());
+        if (coupe.code == textfile::encodage::cp1252 && !enUtf8) passerEnUtf8();
         for (std::size_t i = 0; i < l.nombre; ++i)
             if (!l.cases[i].empty()) return true;
     }

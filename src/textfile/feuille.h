@@ -28,6 +28,10 @@ struct feuilleLue {
     std::vector<char> tampon;
     std::size_t debut = 0, fin = 0;
     bool toutLu = false;
+    // A sheet in Windows-1252 is kept as UTF-8 once known: each piece read
+    // into `brut`, then written into `tampon`.
+    bool enUtf8 = false;
+    std::vector<char> brut;
     // The bytes given to the cut, counted again each time it starts over:
     // the work of a read, which tests bound.
     std::size_t examines = 0;
@@ -56,6 +60,9 @@ struct feuilleLue {
 
     // Reads more of the source after what is kept; false when it had none.
     bool remplir();
+    // At most `libre` bytes of the source at `place`; how many.
+    std::size_t lireSource(char* place, std::size_t libre);
+    void passerEnUtf8();
     // Tells what the opening found wrong, once.
     void direOuverture();
     // Reads the first line "sep=X", the separator and the header row.
