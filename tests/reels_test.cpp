@@ -42,26 +42,33 @@ TEST_P(ReelsJetons, ConvertAsTheCLibraryDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reels, ReelsJetons,
-    testing::Values(RealCase{"a_short_decimal", "14.5"}, RealCase{"a_tenth", "0.1"},
-                    RealCase{"minus_zero_keeps_its_sign", "-0"}, RealCase{"a_plus_sign", "+2.25"},
-                    RealCase{"a_point_and_no_decimals", "5."}, RealCase{"decimals_and_no_integer_part", ".5"},
-                    RealCase{"two_to_the_24_plus_one", "16777217"}, RealCase{"two_to_the_53", "9007199254740992"},
-                    RealCase{"two_to_the_53_plus_one", "9007199254740993"},
-                    RealCase{"past_two_to_the_24_with_a_decimal", "1677721.7"},
-                    RealCase{"past_two_to_the_53_with_decimals", "90071992547409.93"},
-                    RealCase{"twenty_digits_past_64_bits", "18446744073709551621"},
-                    RealCase{"twenty_digits_past_64_bits_with_a_decimal", "1844674407370955162.1"},
-                    RealCase{"ten_decimals", "0.1234567891"}, RealCase{"eleven_decimals", "0.12345678912"},
-                    RealCase{"twenty_two_decimals", "0.0000000000000000000001"},
-                    RealCase{"twenty_three_decimals", "0.00000000000000000000001"},
-                    RealCase{"nineteen_digits", "1234567890.123456789"},
-                    RealCase{"twenty_digits", "1234567890.1234567891"},
-                    RealCase{"the_shortest_form_of_a_sum", "0.30000000000000004"}, RealCase{"an_exponent", "1.5e3"},
-                    RealCase{"a_negative_exponent", "-25e-2"}),
+    testing::Values(
+        RealCase{"a_short_decimal", "14.5"}, RealCase{"a_tenth", "0.1"}, RealCase{"minus_zero_keeps_its_sign", "-0"},
+        RealCase{"a_plus_sign", "+2.25"}, RealCase{"a_point_and_no_decimals", "5."},
+        RealCase{"decimals_and_no_integer_part", ".5"}, RealCase{"two_to_the_24_plus_one", "16777217"},
+        RealCase{"two_to_the_53", "9007199254740992"}, RealCase{"two_to_the_53_plus_one", "9007199254740993"},
+        RealCase{"past_two_to_the_24_with_a_decimal", "1677721.7"},
+        RealCase{"past_two_to_the_53_with_decimals", "90071992547409.93"},
+        RealCase{"twenty_digits_past_64_bits", "18446744073709551621"},
+        RealCase{"twenty_digits_past_64_bits_with_a_decimal", "1844674407370955162.1"},
+        RealCase{"ten_decimals", "0.1234567891"}, RealCase{"eleven_decimals", "0.12345678912"},
+        RealCase{"twenty_two_decimals", "0.0000000000000000000001"},
+        RealCase{"twenty_three_decimals", "0.00000000000000000000001"},
+        RealCase{"nineteen_digits", "1234567890.123456789"}, RealCase{"twenty_digits", "1234567890.1234567891"},
+        RealCase{"the_shortest_form_of_a_sum", "0.30000000000000004"}, RealCase{"an_exponent", "1.5e3"},
+        RealCase{"a_negative_exponent", "-25e-2"}, RealCase{"a_capital_e_and_a_plus", "2.5E+02"},
+        RealCase{"ten_to_the_22", "1e22"}, RealCase{"ten_to_the_23", "1e23"}, RealCase{"ten_to_the_minus_22", "1e-22"},
+        RealCase{"ten_to_the_minus_23", "1e-23"}, RealCase{"decimals_and_an_exponent_that_cancel", "123.456e3"},
+        RealCase{"decimals_and_an_exponent_past_22", "1.5e-22"},
+        RealCase{"two_to_the_53_times_ten", "9007199254740993e1"},
+        RealCase{"ten_to_the_ten_and_eleven_for_a_float", "3e10"}, RealCase{"three_e_eleven", "3e11"},
+        RealCase{"an_exponent_of_four_digits", "1e0009"}, RealCase{"an_exponent_of_five_digits", "1e00009"},
+        RealCase{"past_a_float_s_range_below", "1.5e-39"}, RealCase{"the_smallest_subnormal", "4.9e-324"},
+        RealCase{"six_decimals_and_an_exponent", "-4.321000e+05"}),
     test::CaseName());
 
 TEST(Reels, ANonNumberIsNoToken) {
-    for (std::string t : {"", "+", "-", ".", "e5", "1.5x", "5e"}) {
+    for (std::string t : {"", "+", "-", ".", "e5", "1.5x", "5e", "5e+", "5e-", "5ex"}) {
         double d = 42;
         EXPECT_FALSE(pupitre::texte::convertirReel(t.data(), t.data() + t.size(), d)) << t;
         EXPECT_EQ(d, 42) << t;

@@ -13,15 +13,17 @@
 namespace pupitre {
 namespace texte {
 
-// A short decimal number with no exponent ("250,92"), the most common kind
+// A short decimal number ("250,92", "2.5092e+02"), the most common kind
 // by far, converted without the library: its digits make an integer w
-// below 2^53 (2^24 for a float) and it has k <= 22 (10) digits after its
-// separator, so that w and 10^k are both exact and their quotient, rounded
-// once, is the nearest value, the one a correct conversion gives. `p` is
-// after the sign; a comma is the separator too `avecVirgule`. Gives where
-// the digits end, nullptr for anything else (no digit, an exponent's
-// letter next, too many digits) and where the arithmetic is not done in the
-// type itself, and sets `cible` only when it gives an end.
+// below 2^53 (2^24 for a float) and its value is w times 10^k, k made of
+// the digits after its separator and its exponent, with |k| <= 22 (10),
+// so that w and 10^|k| are both exact and their product or quotient,
+// rounded once, is the nearest value, the one a correct conversion gives.
+// `p` is after the sign; a comma is the separator too `avecVirgule`. Gives
+// where the number ends, nullptr for anything else (no digit, too many,
+// an exponent's letter with no digit after it, an exponent of more than
+// four digits) and where the arithmetic is not done in the type itself,
+// and sets `cible` only when it gives an end.
 template <typename T>
 inline const char* decimalCourt(const char* p, const char* bout, bool negatif, T& cible, bool avecVirgule) {
 #if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
@@ -45,9 +47,25 @@ inline const char* decimalCourt(const char* p, const char* bout, bool negatif, T
         apres = p - decimales;
         chiffres += apres;
     }
-    if (chiffres == 0 || chiffres > 19 || w > plusGrand || apres > apresMax) return nullptr;
-    if (p != bout && (*p == 'e' || *p == 'E')) return nullptr;
-    const T valeur = static_cast<T>(w) / static_cast<T>(puissances[apres]);
+    if (chiffres == 0 || chiffres > 19 || w > plusGrand) return nullptr;
+    std::ptrdiff_t k = -apres;
+    if (p != bout && (*p == 'e' || *p == 'E')) {
+        const char* q = p + 1;
+        const bool moins = q != bout && *q == '-';
+        if (q != bout && (*q == '+' || *q == '-')) ++q;
+        const char* const exposant = q;
+        std::ptrdiff_t e = 0;
+        for (unsigned d; q != bout && (d = static_cast<unsigned char>(*q) - unsigned{'0'}) <= 9; ++q) {
+            if (q - exposant == 4) return nullptr;
+            e = e * 10 + d;
+        }
+        if (q == exposant) return nullptr;
+        k += moins ? -e : e;
+        p = q;
+    }
+    if (k > apresMax || k < -apresMax) return nullptr;
+    const T valeur =
+        k >= 0 ? static_cast<T>(w) * static_cast<T>(puissances[k]) : static_cast<T>(w) / static_cast<T>(puissances[-k]);
     cible = negatif ? -valeur : valeur;
     return p;
 #else
