@@ -67,6 +67,28 @@ INSTANTIATE_TEST_SUITE_P(
         RealCase{"six_decimals_and_an_exponent", "-4.321000e+05"}),
     test::CaseName());
 
+// Short decimals with an exponent, drawn on either side of each bound (the
+// digits' integer near 2^24 and 2^53, the power of ten near 10 and 22):
+// the same bits as the C library's.
+TEST(Reels, ShortDecimalsWithAnExponentConvertAsTheCLibraryDoes) {
+    std::mt19937_64 hasard(47);
+    for (int i = 0; i < 20000; ++i) {
+        const int chiffres = 1 + static_cast<int>(hasard() % 17);
+        std::string t = hasard() % 2 ? "-" : "";
+        for (int c = 0; c < chiffres; ++c) t += static_cast<char>('0' + hasard() % 10);
+        const int point = static_cast<int>(hasard() % (chiffres + 1));
+        if (point < chiffres) t.insert(t.size() - static_cast<std::size_t>(chiffres - point), ".");
+        t += hasard() % 2 ? "e" : "E";
+        t += std::to_string(static_cast<int>(hasard() % 61) - 30);
+        double d = 0;
+        float f = 0;
+        ASSERT_TRUE(pupitre::texte::convertirReel(t.data(), t.data() + t.size(), d)) << t;
+        expectSameBits(d, std::strtod(t.c_str(), nullptr), t);
+        if (pupitre::texte::convertirReel(t.data(), t.data() + t.size(), f))
+            expectSameBits(f, std::strtof(t.c_str(), nullptr), t);
+    }
+}
+
 TEST(Reels, ANonNumberIsNoToken) {
     for (std::string t : {"", "+", "-", ".", "e5", "1.5x", "5e", "5e+", "5e-", "5ex"}) {
         double d = 42;
