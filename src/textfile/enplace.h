@@ -281,18 +281,32 @@ inline std::ios::iostate lire(std::streambuf& tampon, T& cible, std::size_t& lig
     return etat;
 }
 
+// The common case of a word, read before any other work: it starts where
+// the reader stands and white space ends it within the area. Where it
+// ends, or nullptr for anything else.
+inline const char* motDansLaZone(const char* debut, const char* bout, std::string& cible) {
+    if (debut == bout || blancClassique(*debut)) return nullptr;
+    const char* const p = texte::jusquAUnBlanc(debut, bout);
+    if (p == bout) return nullptr;
+    texte::copierDans(cible, debut, static_cast<std::size_t>(p - debut));
+    return p;
+}
+
 // Every byte up to white space or the end, a zero byte included, taken an
 // area at a time.
 inline std::ios::iostate lire(std::streambuf& tampon, std::string& cible, std::size_t& lignes) {
     curseur c(tampon);
+    if (const char* bout = motDansLaZone(c.ici(), c.finZone(), cible)) {
+        c.aller(bout);
+        return std::ios::goodbit;
+    }
     if (!sauterTousLesBlancs(c, lignes)) {
         cible.clear();
         return std::ios::eofbit | std::ios::failbit;
     }
     for (bool premier = true;; premier = false) {
         const char* debut = c.ici();
-        const char* p = debut;
-        while (p != c.finZone() && !blancClassique(*p)) ++p;
+        const char* p = texte::jusquAUnBlanc(debut, c.finZone());
         const auto n = static_cast<std::size_t>(p - debut);
         if (premier)
             texte::copierDans(cible, debut, n);

@@ -392,7 +392,19 @@ fichier& fichier::lireReel(T& cible) {
 
 fichier& fichier::operator>>(float& cible) { return lireReel(cible); }
 fichier& fichier::operator>>(double& cible) { return lireReel(cible); }
-fichier& fichier::operator>>(std::string& cible) { return extraire(cible, " attendu serie de charactere", genre::mot); }
+// A word is first tried where it stands in the buffer's area, as an
+// integer is.
+fichier& fichier::operator>>(std::string& cible) {
+    if (!aCote && flux.rdstate() == std::ios::goodbit && point) {
+        std::streambuf& tampon = *flux.std::ios::rdbuf();
+        const char* const debut = textfile::acces::debut(tampon);
+        if (const char* bout = textfile::motDansLaZone(debut, textfile::acces::bout(tampon), cible)) {
+            textfile::acces::avancer(tampon, static_cast<int>(bout - debut));
+            return *this;
+        }
+    }
+    return extraire(cible, " attendu serie de charactere", genre::mot);
+}
 
 fichier& fichier::operator>>(char& cible) {
     commencerExtraction();
