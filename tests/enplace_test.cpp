@@ -11,6 +11,7 @@
 #include <fstream>
 #include <limits>
 #include <locale>
+#include <sstream>
 #include <string>
 #include <type_traits>
 
@@ -213,8 +214,30 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"word_ended_by_a_carriage_return", Type::mot, "abc\r\n"},
         TokenCase{"word_longer_than_any_buffer", Type::mot, kDigits + kDigits + kDigits + kDigits + " x"},
         TokenCase{"word_of_high_bytes", Type::mot, "\xe9t\xe9\xa0x y"},
-        TokenCase{"word_nothing_but_blanks", Type::mot, " \t\n"}),
+        TokenCase{"word_nothing_but_blanks", Type::mot, " \t\n"},
+        TokenCase{"word_with_control_bytes_past_eight", Type::mot, "abcdefgh\x01\x1f\x7fij\vk"},
+        TokenCase{"word_of_nine_then_a_form_feed", Type::mot, "abcdefghi\fx"},
+        TokenCase{"word_of_eight_then_a_tab", Type::mot, "abcdefgh\tx"}),
     test::CaseName());
+
+// Words read one after the other into one string, each shorter or longer
+// than the one before: each is its own bytes, as a stream gives them.
+TEST(Enplace, WordsReadIntoOneStringAreEachTheirOwnBytes) {
+    const std::string content =
+        "chaussette b ordinateur x1 maison\x01\x02 rue z\xc3\xa8"
+        "bre  pupitre\n";
+    TempDir dir;
+    StdoutCapture out;
+    pupitre::fichier f(dir.write("mots", content));
+    std::istringstream attendu(content);
+    std::string lu, vu;
+    while (attendu >> vu) {
+        f >> lu;
+        EXPECT_EQ(lu, vu);
+    }
+    f >> lu;
+    EXPECT_FALSE(f);
+}
 
 // A token that begins just before the end of the buffer's area goes on in
 // the next one. The first areas hold 8191 bytes with libstdc++ on Linux,
