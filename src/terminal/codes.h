@@ -34,7 +34,25 @@ inline constexpr const char* demanderLaPlace = "\x1b[6n";
 
 // A sequence of one number and its final letter: `n` rows up ('A'), down
 // ('B'), columns right ('C'), left ('D'), or to column `n` ('G').
-inline std::string sequence(std::size_t n, char finale) { return "\x1b[" + std::to_string(n) + finale; }
+// Appended to `sortie` as it is written, with no string of its own.
+inline void ajouterSequence(std::string& sortie, std::size_t n, char finale) {
+    char texte[24];
+    char* fin = texte + sizeof texte;
+    char* p = fin;
+    *--p = finale;
+    do {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    *--p = '[';
+    *--p = '\x1b';
+    sortie.append(p, static_cast<std::size_t>(fin - p));
+}
+inline std::string sequence(std::size_t n, char finale) {
+    std::string s;
+    ajouterSequence(s, n, finale);
+    return s;
+}
 
 }  // namespace codes
 }  // namespace terminal

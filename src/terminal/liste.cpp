@@ -12,12 +12,6 @@
 namespace pupitre {
 namespace terminal {
 
-namespace {
-
-std::string deplacer(std::size_t n, char sens) { return n == 0 ? "" : codes::sequence(n, sens); }
-
-}  // namespace
-
 selecteur::selecteur(const std::vector<std::string>& lesMots, std::size_t courant, std::vector<bool> coches)
     : mots(&lesMots), rang(courant < lesMots.size() ? courant : 0), ici(rang), tiques(std::move(coches)) {
     if (!tiques.empty()) tiques.resize(lesMots.size(), false);
@@ -86,19 +80,30 @@ void selecteur::ecrireFiltre() {
     sortie += codes::sequence(repos + 1, 'G');
 }
 
-std::string selecteur::rangee(std::size_t p) const {
+// A word's row, written at the end of the output: the marker, the box,
+// the word, cut where it would reach the last column, where a terminal may
+// wrap; the current word in reverse video, its marker saying it without
+// colour.
+void selecteur::ecrireRangee(std::size_t p) {
     const std::size_t i = mot(p);
-    std::string texte = p == ici ? "> " : "  ";
-    if (!tiques.empty()) texte += tiques[i] ? "[x] " : "[ ] ";
-    texte += (*mots)[i];
-    // Never into the last column, where a terminal may wrap.
-    texte = texte::abreger(texte, colonnes - 1);
-    // The current word in reverse video; its marker says it without colour.
-    return p == ici ? codes::inverse + texte + codes::normal : texte;
+    if (p == ici) sortie += codes::inverse;
+    const std::size_t debut = sortie.size();
+    sortie += p == ici ? "> " : "  ";
+    if (!tiques.empty()) sortie += tiques[i] ? "[x] " : "[ ] ";
+    sortie += (*mots)[i];
+    const std::size_t plusLarge = colonnes - 1 == 0 ? 1 : colonnes - 1;
+    if (texte::largeur(sortie.data() + debut, sortie.size() - debut) > plusLarge) {
+        const std::string coupe = texte::abreger(sortie.substr(debut), plusLarge);
+        sortie.replace(debut, std::string::npos, coupe);
+    }
+    if (p == ici) sortie += codes::normal;
 }
 
 // Up `n` rows, to the message's row, and to the column the cursor rests at.
-std::string selecteur::remonter(std::size_t n) const { return deplacer(n, 'A') + codes::sequence(repos + 1, 'G'); }
+void selecteur::remonter(std::size_t n) {
+    if (n > 0) codes::ajouterSequence(sortie, n, 'A');
+    codes::ajouterSequence(sortie, repos + 1, 'G');
+}
 
 // Each row is written whole from its start, the rest of it erased, and
 // what a longer list showed below erased too; the cursor then goes back up
@@ -107,13 +112,18 @@ void selecteur::dessiner() {
     if (nombre() == 0) {
         sortie += std::string("\r\n") + codes::effacerLaRangee +
                   texte::abreger("aucun mot ne contient \u00ab " + tape + " \u00bb", colonnes - 1) +
-                  codes::effacerLaFin + remonter(1);
+                  codes::effacerLaFin;
+        remonter(1);
         return;
     }
     const std::size_t n = visibles(nombre(), lignes);
-    for (std::size_t p = haut; p < haut + n; ++p) sortie += std::string("\r\n") + codes::effacerLaRangee + rangee(p);
+    for (std::size_t p = haut; p < haut + n; ++p) {
+        sortie += "\r\n";
+        sortie += codes::effacerLaRangee;
+        ecrireRangee(p);
+    }
     if (!retenus.empty() || !tape.empty()) sortie += codes::effacerLaFin;
-    sortie += remonter(n);
+    remonter(n);
 }
 
 // One row written again, its word's, from the message's row and back to
@@ -122,7 +132,11 @@ void selecteur::dessiner() {
 // every cursor move down.
 void selecteur::redessinerRangee(std::size_t p) {
     const std::size_t bas = p - haut + 1;
-    sortie += std::string(bas, '\n') + "\r" + codes::effacerLaRangee + rangee(p) + remonter(bas);
+    sortie.append(bas, '\n');
+    sortie += '\r';
+    sortie += codes::effacerLaRangee;
+    ecrireRangee(p);
+    remonter(bas);
 }
 
 // The words kept by `nouveau`. A filter that holds the one before keeps

@@ -98,8 +98,8 @@ private:
     void dessiner();
     void effacerEtRedessiner();
     void redessinerRangee(std::size_t i);
-    std::string rangee(std::size_t i) const;
-    std::string remonter(std::size_t n) const;
+    void ecrireRangee(std::size_t p);
+    void remonter(std::size_t n);
 
     const std::vector<std::string>* mots;
     std::vector<std::string> plisFaits;                      // the words through texte::plier(), at the first letter

@@ -90,7 +90,11 @@ void parcourir(const char* texte, std::size_t taille, Voir voir) {
 std::size_t largeur(const std::string& texte) { return largeur(texte.data(), texte.size()); }
 
 std::size_t largeur(const char* texte, std::size_t taille) {
+    // Printable ASCII, the common case, takes a column a byte.
     std::size_t colonnes = 0;
+    while (colonnes < taille && static_cast<unsigned char>(texte[colonnes]) - 0x20u < 0x5Fu) ++colonnes;
+    texte += colonnes;
+    taille -= colonnes;
     parcourir(texte, taille, [&colonnes](bool valide, char32_t point) {
         colonnes += !valide ? 1 : controle(point) ? 0 : largeur(point);
     });
