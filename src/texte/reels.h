@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "src/texte/enligne.h"
 #include "src/texte/nombres.h"
 
 // A real number's token converted, for the prompts and the reader alike,
@@ -25,7 +26,7 @@ namespace texte {
 // four digits) and where the arithmetic is not done in the type itself,
 // and sets `cible` only when it gives an end.
 template <typename T>
-inline const char* decimalCourt(const char* p, const char* bout, bool negatif, T& cible, bool avecVirgule) {
+EN_LIGNE const char* decimalCourt(const char* p, const char* bout, bool negatif, T& cible, bool avecVirgule) {
 #if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
     constexpr bool simple = std::is_same<T, float>::value;
     constexpr std::uint64_t plusGrand = simple ? (std::uint64_t{1} << 24) : (std::uint64_t{1} << 53);

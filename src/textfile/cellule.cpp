@@ -12,6 +12,7 @@
 #include "src/systeme/sortie.h"
 #include "src/texte/blancs.h"
 #include "src/texte/date.h"
+#include "src/texte/enligne.h"
 #include "src/texte/nombres.h"
 #include "src/texte/reels.h"
 #include "src/textfile/feuille.h"
@@ -81,8 +82,8 @@ std::ptrdiff_t jeton(std::string_view valeur, char* sortie, std::size_t place) {
 }
 
 // The common cell read at once: a number written with no blank, no digit
-// group, and its comma or point. False for anything else, which the whole
-// rule then reads or reports.
+// group, and its comma or point, short enough to be converted at once.
+// False for anything else, which the whole rule then reads or reports.
 template <typename T>
 bool enUnCoup(const std::string& cellule, T& cible) {
     const char* p = cellule.data();
@@ -91,25 +92,7 @@ bool enUnCoup(const std::string& cellule, T& cible) {
         // A short decimal, with a comma or a point, is converted where it
         // stands, by the rule the reader and the prompts share.
         const bool signe = p != fin && (*p == '-' || *p == '+');
-        if (texte::decimalCourt(p + signe, fin, signe && *p == '-', cible, true) == fin) return true;
-        // What each character of such a number is: none of it (0), kept
-        // (1), or the decimal comma, written as a point (2).
-        static const struct Genres {
-            unsigned char de[256] = {};
-            Genres() {
-                for (const char c : std::string_view("0123456789.-+eE")) de[static_cast<unsigned char>(c)] = 1;
-                de[static_cast<unsigned char>(',')] = 2;
-            }
-        } genres;
-        char texte[64];
-        if (cellule.empty() || cellule.size() > sizeof texte) return false;
-        char* o = texte;
-        for (; p != fin; ++p) {
-            const unsigned char genre = genres.de[static_cast<unsigned char>(*p)];
-            if (genre == 0) return false;
-            *o++ = genre == 2 ? '.' : *p;
-        }
-        return texte::convertirReel(texte, o, cible);
+        return texte::decimalCourt(p + signe, fin, signe && *p == '-', cible, true) == fin;
     } else if constexpr (std::is_integral_v<T>) {
         bool negatif = false, deborde = false;
         unsigned long long grandeur = 0;
@@ -139,7 +122,15 @@ bool ligne::lireCase(std::size_t rang, T& cible) const {
         cible = cellule;
         return true;
     } else {
-        if (enUnCoup(cellule, cible)) return true;
+        // The common cell at once; the whole rule, and its line, apart.
+        return enUnCoup(cellule, cible) || lireEnEntier(rang, cible);
+    }
+}
+
+template <typename T>
+HORS_LIGNE bool ligne::lireEnEntier(std::size_t rang, T& cible) const {
+    const std::string& cellule = (*this)[rang];
+    {
         const std::string_view valeur = sansBlancs(cellule);
         bool horsLimites = false;
         const char* quoi = nullptr;

@@ -6,16 +6,9 @@
 #include "src/texte/chaines.h"
 #include "src/texte/cp1252.h"
 #include "src/texte/csv.h"
+#include "src/texte/enligne.h"
 #include "src/texte/octets.h"
 #include "src/texte/utf8.h"
-
-// The cell's cutting runs for every cell of a sheet: it is part of the
-// record's loop, written apart for its reader only.
-#if defined(_MSC_VER)
-#define EN_LIGNE __forceinline
-#else
-#define EN_LIGNE inline __attribute__((always_inline))
-#endif
 
 namespace pupitre {
 namespace textfile {
@@ -161,6 +154,7 @@ public:
             etat = dedans;
             genre = entreGuillemets;
             saut = debut + 1;
+            guillemets = true;
         }
         const char* ferme = nullptr;
         std::size_t compte = 0;
@@ -177,6 +171,7 @@ public:
                         etat = dedans;
                         genre = entreGuillemets;
                         saut = q + 2;
+                        guillemets = true;
                     }
                     continue;
                 }
@@ -224,6 +219,8 @@ public:
     }
     // A cell's end in the record, with two bits of what it is.
     static constexpr std::uint32_t entreGuillemets = 1u << 31, doubles = 1u << 30, tailleMax = doubles - 1;
+    // Whether a cell of the record found by cellules() is quoted.
+    bool guillemets = false;
 
     texte::octets::mot masque() const { return vus.egaux; }
 
@@ -270,6 +267,14 @@ private:
         while (hors) {
             const std::size_t i = texte::octets::bitBas(hors);
             const char* const s = base + i;
+            // A letter of two bytes, its head and its continuation the two
+            // lowest bits (the byte at `fin`, a line end, is none).
+            if (i < 63 && static_cast<unsigned char>(*s) - 0xC2u <= 0xDFu - 0xC2u &&
+                (static_cast<unsigned char>(s[1]) & 0xC0) == 0x80) {
+                hors &= hors - 1;
+                hors &= hors - 1;
+                continue;
+            }
             std::size_t n = 2;
             if (!texte::utf8::deuxOctets(s, fin)) {
                 char32_t point = 0;
@@ -357,6 +362,17 @@ decoupe::resultat decoupe::simples(const balayage& b, const char* debut, const c
     // Once UTF-8, always: only an encoding still unknown may change here.
     const bool utf8 = code == encodage::utf8 || code == encodage::utf8Fait;
     std::size_t depart = 0;
+    if (utf8 && !b.guillemets) {
+        // The common record: UTF-8 and plain cells, copied.
+        for (std::size_t k = 0; k <= n; ++k) {
+            const std::size_t arret = bords[k];
+            const char* const d = debut + depart;
+            texte::copierDans(cellules[k], d, arret - depart);
+            if (*d == '\'' && arret > depart) finirCase(cellules[k], false, false);
+            depart = arret + 1;
+        }
+        return finirEnregistrement(b, debut, fin, bout, cases, nombre = n + 1, suite, lignes);
+    }
     for (std::size_t k = 0; k <= n; ++k) {
         const std::uint32_t genre = bords[k] & ~balayage::tailleMax;
         const std::size_t arret = bords[k] & balayage::tailleMax;
@@ -382,7 +398,14 @@ decoupe::resultat decoupe::simples(const balayage& b, const char* debut, const c
         // The formula defence taken off: the cell's first byte is its text's.
         if (taille > 0 && *d == '\'') finirCase(cellule, false, false);
     }
-    nombre = n + 1;
+    return finirEnregistrement(b, debut, fin, bout, cases, nombre = n + 1, suite, lignes);
+}
+
+// A record's cells taken: those of a record whose bytes are not all valid
+// UTF-8 checked one by one, and where the next record starts.
+decoupe::resultat decoupe::finirEnregistrement(const balayage& b, const char* debut, const char* fin, const char* bout,
+                                               std::vector<std::string>& cases, std::size_t nombre, const char*& suite,
+                                               std::size_t& lignes) {
     if (code == encodage::utf8 && (!b.verifie || b.invalide) &&
         !texte::utf8::valide(debut, static_cast<std::size_t>(bout - debut)))
         reparer(cases, nombre);

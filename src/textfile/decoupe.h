@@ -58,6 +58,9 @@ private:
     resultat simples(const balayage& b, const char* debut, const char* fin, bool toutLu, std::uint32_t* bords,
                      std::size_t n, const char* bout, std::vector<std::string>& cases, std::size_t& nombre,
                      const char*& suite, std::size_t& lignes);
+    resultat finirEnregistrement(const balayage& b, const char* debut, const char* fin, const char* bout,
+                                 std::vector<std::string>& cases, std::size_t nombre, const char*& suite,
+                                 std::size_t& lignes);
     void finirCase(std::string& cellule, bool horsAscii, bool defendue = false);
     void reparer(std::vector<std::string>& cases, std::size_t nombre);
 };

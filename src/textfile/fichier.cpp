@@ -9,19 +9,12 @@
 #include "src/systeme/sortie.h"
 #include "src/texte/blancs.h"
 #include "src/texte/date.h"
+#include "src/texte/enligne.h"
 #include "src/texte/largeur.h"
 #include "src/texte/nombres.h"
 #include "src/textfile/enplace.h"
 #include "src/textfile/messages.h"
 #include "src/textfile/suivi.h"
-
-// The general extraction is kept out of the common path's code, which then
-// saves fewer registers.
-#if defined(_MSC_VER)
-#define HORS_LIGNE __declspec(noinline)
-#else
-#define HORS_LIGNE __attribute__((noinline))
-#endif
 
 namespace pupitre {
 

@@ -87,6 +87,8 @@ private:
     template <typename T>
     bool lireCase(std::size_t rang, T& cible) const;
     template <typename T>
+    bool lireEnEntier(std::size_t rang, T& cible) const;
+    template <typename T>
     bool dansLesBornes(std::size_t rang, T& cible, const T& min, const T& max) const;
     static const std::string& vide();
 
