@@ -24,8 +24,10 @@ namespace texte {
 // where the number ends, nullptr for anything else (no digit, too many,
 // an exponent's letter with no digit after it, an exponent of more than
 // four digits) and where the arithmetic is not done in the type itself,
-// and sets `cible` only when it gives an end.
-template <typename T>
+// and sets `cible` only when it gives an end. `Borne` false says that the
+// byte at `bout` is there and no digit, no separator and no exponent's
+// letter (a string's terminating zero): the scan then needs no bound.
+template <typename T, bool Borne = true>
 EN_LIGNE const char* decimalCourt(const char* p, const char* bout, bool negatif, T& cible, bool avecVirgule) {
 #if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
     constexpr bool simple = std::is_same<T, float>::value;
@@ -36,13 +38,14 @@ EN_LIGNE const char* decimalCourt(const char* p, const char* bout, bool negatif,
     std::uint64_t w = 0;
     // The digits counted by where they end: one test a digit.
     auto ajouter = [&w, bout](const char* q) {
-        for (unsigned d; q != bout && (d = static_cast<unsigned char>(*q) - unsigned{'0'}) <= 9; ++q) w = w * 10 + d;
+        for (unsigned d; (!Borne || q != bout) && (d = static_cast<unsigned char>(*q) - unsigned{'0'}) <= 9; ++q)
+            w = w * 10 + d;
         return q;
     };
     const char* const entiers = p;
     p = ajouter(p);
     std::ptrdiff_t chiffres = p - entiers, apres = 0;
-    if (p != bout && (*p == '.' || (avecVirgule && *p == ','))) {
+    if ((!Borne || p != bout) && (*p == '.' || (avecVirgule && *p == ','))) {
         const char* const decimales = ++p;
         p = ajouter(p);
         apres = p - decimales;
@@ -50,7 +53,7 @@ EN_LIGNE const char* decimalCourt(const char* p, const char* bout, bool negatif,
     }
     if (chiffres == 0 || chiffres > 19 || w > plusGrand) return nullptr;
     std::ptrdiff_t k = -apres;
-    if (p != bout && (*p == 'e' || *p == 'E')) {
+    if ((!Borne || p != bout) && (*p == 'e' || *p == 'E')) {
         const char* q = p + 1;
         const bool moins = q != bout && *q == '-';
         if (q != bout && (*q == '+' || *q == '-')) ++q;

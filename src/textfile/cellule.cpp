@@ -92,7 +92,8 @@ bool enUnCoup(const std::string& cellule, T& cible) {
         // A short decimal, with a comma or a point, is converted where it
         // stands, by the rule the reader and the prompts share.
         const bool signe = p != fin && (*p == '-' || *p == '+');
-        return texte::decimalCourt(p + signe, fin, signe && *p == '-', cible, true) == fin;
+        // The string's terminating zero ends the digits.
+        return texte::decimalCourt<T, false>(p + signe, fin, signe && *p == '-', cible, true) == fin;
     } else if constexpr (std::is_integral_v<T>) {
         bool negatif = false, deborde = false;
         unsigned long long grandeur = 0;
@@ -116,7 +117,7 @@ const char* nomDuType() {
 }  // namespace
 
 template <typename T>
-bool ligne::lireCase(std::size_t rang, T& cible) const {
+EN_LIGNE bool ligne::lireCase(std::size_t rang, T& cible) const {
     const std::string& cellule = (*this)[rang];
     if constexpr (std::is_same_v<T, std::string>) {
         cible = cellule;
