@@ -27,8 +27,11 @@ inline void copierDans(std::string& cible, const char* source, std::size_t n) {
     } else if (n >= 4) {
         std::memcpy(d, source, 4);
         std::memcpy(d + n - 4, source + n - 4, 4);
-    } else {
-        for (std::size_t i = 0; i < n; ++i) d[i] = source[i];
+    } else if (n > 0) {
+        // One to three bytes: the first, the middle and the last.
+        d[0] = source[0];
+        d[n / 2] = source[n / 2];
+        d[n - 1] = source[n - 1];
     }
 }
 
