@@ -149,6 +149,8 @@ public:
         enum { dehors, dedans, apres } etat = dehors;
         std::uint32_t genre = 0;
         // A quote that opens a cell, or the second of two, is passed over.
+        // The byte at `fin` is a line end: a quote after a byte is before
+        // `fin`.
         const char* saut = debut;
         if (*debut == '"' && debut != bord) {
             etat = dedans;
@@ -167,7 +169,7 @@ public:
                 const char c = *q;
                 if (etat == dehors && c == separateur) {
                     bords[compte++] = static_cast<std::uint32_t>(q - debut);
-                    if (q[1] == '"' && q + 1 != bord) {
+                    if (q[1] == '"') {
                         etat = dedans;
                         genre = entreGuillemets;
                         saut = q + 2;
@@ -200,7 +202,7 @@ public:
                 bords[compte++] = static_cast<std::uint32_t>(q - debut) | genre;
                 etat = dehors;
                 genre = 0;
-                if (q[1] == '"' && q + 1 != bord) {
+                if (q[1] == '"') {
                     etat = dedans;
                     genre = entreGuillemets;
                     saut = q + 2;
