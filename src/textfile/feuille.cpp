@@ -371,7 +371,7 @@ const std::vector<std::string>& feuille::entetes() {
 
 bool feuille::lire(ligne& l) {
     if (!etat) return false;
-    etat->commencer();
+    if (!etat->commencee || etat->aDire != detail::feuilleLue::ouverture::bonne) etat->commencer();
     return etat->lire(l);
 }
 
