@@ -88,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "\xC3\xA9|" + fois(60, 'x') + "\xEF\xBF\xBDy|z:1 fin"},
         CutCase{"a_byte_not_utf8_far_in_the_record", "\xC3\xA9;" + fois(100, 'x') + "\xFF;z\n",
                 "\xC3\xA9|" + fois(100, 'x') + "\xEF\xBF\xBD|z:1 fin"},
+        CutCase{"a_letter_of_three_bytes_cut_short", "\xC3\xA9;\xE2\x82;z\n",
+                "\xC3\xA9|\xEF\xBF\xBD\xEF\xBF\xBD|z:1 fin"},
+        CutCase{"a_surrogate_is_not_utf8", "\xC3\xA9;\xED\xA0\x80;z\n",
+                "\xC3\xA9|\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD|z:1 fin"},
         CutCase{"a_byte_not_utf8_in_the_next_record_only", "\xC3\xA9;a\n\xFF;b\n", "\xC3\xA9|a:1 \xEF\xBF\xBD|b:1 fin"},
         CutCase{"a_long_cell_of_windows_1252", "\xE9;" + fois(100, '\xE9') + "\n",
                 "\xC3\xA9|" +

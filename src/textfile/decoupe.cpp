@@ -271,8 +271,18 @@ private:
             const char* const s = base + i;
             // A letter of two bytes, its head and its continuation the two
             // lowest bits (the byte at `fin`, a line end, is none).
-            if (i < 63 && static_cast<unsigned char>(*s) - 0xC2u <= 0xDFu - 0xC2u &&
-                (static_cast<unsigned char>(s[1]) & 0xC0) == 0x80) {
+            const unsigned tete = static_cast<unsigned char>(*s);
+            if (i < 63 && tete - 0xC2u <= 0xDFu - 0xC2u && (static_cast<unsigned char>(s[1]) & 0xC0) == 0x80) {
+                hors &= hors - 1;
+                hors &= hors - 1;
+                continue;
+            }
+            // And of three, its second byte any continuation (not after
+            // E0 or ED); the third is read only once the second is one.
+            if (i < 62 && tete - 0xE1u <= 0xEFu - 0xE1u && tete != 0xED &&
+                (static_cast<unsigned char>(s[1]) & 0xC0) == 0x80 &&
+                (static_cast<unsigned char>(s[2]) & 0xC0) == 0x80) {
+                hors &= hors - 1;
                 hors &= hors - 1;
                 hors &= hors - 1;
                 continue;
