@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(Octets, DecoupeEnregistrements,
 
 // The bytes are looked at sixty-four at a time from a record's start: a
 // cell, a quote written twice, a letter of two or three bytes or a byte
-// that is not UTF-8 on either side of the sixty-fourth byte.
+// that is not UTF-8 on either side of the sixty-fourth byte. A first
+// record "é" makes the file UTF-8, so that the records after it are
+// checked as their bytes are found.
 std::string fois(std::size_t n, char c) { return std::string(n, c); }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,22 +78,22 @@ INSTANTIATE_TEST_SUITE_P(
                 fois(62, 'a') + "\"" + fois(80, 'b') + "|c:1 fin"},
         CutCase{"a_separator_in_quotes_across_the_edge", "\"" + fois(70, 'a') + ";" + fois(70, 'b') + "\";c\n",
                 fois(70, 'a') + ";" + fois(70, 'b') + "|c:1 fin"},
-        CutCase{"a_letter_of_two_bytes_across_the_edge", "\xC3\xA9;" + fois(60, 'x') + "\xC3\xA9;z\n",
-                "\xC3\xA9|" + fois(60, 'x') + "\xC3\xA9|z:1 fin"},
-        CutCase{"a_letter_of_three_bytes_across_the_edge", "\xC3\xA9;" + fois(60, 'x') + "\xE2\x82\xAC;z\n",
-                "\xC3\xA9|" + fois(60, 'x') + "\xE2\x82\xAC|z:1 fin"},
-        CutCase{"its_last_byte_past_the_edge", "\xC3\xA9;" + fois(59, 'x') + "\xE2\x82\xAC;z\n",
-                "\xC3\xA9|" + fois(59, 'x') + "\xE2\x82\xAC|z:1 fin"},
-        CutCase{"a_continuation_alone_after_the_edge", "\xC3\xA9;" + fois(59, 'x') + "\xC3\xA9\x80;z\n",
-                "\xC3\xA9|" + fois(59, 'x') + "\xC3\xA9\xEF\xBF\xBD|z:1 fin"},
-        CutCase{"a_head_before_the_edge_and_no_continuation", "\xC3\xA9;" + fois(60, 'x') + "\xC3y;z\n",
-                "\xC3\xA9|" + fois(60, 'x') + "\xEF\xBF\xBDy|z:1 fin"},
-        CutCase{"a_byte_not_utf8_far_in_the_record", "\xC3\xA9;" + fois(100, 'x') + "\xFF;z\n",
-                "\xC3\xA9|" + fois(100, 'x') + "\xEF\xBF\xBD|z:1 fin"},
-        CutCase{"a_letter_of_three_bytes_cut_short", "\xC3\xA9;\xE2\x82;z\n",
-                "\xC3\xA9|\xEF\xBF\xBD\xEF\xBF\xBD|z:1 fin"},
-        CutCase{"a_surrogate_is_not_utf8", "\xC3\xA9;\xED\xA0\x80;z\n",
-                "\xC3\xA9|\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD|z:1 fin"},
+        CutCase{"a_letter_of_two_bytes_across_the_edge", "\xC3\xA9\n\xC3\xA9;" + fois(60, 'x') + "\xC3\xA9;z\n",
+                "\xC3\xA9:1 \xC3\xA9|" + fois(60, 'x') + "\xC3\xA9|z:1 fin"},
+        CutCase{"a_letter_of_three_bytes_across_the_edge", "\xC3\xA9\n\xC3\xA9;" + fois(60, 'x') + "\xE2\x82\xAC;z\n",
+                "\xC3\xA9:1 \xC3\xA9|" + fois(60, 'x') + "\xE2\x82\xAC|z:1 fin"},
+        CutCase{"its_last_byte_past_the_edge", "\xC3\xA9\n\xC3\xA9;" + fois(59, 'x') + "\xE2\x82\xAC;z\n",
+                "\xC3\xA9:1 \xC3\xA9|" + fois(59, 'x') + "\xE2\x82\xAC|z:1 fin"},
+        CutCase{"a_continuation_alone_after_the_edge", "\xC3\xA9\n\xC3\xA9;" + fois(59, 'x') + "\xC3\xA9\x80;z\n",
+                "\xC3\xA9:1 \xC3\xA9|" + fois(59, 'x') + "\xC3\xA9\xEF\xBF\xBD|z:1 fin"},
+        CutCase{"a_head_before_the_edge_and_no_continuation", "\xC3\xA9\n\xC3\xA9;" + fois(60, 'x') + "\xC3y;z\n",
+                "\xC3\xA9:1 \xC3\xA9|" + fois(60, 'x') + "\xEF\xBF\xBDy|z:1 fin"},
+        CutCase{"a_byte_not_utf8_far_in_the_record", "\xC3\xA9\n\xC3\xA9;" + fois(100, 'x') + "\xFF;z\n",
+                "\xC3\xA9:1 \xC3\xA9|" + fois(100, 'x') + "\xEF\xBF\xBD|z:1 fin"},
+        CutCase{"a_letter_of_three_bytes_cut_short", "\xC3\xA9\n\xC3\xA9;\xE2\x82;z\n",
+                "\xC3\xA9:1 \xC3\xA9|\xEF\xBF\xBD\xEF\xBF\xBD|z:1 fin"},
+        CutCase{"a_surrogate_is_not_utf8", "\xC3\xA9\n\xC3\xA9;\xED\xA0\x80;z\n",
+                "\xC3\xA9:1 \xC3\xA9|\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD|z:1 fin"},
         CutCase{"a_byte_not_utf8_in_the_next_record_only", "\xC3\xA9;a\n\xFF;b\n", "\xC3\xA9|a:1 \xEF\xBF\xBD|b:1 fin"},
         CutCase{"a_long_cell_of_windows_1252", "\xE9;" + fois(100, '\xE9') + "\n",
                 "\xC3\xA9|" +
