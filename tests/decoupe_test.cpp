@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,80 @@ INSTANTIATE_TEST_SUITE_P(
                     }() +
                     ":1 fin"}),
     test::CaseName());
+
+// The rules of quoting written plainly, a byte at a time, in couper()'s
+// words: what each way of cutting (the masks' pass, the whole rule) must
+// give.
+std::string selonLesRegles(const std::string& o, char sep = ';') {
+    std::string vu;
+    std::size_t i = 0;
+    const std::size_t n = o.size();
+    auto finDeLigne = [](char c) { return c == '\r' || c == '\n'; };
+    while (i < n) {
+        std::string cellules;
+        std::size_t lignes = 0;
+        for (bool premiere = true;; premiere = false) {
+            std::string cellule;
+            if (o[i] == '"' && i < n) {
+                for (++i;;) {
+                    if (i == n) return vu + "guillemet ouvert";
+                    if (o[i] == '"') {
+                        if (i + 1 < n && o[i + 1] == '"') {
+                            cellule += '"';
+                            i += 2;
+                            continue;
+                        }
+                        ++i;
+                        break;
+                    }
+                    if (finDeLigne(o[i])) {
+                        if (o[i] == '\r' && i + 1 < n && o[i + 1] == '\n') ++i;
+                        cellule += '\n';
+                        ++lignes;
+                        ++i;
+                        continue;
+                    }
+                    cellule += o[i++];
+                }
+            }
+            while (i < n && o[i] != sep && !finDeLigne(o[i])) cellule += o[i++];
+            cellules += (premiere ? "" : "|") + cellule;
+            if (i < n && o[i] == sep) {
+                ++i;
+                if (i == n) cellules += "|";
+                if (i == n) break;
+                continue;
+            }
+            if (i < n) {
+                i += o[i] == '\r' && i + 1 < n && o[i + 1] == '\n' ? 2 : 1;
+                ++lignes;
+            }
+            break;
+        }
+        vu += cellules + ":" + std::to_string(lignes) + " ";
+    }
+    return vu + "fin";
+}
+
+// Records drawn from the bytes that matter and letters of one, two and
+// three bytes, long enough to cross sixty-four bytes and more: the same
+// cells as the plain rules give, whichever way the cut takes.
+TEST(Decoupe, DrawnRecordsGiveTheCellsThePlainRulesGive) {
+    const char* const morceaux[] = {"a",    "bc", ";",  ";", "\"",       "\"",           "\"\"",
+                                    "\r\n", "\n", "\r", " ", "\xC3\xA9", "\xE2\x82\xAC", "xxxxxxxxxxxxxxxx",
+                                    "\";\""};
+    std::uint32_t x = 2026;
+    for (int cas = 0; cas < 20000; ++cas) {
+        std::string o = "\xC3\xA9\n";
+        x = x * 1103515245u + 12345u;
+        const std::size_t longueur = (x >> 16) % 120;
+        for (std::size_t k = 0; k < longueur; ++k) {
+            x = x * 1103515245u + 12345u;
+            o += morceaux[(x >> 16) % (sizeof morceaux / sizeof *morceaux)];
+        }
+        ASSERT_EQ(couper(o), selonLesRegles(o)) << testing::PrintToString(o);
+    }
+}
 
 // A record whose end is not within the bytes given yet is incomplete; with
 // the rest it is read whole.
