@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -378,6 +380,42 @@ TEST(Feuille, WindowsCodePageCellsAreThoseOfTheSameSheetInUtf8) {
     feuille flux(in);
     EXPECT_EQ(cellsOf(flux), attendu);
 }
+
+#ifndef _WIN32
+// A pipe opened by its name gives each record once its line ends, as it
+// comes, not once the writer is done: the writer waits for the first
+// record to be read before it writes the second.
+TEST(Feuille, APipeOpenedByItsNameGivesEachRecordAsItComes) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    std::atomic<bool> premierLu{false}, attenteEchue{false};
+    std::thread ecrivain([&] {
+        const std::string debut =
+                              "Nom;Note\nL\xc3\xa9"
+                              "a;12\n",
+                          fin = "Zo\xc3\xa9;14\n";
+        if (::write(ends[1], debut.data(), debut.size()) < 0) return;
+        for (int i = 0; i < 500 && !premierLu; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        attenteEchue = !premierLu;
+        if (::write(ends[1], fin.data(), fin.size()) < 0) return;
+        ::close(ends[1]);
+    });
+    std::vector<std::string> noms;
+    {
+        feuille f("/dev/fd/" + std::to_string(ends[0]));
+        for (const ligne& l : f) {
+            noms.push_back(l["Nom"]);
+            premierLu = true;
+        }
+    }
+    ecrivain.join();
+    ::close(ends[0]);
+    EXPECT_FALSE(attenteEchue) << "the first record came only with the end of the pipe";
+    EXPECT_EQ(noms, (std::vector<std::string>{"L\xc3\xa9"
+                                              "a",
+                                              "Zo\xc3\xa9"}));
+}
+#endif
 
 // Headers as written, else folded; an unknown one told once.
 TEST(Feuille, HeadersAreFoundWithoutTheirAccentsAndAnUnknownOneIsToldOnce) {

@@ -1,6 +1,7 @@
 #ifndef PUPITRE_SRC_SYSTEME_FICHIERS_H
 #define PUPITRE_SRC_SYSTEME_FICHIERS_H
 
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -32,6 +33,12 @@ std::optional<std::string> variable(const char* nom, bool memeVide = false);
 // The file at `chemin` opened for reading in binary mode, with the C
 // library, whatever characters its name has; nullptr when it does not open.
 std::FILE* ouvrirEnLecture(const std::filesystem::path& chemin);
+
+// At most `taille` bytes of `fichier`, opened by ouvrirEnLecture and read
+// by nothing else, into `place`: what it holds now, once it holds
+// something, as a pipe gives it, so that a file that is a pipe is read as
+// it comes. Their count, 0 at the end, -1 on an error.
+std::ptrdiff_t lireCeQuiVient(std::FILE* fichier, char* place, std::size_t taille);
 
 // True when the regular file at `chemin` opens but its first read fails, as
 // /proc/self/mem does: some standard libraries' file buffers report that as

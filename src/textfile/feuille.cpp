@@ -70,7 +70,8 @@ bool feuilleLue::remplir() {
     return lus > 0;
 }
 
-// A stream gives what it has: the rest of its buffer's area, or one
+// A file gives what it holds, a pipe as it comes. A stream gives what it
+// has: the rest of its buffer's area, or one
 // character it waits for, so that a pipe is read as it comes. A buffer
 // with no area (std::cin synchronised with stdio, a stream of one byte at
 // a time) gives with that character what came with it: the C stream's
@@ -80,8 +81,9 @@ bool feuilleLue::remplir() {
 std::size_t feuilleLue::lireSource(char* place, std::size_t libre) {
     std::size_t lus = 0;
     if (fichierC) {
-        lus = std::fread(place, 1, libre, fichierC);
-        if (lus == 0 && std::ferror(fichierC)) echec = true;
+        const std::ptrdiff_t n = systeme::lireCeQuiVient(fichierC, place, libre);
+        if (n < 0) echec = true;
+        lus = n > 0 ? static_cast<std::size_t>(n) : 0;
     } else if (flux) {
         try {
             std::streambuf* source = flux->rdbuf();

@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,6 +31,13 @@ bool argumentsEnUtf8(int, std::vector<std::string>&) { return false; }
 
 std::FILE* ouvrirEnLecture(const std::filesystem::path& chemin) { return std::fopen(chemin.c_str(), "rb"); }
 std::FILE* ouvrirEnAjout(const std::filesystem::path& chemin) { return std::fopen(chemin.c_str(), "ab"); }
+
+std::ptrdiff_t lireCeQuiVient(std::FILE* fichier, char* place, std::size_t taille) {
+    for (;;) {
+        const ssize_t lus = ::read(::fileno(fichier), place, taille);
+        if (lus >= 0 || errno != EINTR) return lus;
+    }
+}
 
 std::optional<std::string> variable(const char* nom, bool memeVide) {
     const char* valeur = std::getenv(nom);

@@ -135,6 +135,11 @@ std::FILE* ouvrir(const std::filesystem::path& chemin, const wchar_t* mode) {
 }  // namespace
 
 std::FILE* ouvrirEnLecture(const std::filesystem::path& chemin) { return ouvrir(chemin, L"rb"); }
+
+std::ptrdiff_t lireCeQuiVient(std::FILE* fichier, char* place, std::size_t taille) {
+    const unsigned n = taille > 0x40000000u ? 0x40000000u : static_cast<unsigned>(taille);
+    return _read(_fileno(fichier), place, n);
+}
 std::FILE* ouvrirEnAjout(const std::filesystem::path& chemin) { return ouvrir(chemin, L"ab"); }
 
 // From the process's own environment, which _putenv also sets.
