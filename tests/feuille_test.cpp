@@ -306,6 +306,13 @@ TEST(Feuille, AStreamIsReadAsItComes) {
 // std::cin synchronised with stdio: every byte is taken once, and a record
 // is cut again only at its line's end, never after each byte. The work is
 // bounded by the bytes the cut is given, not by the time taken.
+// Every record's cells, read to the sheet's end.
+std::vector<std::vector<std::string>> cellsOf(feuille& f) {
+    std::vector<std::vector<std::string>> all;
+    for (const ligne& l : f) all.push_back(l.cellules());
+    return all;
+}
+
 class OneByteAtATime : public std::streambuf {
 public:
     explicit OneByteAtATime(std::string text) : bytes(std::move(text)) {}
@@ -331,11 +338,6 @@ TEST(Feuille, AStreamOfOneByteAtATimeIsCutOnceARecordNotOnceAByte) {
     for (int i = 0; i < 50; ++i)
         text += "\xc3\x89l\xc3\xa8ve " + std::to_string(i) + ";\"" + std::string(2000, 'x') + ";\"\";\"" +
                 std::string(500, 'y') + "\";14,5\n";
-    auto cellsOf = [](feuille& f) {
-        std::vector<std::vector<std::string>> all;
-        for (const ligne& l : f) all.push_back(l.cellules());
-        return all;
-    };
     std::istringstream whole(text);
     feuille reference(whole);
     OneByteAtATime source(text);
@@ -362,11 +364,6 @@ TEST(Feuille, WindowsCodePageCellsAreThoseOfTheSameSheetInUtf8) {
         utf8 += "\xC3\x89l\xC3\xA8ve " + n + ";\"co\xC3\xBBt 5 \xE2\x82\xAC; dit \"\"\xC5\x93\"\"\r\nfin\"\r\n" + n +
                 "\xC3\xA9;\xE2\x80\x99\r\n";
     }
-    auto cellsOf = [](feuille& f) {
-        std::vector<std::vector<std::string>> all;
-        for (const ligne& l : f) all.push_back(l.cellules());
-        return all;
-    };
     std::istringstream enUtf8(utf8);
     feuille reference(enUtf8);
     const auto attendu = cellsOf(reference);

@@ -413,8 +413,9 @@ decoupe::resultat decoupe::simples(const balayage& b, const char* debut, const c
     return finirEnregistrement(b, debut, fin, bout, cases, nombre = n + 1, suite, lignes);
 }
 
-// A record's cells taken: those of a record whose bytes are not all valid
-// UTF-8 checked one by one, and where the next record starts.
+// A record's cells taken: split at ASCII bytes, valid UTF-8 gives valid
+// cells, so that the cells are checked one by one only when the record's
+// bytes are not; then where the next record starts, its line end counted.
 decoupe::resultat decoupe::finirEnregistrement(const balayage& b, const char* debut, const char* fin, const char* bout,
                                                std::vector<std::string>& cases, std::size_t nombre, const char*& suite,
                                                std::size_t& lignes) {
@@ -427,7 +428,7 @@ decoupe::resultat decoupe::finirEnregistrement(const balayage& b, const char* de
     }
     if (*bout == '\r' && bout + 1 != fin && bout[1] == '\n') ++bout;
     suite = bout + 1;
-    lignes = 1;
+    ++lignes;
     return enregistrement;
 }
 
@@ -491,19 +492,7 @@ decoupe::resultat decoupe::lire(const char* debut, const char* fin, bool toutLu,
             ++p;
             continue;
         }
-        // Split at ASCII bytes, valid UTF-8 gives valid cells: the cells are
-        // checked one by one only when the record's bytes are not.
-        if (code == encodage::utf8 && (!b.verifie || b.invalide) &&
-            !texte::utf8::valide(debut, static_cast<std::size_t>(p - debut)))
-            reparer(cases, nombre);
-        if (p == fin) {
-            suite = p;
-            return enregistrement;
-        }
-        if (*p == '\r' && p + 1 != fin && p[1] == '\n') ++p;
-        suite = p + 1;
-        ++lignes;
-        return enregistrement;
+        return finirEnregistrement(b, debut, fin, p, cases, nombre, suite, lignes);
     }
 }
 
