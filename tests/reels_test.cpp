@@ -76,7 +76,7 @@ TEST(Reels, ShortDecimalsWithAnExponentConvertAsTheCLibraryDoes) {
         const int chiffres = 1 + static_cast<int>(hasard() % 17);
         std::string t = hasard() % 2 ? "-" : "";
         for (int c = 0; c < chiffres; ++c) t += static_cast<char>('0' + hasard() % 10);
-        const int point = static_cast<int>(hasard() % (chiffres + 1));
+        const int point = static_cast<int>(hasard() % static_cast<unsigned>(chiffres + 1));
         if (point < chiffres) t.insert(t.size() - static_cast<std::size_t>(chiffres - point), ".");
         t += hasard() % 2 ? "e" : "E";
         t += std::to_string(static_cast<int>(hasard() % 61) - 30);
