@@ -344,20 +344,28 @@ void fichier::passerTousLesBlancs() {
 namespace {
 const char* const entier = " attendu entier";
 const char* const reel = " attendu naturel";
+
+// A value tried where it stands in the buffer's area, before any other
+// work: `essai` gives where it ends, or nullptr. True when it was read
+// there, the area then past it.
+template <typename Essai>
+bool dansLaZone(std::ios& flux, Essai essai) {
+    std::streambuf& tampon = *flux.rdbuf();
+    char* const debut = textfile::acces::debut(tampon);
+    const char* const bout = essai(debut, textfile::acces::bout(tampon));
+    if (!bout) return false;
+    textfile::acces::avancer(tampon, static_cast<int>(bout - debut));
+    return true;
+}
 }  // namespace
 
 // An integer is first tried where it stands in the buffer's area, before
 // any other work: most of the values of a file end there.
 template <typename T>
 fichier& fichier::lireEntier(T& cible, genre quoi) {
-    if (!aCote && flux.rdstate() == std::ios::goodbit && point) {
-        std::streambuf& tampon = *flux.std::ios::rdbuf();
-        const char* const debut = textfile::acces::debut(tampon);
-        if (const char* bout = textfile::entierDansLaZone(debut, textfile::acces::bout(tampon), cible)) {
-            textfile::acces::avancer(tampon, static_cast<int>(bout - debut));
-            return *this;
-        }
-    }
+    if (!aCote && flux.rdstate() == std::ios::goodbit && point &&
+        dansLaZone(flux, [&cible](char* d, const char* b) { return textfile::entierDansLaZone(d, b, cible); }))
+        return *this;
     return extraire(cible, entier, quoi);
 }
 
@@ -372,14 +380,11 @@ fichier& fichier::operator>>(unsigned long long& cible) { return lireEntier(cibl
 // So is a real, where the standard library converts it in place.
 template <typename T>
 fichier& fichier::lireReel(T& cible) {
-    if (!aCote && flux.rdstate() == std::ios::goodbit && pointReels) {
-        std::streambuf& tampon = *flux.std::ios::rdbuf();
-        char* const debut = textfile::acces::debut(tampon);
-        if (const char* bout = textfile::reelEnUnCoup(debut, textfile::acces::bout(tampon), cible, pointReels == ',')) {
-            textfile::acces::avancer(tampon, static_cast<int>(bout - debut));
-            return *this;
-        }
-    }
+    const bool virgule = pointReels == ',';
+    if (!aCote && flux.rdstate() == std::ios::goodbit && pointReels &&
+        dansLaZone(flux,
+                   [&cible, virgule](char* d, const char* b) { return textfile::reelEnUnCoup(d, b, cible, virgule); }))
+        return *this;
     return extraire(cible, reel, genre::reel);
 }
 
@@ -388,14 +393,9 @@ fichier& fichier::operator>>(double& cible) { return lireReel(cible); }
 // A word is first tried where it stands in the buffer's area, as an
 // integer is.
 fichier& fichier::operator>>(std::string& cible) {
-    if (!aCote && flux.rdstate() == std::ios::goodbit && point) {
-        std::streambuf& tampon = *flux.std::ios::rdbuf();
-        const char* const debut = textfile::acces::debut(tampon);
-        if (const char* bout = textfile::motDansLaZone(debut, textfile::acces::bout(tampon), cible)) {
-            textfile::acces::avancer(tampon, static_cast<int>(bout - debut));
-            return *this;
-        }
-    }
+    if (!aCote && flux.rdstate() == std::ios::goodbit && point &&
+        dansLaZone(flux, [&cible](char* d, const char* b) { return textfile::motDansLaZone(d, b, cible); }))
+        return *this;
     return extraire(cible, " attendu serie de charactere", genre::mot);
 }
 
