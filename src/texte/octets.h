@@ -35,11 +35,6 @@ inline mot charger(const char* p) {
     return m;
 }
 
-// The high bit of the bytes of `m` that are zero. The lowest one set is
-// always right; those above it may not be (a borrow runs on), which no use
-// here looks at.
-constexpr mot nuls(mot m) { return (m - uns) & ~m & hauts; }
-
 // The place (0 to 7) of the lowest byte whose high bit `marques` sets.
 inline std::size_t premier(mot marques) {
 #if defined(__GNUC__) || defined(__clang__)
